@@ -1,0 +1,93 @@
+// The virtual PC-98 screen: an 80x20 text layer over a 640x400 graphics plane with two pages.
+// The screen is data; front ends read it through Cell() and Pixel() (see rasterise.h).
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace screen {
+
+inline constexpr int kColumns = 80;
+inline constexpr int kRows = 20;
+inline constexpr int kWidth = 640;
+inline constexpr int kHeight = 400;
+
+// One cell of the text layer. A full-width character takes two cells, both holding its two bytes.
+struct TextCell {
+  enum class Kind : std::uint8_t { Empty, Half, FullLeft, FullRight };
+  Kind kind = Kind::Empty;
+  std::uint8_t bytes[2] = {0, 0};
+  std::uint8_t colour = 7;  // 0-31: 8-15 reverse, 16-23 blinking, 24-31 blinking reverse
+};
+
+// A rectangle kept from the drawing page: colour indices, row by row.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+};
+
+class Screen {
+ public:
+  Screen();
+
+  // Mode 0 or 88 is the normal mode; 87 draws characters into the drawing page (8x16 cells,
+  // 25 rows). After every mode change the text layer is 80 columns by 20 rows.
+  void SetMode(int mode, int colourSwitch, int drawingPage, int shownPage);
+  int Mode() const { return mode_; }
+  int ColourSwitch() const { return colourSwitch_; }
+  int DrawingPage() const { return drawingPage_; }
+  int ShownPage() const { return shownPage_; }
+
+  // Empties the text layer and the drawing page; the cursor goes to row 1, column 1.
+  void Clear();
+  // Rows and columns from 1.
+  void Locate(int row, int column);
+  int Row() const { return row_; }
+  int Column() const { return column_; }
+  void SetColour(int colour);
+  int Colour() const { return colour_; }
+  void SetTextCursorVisible(bool visible);
+  bool TextCursorVisible() const { return textCursorVisible_; }
+
+  // Writes Shift-JIS text at the cursor in the current colour, wrapping past column 80. With
+  // `endLine` the cursor goes to column 1 of the next row; a line end on row 19 scrolls rows
+  // 1 to 19 up by one.
+  void Print(std::string_view text, bool endLine);
+  // A number on its own: sign position, digits, one space.
+  void PrintNumber(double value, bool endLine);
+
+  // Pixel corners are inclusive.
+  void DrawLine(int x1, int y1, int x2, int y2, int colour);
+  void DrawBox(int x1, int y1, int x2, int y2, int colour);
+  void FillBox(int x1, int y1, int x2, int y2, int colour);
+  Image Keep(int x1, int y1, int x2, int y2) const;
+  // Puts the image with its top-left corner at (x, y) by exclusive-or; twice restores.
+  void PutXor(int x, int y, const Image& image);
+
+  void Bell();
+  int BellCount() const { return bellCount_; }
+
+  const TextCell& Cell(int row, int column) const;  // from 1
+  std::uint8_t Pixel(int page, int x, int y) const;
+  // Grows with every change, so a front end knows when a new frame is due.
+  std::uint64_t Revision() const { return revision_; }
+
+ private:
+  // (implementation state)
+  int mode_ = 0;
+  int colourSwitch_ = 1;
+  int drawingPage_ = 0;
+  int shownPage_ = 0;
+  int row_ = 1;
+  int column_ = 1;
+  int colour_ = 7;
+  bool textCursorVisible_ = true;
+  int bellCount_ = 0;
+  std::uint64_t revision_ = 0;
+  std::vector<TextCell> cells_;
+  std::vector<std::uint8_t> pages_[2];
+};
+
+}  // namespace screen

@@ -1,0 +1,30 @@
+// The screen routines every working screen shares.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "screen/screen.h"
+
+namespace screen {
+
+inline constexpr std::string_view kMenuMarker = "\x81\x9f";  // "◆"
+
+// The numbered menu: Up/Down (and a typed H/P) move the marker, Esc moves it to the last item,
+// Enter chooses the item under it, a typed digit 1 to `itemCount` chooses at once. Returns with
+// `choice` "1"... , the screen cleared and colour 7.
+void ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, int itemCount,
+                    std::string& choice, int markerColumn, int firstItemRow, int rowStep,
+                    int markerColour);
+
+// The any-key prompt on row 17: waits for one key and erases the prompt.
+void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard);
+
+// Clears the screen and draws the frame of a working screen with `title` in the title bar.
+void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_view title);
+
+// Blanks whole text rows `firstRow` to `lastRow` in the current colour.
+void ClearRows(Screen& screen, int firstRow, int lastRow);
+
+}  // namespace screen

@@ -1,0 +1,31 @@
+// Everything one run of the program holds: the document, the program-wide values and the ports.
+#pragma once
+
+#include <string>
+
+#include "editor/text_buffer.h"
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "screen/screen.h"
+
+struct Program : Document {
+  Program(screen::Screen& screen, platform::Keyboard& keyboard, platform::Disk& disk,
+          platform::Printer& printer, platform::Clock& clock)
+      : screen(screen), keyboard(keyboard), disk(disk), printer(printer), clock(clock) {}
+
+  screen::Screen& screen;
+  platform::Keyboard& keyboard;
+  platform::Disk& disk;
+  platform::Printer& printer;
+  platform::Clock& clock;
+
+  std::string FileName;  // the composition's name; empty when none is chosen yet
+  std::string Clipboard;
+  int LastPageStep = 0;
+  int LastErrorCode = 0;
+  bool ErrorHandlerArmed = false;
+  screen::Image CursorBar;
+  screen::Image FunctionKeyStrip;
+};

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds and runs every test twice: a normal build, then one under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+jobs=$(nproc)
+for variant in normal sanitize; do
+  dir=build-ci-$variant
+  flags=()
+  [ "$variant" = sanitize ] && flags+=(-DDONDON_SANITIZE=ON -DDONDON_BUILD_BENCH=OFF)
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+done

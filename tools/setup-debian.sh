@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on Debian 12 (run as root or through sudo).
+set -euo pipefail
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  libsdl2-dev libcairo2-dev fonts-ipafont-gothic \
+  xvfb xauth >/dev/null
