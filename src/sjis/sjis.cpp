@@ -1,0 +1,173 @@
+#include "sjis/sjis.h"
+
+#include <algorithm>
+
+#include "sjis/cp932_table.h"
+
+namespace sjis {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
+
+bool IsHalfWidthKatakana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
+
+std::optional<char32_t> DoubleByteScalar(unsigned char lead, unsigned char trail) {
+  if (!IsTrailByte(trail)) return std::nullopt;
+  const std::uint8_t block = cp932::kBlockOfLead[lead];
+  if (block == cp932::kNoBlock) return std::nullopt;
+  const char16_t scalar =
+      cp932::kTrailBlocks[block * cp932::kTrailsPerLead + (trail - cp932::kFirstTrail)];
+  if (scalar == 0) return std::nullopt;
+  return scalar;
+}
+
+void AppendUtf8(std::string& out, char32_t scalar) {
+  if (scalar < 0x80) {
+    out += static_cast<char>(scalar);
+  } else if (scalar < 0x800) {
+    out += static_cast<char>(0xC0 | (scalar >> 6));
+    out += static_cast<char>(0x80 | (scalar & 0x3F));
+  } else if (scalar < 0x10000) {
+    out += static_cast<char>(0xE0 | (scalar >> 12));
+    out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (scalar & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (scalar >> 18));
+    out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (scalar & 0x3F));
+  }
+}
+
+// Decodes the UTF-8 sequence at `index` and moves `index` past it; nullopt for a malformed,
+// overlong or truncated sequence, a surrogate or a value above U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
+  const auto first = static_cast<unsigned char>(text[index]);
+  std::size_t length;
+  char32_t scalar;
+  char32_t smallest;
+  if (first < 0x80) {
+    ++index;
+    return first;
+  } else if (first >= 0xC2 && first <= 0xDF) {
+    length = 2, scalar = first & 0x1F, smallest = 0x80;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3, scalar = first & 0x0F, smallest = 0x800;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4, scalar = first & 0x07, smallest = 0x10000;
+  } else {
+    return std::nullopt;
+  }
+  if (text.size() - index < length) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[index + k]);
+    if ((next & 0xC0) != 0x80) return std::nullopt;
+    scalar = scalar << 6 | (next & 0x3F);
+  }
+  if (scalar < smallest || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  index += length;
+  return scalar;
+}
+
+}  // namespace
+
+bool IsLeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+std::size_t CharLength(std::string_view text, std::size_t index) {
+  if (index + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[index]))) return 2;
+  return 1;
+}
+
+std::size_t CountChars(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) ++count;
+  return count;
+}
+
+std::string_view CutToBytes(std::string_view text, std::size_t maxBytes) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = NextChar(text, end);
+    if (next > maxBytes) break;
+    end = next;
+  }
+  return text.substr(0, end);
+}
+
+bool IsTrailPosition(std::string_view text, std::size_t index) {
+  std::size_t i = 0;
+  while (i < text.size() && i < index) i = NextChar(text, i);
+  return i > index;
+}
+
+std::uint16_t JisCode(unsigned char lead, unsigned char trail) {
+  if (!IsLeadByte(lead) || !IsTrailByte(trail)) return 0;
+  // Each lead byte covers two rows: trails below 0x9F the odd row, the rest the even one.
+  const int rowPair = lead <= 0x9F ? lead - 0x81 : lead - 0xC1;
+  int row = 2 * rowPair + 1;
+  int cell;
+  if (trail < 0x9F) {
+    cell = trail < 0x7F ? trail - 0x3F : trail - 0x40;
+  } else {
+    ++row;
+    cell = trail - 0x9E;
+  }
+  if (row > 94) return 0;
+  return static_cast<std::uint16_t>((row + 0x20) << 8 | (cell + 0x20));
+}
+
+std::optional<char32_t> ToUnicode(std::string_view character) {
+  if (character.empty()) return std::nullopt;
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() >= 2 && IsLeadByte(first)) {
+    return DoubleByteScalar(first, static_cast<unsigned char>(character[1]));
+  }
+  if (first < 0x80) return first;
+  if (IsHalfWidthKatakana(first)) return 0xFF61 + (first - 0xA1);
+  return std::nullopt;
+}
+
+std::string ToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() * 3 / 2);
+  for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) {
+    AppendUtf8(out, ToUnicode(text.substr(i, CharLength(text, i))).value_or(kReplacement));
+  }
+  return out;
+}
+
+std::string FromUnicode(char32_t scalar) {
+  if (scalar < 0x80) return std::string(1, static_cast<char>(scalar));
+  if (scalar >= 0xFF61 && scalar <= 0xFF9F) {
+    return std::string(1, static_cast<char>(0xA1 + (scalar - 0xFF61)));
+  }
+  const cp932::EncodingPair* begin = cp932::kEncodings;
+  const cp932::EncodingPair* end = begin + cp932::kEncodingCount;
+  const auto* found = std::lower_bound(
+      begin, end, scalar,
+      [](const cp932::EncodingPair& pair, char32_t wanted) { return pair.scalar < wanted; });
+  if (found == end || found->scalar != scalar) return {};
+  return {static_cast<char>(found->code >> 8), static_cast<char>(found->code & 0xFF)};
+}
+
+std::optional<std::string> FromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const std::optional<char32_t> scalar = DecodeUtf8(utf8, i);
+    if (!scalar) return std::nullopt;
+    const std::string bytes = FromUnicode(*scalar);
+    if (bytes.empty()) return std::nullopt;
+    out += bytes;
+  }
+  return out;
+}
+
+}  // namespace sjis
