@@ -16,7 +16,9 @@ struct Document {
 // Empties slots first to last.
 void ClearSlots(Document& document, int first, int last);
 // Moves slots p to LineCount one down and puts `text` into slot p; LineCount grows by one.
-// Refused (false, nothing changed) when LineCount is already the last slot.
+// A slot after LineCount + 1 first takes the slots before it into the document. Refused
+// (false, nothing changed) when LineCount is already the last slot or `slot` is not 1 to 1000.
 bool InsertParagraph(Document& document, int slot, std::string text);
 // Moves slots p + 1 to LineCount one up, empties the vacated slot; LineCount shrinks by one.
+// A slot outside 1 to LineCount changes nothing.
 void RemoveParagraph(Document& document, int slot);

@@ -1,0 +1,36 @@
+#include "editor/text_buffer.h"
+
+#include <algorithm>
+#include <utility>
+
+void ClearSlots(Document& document, int first, int last) {
+  for (int slot = std::max(first, 0); slot <= std::min(last, kLastSlot); ++slot) {
+    document.TextBuffer[slot].clear();
+  }
+}
+
+bool InsertParagraph(Document& document, int slot, std::string text) {
+  if (document.LineCount >= kLastSlot || slot < 1 || slot > kLastSlot) {
+    return false;
+  }
+  // A paragraph put after the end of the document takes the empty slots before it along, so
+  // that it lands inside the document rather than in a slot that is never saved.
+  document.LineCount = std::max(document.LineCount, slot - 1);
+  for (int moved = document.LineCount; moved >= slot; --moved) {
+    document.TextBuffer[moved + 1] = std::move(document.TextBuffer[moved]);
+  }
+  document.TextBuffer[slot] = std::move(text);
+  ++document.LineCount;
+  return true;
+}
+
+void RemoveParagraph(Document& document, int slot) {
+  if (slot < 1 || slot > document.LineCount) {
+    return;
+  }
+  for (int moved = slot; moved < document.LineCount; ++moved) {
+    document.TextBuffer[moved] = std::move(document.TextBuffer[moved + 1]);
+  }
+  document.TextBuffer[document.LineCount].clear();
+  --document.LineCount;
+}
