@@ -1,0 +1,135 @@
+#include "editor/window_invariants.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include "sjis/sjis.h"
+
+namespace {
+
+constexpr std::string_view kMark{kParagraphMark, 2};
+
+bool BelongsToSlot(int source) { return source >= 1 && source <= kLastSlot; }
+
+// Byte index of the first mark that starts on a character boundary, npos when there is none.
+std::size_t FindMark(std::string_view text) {
+  for (std::size_t index = 0; index < text.size(); index = sjis::NextChar(text, index)) {
+    if (text.substr(index, kMark.size()) == kMark) {
+      return index;
+    }
+  }
+  return std::string_view::npos;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + sjis::ToUtf8(text) + "\""; }
+
+std::string LineOfSlot(int line, int slot) {
+  return "window line " + std::to_string(line) + " (slot " + std::to_string(slot) + ")";
+}
+
+// True when `shown` is `rest` followed by the mark: the paragraph ends on this line. The mark
+// stands where the text ends, so a lone lead byte at the end of the text does not hide it.
+bool EndsParagraph(std::string_view shown, std::string_view rest) {
+  return shown.starts_with(rest) && shown.substr(rest.size(), kMark.size()) == kMark;
+}
+
+// Checks window lines first to last, which all show the paragraph in `slot`.
+std::optional<std::string> FindParagraphViolation(const Document& document,
+                                                  const EditorWindow& window, int first, int last) {
+  const int slot = window.WindowLineSource[first];
+  std::string_view rest = document.TextBuffer[slot];
+  if (first == 1) {
+    if (window.TopPiece <= 1 && !window.HeadText.empty()) {
+      return "HeadText " + Quoted(window.HeadText) + " is kept although TopPiece is " +
+             std::to_string(window.TopPiece);
+    }
+    if (!rest.starts_with(window.HeadText)) {
+      return "HeadText " + Quoted(window.HeadText) + " is not the start of slot " +
+             std::to_string(slot) + " " + Quoted(rest);
+    }
+    rest.remove_prefix(window.HeadText.size());
+  }
+  for (int line = first; line <= last; ++line) {
+    const std::string_view shown = window.WindowLines[line];
+    if (EndsParagraph(shown, rest)) {
+      if (line != last) {
+        return LineOfSlot(line, slot) + " carries the paragraph mark, yet window line " +
+               std::to_string(line + 1) + " continues the paragraph";
+      }
+      if (FindMark(rest) != std::string_view::npos ||
+          FindMark(shown.substr(rest.size() + kMark.size())) != std::string_view::npos) {
+        return LineOfSlot(line, slot) + " carries the paragraph mark more than once";
+      }
+      return std::nullopt;
+    }
+    if (const std::size_t mark = FindMark(shown); mark != std::string_view::npos) {
+      return LineOfSlot(line, slot) + " holds " + Quoted(shown.substr(0, mark)) +
+             " before the paragraph mark where the slot goes on with " + Quoted(rest);
+    }
+    if (!rest.starts_with(shown)) {
+      return LineOfSlot(line, slot) + " holds " + Quoted(shown) + " where the slot goes on with " +
+             Quoted(rest);
+    }
+    rest.remove_prefix(shown.size());
+  }
+  if (last < kWindowLineCount) {
+    return LineOfSlot(last, slot) + " is the paragraph's last line but carries no mark";
+  }
+  if (rest != window.TailText) {
+    return "slot " + std::to_string(slot) + " goes on below the window with " + Quoted(rest) +
+           " but TailText is " + Quoted(window.TailText);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> FindInvariantViolation(const Document& document,
+                                                  const EditorWindow& window) {
+  const auto& sources = window.WindowLineSource;
+  if (!BelongsToSlot(sources[1])) {
+    return "window line 1 shows no slot (source " + std::to_string(sources[1]) + ")";
+  }
+  int line = 1;
+  while (line <= kWindowLineCount && BelongsToSlot(sources[line])) {
+    int last = line;
+    while (last < kWindowLineCount && sources[last + 1] == sources[line]) {
+      ++last;
+    }
+    if (auto violation = FindParagraphViolation(document, window, line, last)) {
+      return violation;
+    }
+    const int next = last + 1;
+    if (next <= kWindowLineCount && BelongsToSlot(sources[next]) && sources[next] < sources[line]) {
+      return "window line " + std::to_string(next) + " shows slot " +
+             std::to_string(sources[next]) + " after slot " + std::to_string(sources[line]);
+    }
+    if (next <= kWindowLineCount && !BelongsToSlot(sources[next]) && sources[line] != kLastSlot) {
+      return "window line " + std::to_string(next) + " belongs to no slot, yet slot " +
+             std::to_string(sources[line]) + " is not the last slot";
+    }
+    line = next;
+  }
+  for (; line <= kWindowLineCount; ++line) {
+    if (BelongsToSlot(sources[line])) {
+      return "window line " + std::to_string(line) + " shows slot " +
+             std::to_string(sources[line]) + " after lines that belong to no slot";
+    }
+    if (!window.WindowLines[line].empty()) {
+      return "window line " + std::to_string(line) + " belongs to no slot but holds " +
+             Quoted(window.WindowLines[line]);
+    }
+  }
+  return std::nullopt;
+}
+
+void AssertWindowInvariants([[maybe_unused]] const Document& document,
+                            [[maybe_unused]] const EditorWindow& window) {
+#ifndef NDEBUG
+  if (const auto violation = FindInvariantViolation(document, window)) {
+    std::fprintf(stderr, "editor window out of step with the document: %s\n", violation->c_str());
+    std::abort();
+  }
+#endif
+}

@@ -1,0 +1,24 @@
+// The rules the editor window keeps between two keys, checked against the document.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editor/editor_window.h"
+#include "editor/text_buffer.h"
+
+// Describes the first broken rule of window lines 1 to 16, nullopt when all hold:
+// - from line to line the slot (`WindowLineSource`) never decreases, and the lines of one slot
+//   are consecutive;
+// - the `ParagraphMark`, found on character boundaries, stands once, on the last piece of a
+//   paragraph only (line 16 may leave it below the window);
+// - `HeadText` (top paragraph), the lines up to the mark and `TailText` (paragraph of line 16
+//   without its mark) join to exactly the slot's text; `HeadText` is empty while `TopPiece` is
+//   1 or less.
+// Lines after the layout stopped at the last slot are empty and belong to no slot: their source
+// is 0 or past the last slot.
+std::optional<std::string> FindInvariantViolation(const Document& document,
+                                                  const EditorWindow& window);
+
+// In a build with assertions, writes the violation to stderr and aborts; otherwise does nothing.
+void AssertWindowInvariants(const Document& document, const EditorWindow& window);
