@@ -53,7 +53,8 @@ class Screen {
 
   // Writes Shift-JIS text at the cursor in the current colour, wrapping past column 80. With
   // `endLine` the cursor goes to column 1 of the next row; a line end on row 19 scrolls rows
-  // 1 to 19 up by one.
+  // 1 to 19 up by one. Row 20 lies below the scrolling area: text that runs past column 80 of
+  // row 19 continues there, and a wrap or line end on row 20 goes back to its column 1.
   void Print(std::string_view text, bool endLine);
   // A number on its own: sign position, digits, one space.
   void PrintNumber(double value, bool endLine);
@@ -75,7 +76,17 @@ class Screen {
   std::uint64_t Revision() const { return revision_; }
 
  private:
-  // (implementation state)
+  int Rows() const;
+  TextCell& At(int row, int column);
+  void PutHalf(std::uint8_t byte);
+  void PutFull(std::uint8_t lead, std::uint8_t trail);
+  void DrawGlyph(std::uint8_t lead, std::uint8_t trail, bool fullWidth);
+  void ReleaseHalves(int column);
+  void NextRow(bool lineEnd);
+  void ScrollUp();
+  void SetPixel(int x, int y, int colour);
+  void Changed() { ++revision_; }
+
   int mode_ = 0;
   int colourSwitch_ = 1;
   int drawingPage_ = 0;
