@@ -1,4 +1,108 @@
-// Stand-in until the function-key commands land: the keys do nothing.
 #include "commands/function_keys.h"
 
-void RunFunctionKeyCommand(Program&, EditorWindow&, const std::string&) {}
+#include <string_view>
+
+#include "analysis/kanji_analysis.h"
+#include "analysis/paragraph_statistics.h"
+#include "analysis/sentence_ending_check.h"
+#include "commands/word_count.h"
+
+namespace {
+
+constexpr char kFirstFunctionCode = 59;  // F1; F10 is 68
+
+// 1 to 10 for F1 to F10, 0 for any other key.
+int FunctionKeyNumber(const std::string& key) {
+  if (key.size() != 2 || key[0] != '\0') return 0;
+  const int number = key[1] - kFirstFunctionCode + 1;
+  return number >= 1 && number <= 10 ? number : 0;
+}
+
+// The text line of the paragraph under the cursor.
+int CursorParagraph(const EditorWindow& window) {
+  return window.WindowLineSource[window.CursorRow - 1];
+}
+
+// The analyses and the word count leave their own screens behind: the editor screen is built
+// again from the top of the text.
+void RestartAfter(EditorWindow& window, int redrawFrom) {
+  window.RedrawFrom = redrawFrom;
+  window.EditorRequest = kRestartScreen;
+}
+
+// F7: the window line under the cursor, without the paragraph mark and what follows it.
+void CopyLine(Program& program, const EditorWindow& window) {
+  const std::string_view line = window.WindowLines[window.CursorRow - 1];
+  program.Clipboard = line.substr(0, line.find(kParagraphMark));
+}
+
+// F8: the whole paragraph, however many window lines it covers. A slot past the end of the
+// document is copied as it stands.
+void CopyParagraph(Program& program, const EditorWindow& window) {
+  const int paragraph = CursorParagraph(window);
+  if (paragraph >= 1 && paragraph <= kLastSlot) program.Clipboard = program.TextBuffer[paragraph];
+}
+
+// F9 and F10 work only on paragraphs of the document; past its end they change nothing.
+bool InDocument(Program& program, int paragraph) {
+  if (paragraph >= 1 && paragraph <= program.LineCount) return true;
+  program.screen.Bell();
+  return false;
+}
+
+// F9: the paragraph goes to the clipboard and out of the document.
+void CutParagraph(Program& program, EditorWindow& window) {
+  const int paragraph = CursorParagraph(window);
+  if (!InDocument(program, paragraph)) return;
+  program.Clipboard = program.TextBuffer[paragraph];
+  RemoveParagraph(program, paragraph);
+  window.RedrawFrom = 1;
+}
+
+// F10: the clipboard becomes a paragraph of its own before the cursor's paragraph.
+void PasteParagraph(Program& program, EditorWindow& window) {
+  const int paragraph = CursorParagraph(window);
+  if (!InDocument(program, paragraph)) return;
+  if (!InsertParagraph(program, paragraph, program.Clipboard)) {
+    program.screen.Bell();
+    return;
+  }
+  window.RedrawFrom = 1;
+}
+
+}  // namespace
+
+void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::string& key) {
+  switch (FunctionKeyNumber(key)) {
+    case 3:
+      RunKanjiAnalysis(program);
+      RestartAfter(window, 0);
+      break;
+    case 4:
+      RunParagraphStatistics(program);
+      RestartAfter(window, 0);
+      break;
+    case 5:
+      RunSentenceEndingCheck(program);
+      RestartAfter(window, 0);
+      break;
+    case 6:
+      CountWord(program, window.SearchWord);
+      window.EditorRequest = kRestartScreen;
+      break;
+    case 7:
+      CopyLine(program, window);
+      break;
+    case 8:
+      CopyParagraph(program, window);
+      break;
+    case 9:
+      CutParagraph(program, window);
+      break;
+    case 10:
+      PasteParagraph(program, window);
+      break;
+    default:
+      break;
+  }
+}

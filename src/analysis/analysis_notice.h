@@ -1,0 +1,7 @@
+// The notice shown while an analysis counts.
+#pragma once
+
+#include "shell/program.h"
+
+// Clears the screen, draws the title bar with the file name and shows the blinking notice.
+void ShowAnalysisNotice(Program& program);

@@ -1,0 +1,85 @@
+#include "analysis/kanji_analysis.h"
+
+#include <string>
+#include <string_view>
+
+#include "analysis/analysis_notice.h"
+#include "analysis/kanji_usage.h"
+#include "screen/shared_routines.h"
+#include "sjis/message_text.h"
+#include "sjis/number_text.h"
+
+namespace {
+
+using analysis::KanjiUsage;
+using analysis::KanjiVerdict;
+using sjis::MessageText;
+
+struct VerdictLook {
+  std::string_view Face;
+  int FaceColour;
+  std::string_view Message;
+};
+
+VerdictLook LookOf(KanjiVerdict verdict) {
+  switch (verdict) {
+    case KanjiVerdict::TooFew:
+      return {" 　　　 P(;_;)P ", 20, "  プンプン。何だか漢字が少ないよ。"};
+    case KanjiVerdict::AFewTooFew:
+      return {"　　　  D(^_^;D ", 20, "  どんどん。漢字がちょっとすくなめです。"};
+    case KanjiVerdict::JustRight:
+      return {"  　　　＼(^_^)／", 18, "  ふんふん。漢字の割合がちょうどいいなあ。"};
+    case KanjiVerdict::TooMany:
+      break;
+  }
+  return {"　　　  P(+_+)P ", 20, "  プンプン。漢字が多くて読みにくい！"};
+}
+
+std::string Number(long long value) { return sjis::NumberText(static_cast<double>(value)); }
+
+void ShowResult(Program& program, const KanjiUsage& usage) {
+  screen::Screen& screen = program.screen;
+  screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
+  screen.Locate(3, 20);
+  screen.Print(MessageText(" し ら べ た け っ か "), false);
+  for (int grade = 1; grade <= 6; ++grade) {
+    screen.Locate(4 + grade, 1);
+    screen.Print("   " + Number(grade) + MessageText("ねんせいのかん字は") +
+                     Number(usage.C[grade]) + MessageText("こ ありました。"),
+                 false);
+  }
+  screen.Locate(11, 1);
+  screen.Print(MessageText("    小学校でならわないかん字が") + Number(usage.C[0] + usage.C[7]) +
+                   MessageText("こ ありました。"),
+               false);
+  screen.Locate(12, 1);
+  screen.Print(MessageText("    その中でとても難しい漢字は    ") + Number(usage.C[7]) +
+                   MessageText("こ でした。"),
+               false);
+  screen.Locate(13, 1);
+  screen.Print(MessageText("    もじはぜんぶで") + Number(usage.N) +
+                   MessageText("こで，つかわれているかん字が") + Number(usage.M) +
+                   MessageText("こ。"),
+               false);
+  screen.Locate(14, 1);
+  screen.Print(
+      MessageText("    したがって漢字は") + sjis::NumberText(usage.P()) + MessageText("％です．"),
+      false);
+
+  const VerdictLook look = LookOf(analysis::JudgeKanjiShare(usage.ShareHundredths));
+  screen.Locate(16, 1);
+  screen.SetColour(look.FaceColour);
+  screen.Print(MessageText(look.Face), false);
+  screen.SetColour(2);
+  screen.Print(MessageText(look.Message), false);
+  screen.SetColour(7);
+}
+
+}  // namespace
+
+void RunKanjiAnalysis(Program& program) {
+  ShowAnalysisNotice(program);
+  ShowResult(program, analysis::CountKanjiUsage(program));
+  screen::WaitForAnyKey(program.screen, program.keyboard);
+  screen::DrawTitleBar(program.screen, program.FunctionKeyStrip, program.FileName);
+}

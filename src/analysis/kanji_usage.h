@@ -1,0 +1,41 @@
+// How many kanji a composition uses, by school grade, and what share of its characters they are.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "editor/text_buffer.h"
+
+namespace analysis {
+
+// The grade (1 to 6) of every JIS X 0208 code from 0x2120 to 0x4F53, 0 where the code is not a
+// grade kanji.
+class GradeLookupTable {
+ public:
+  GradeLookupTable();
+  // 0 for a code outside the table.
+  int GradeOf(std::uint16_t jisCode) const;
+
+ private:
+  std::vector<std::uint8_t> grades_;
+};
+
+struct KanjiUsage {
+  long long N = 0;  // characters counted
+  // C[0]: level-1 kanji taught at no grade; C[1] to C[6]: kanji of grades 1 to 6;
+  // C[7]: characters above JIS 0x5020 (the level-2 kanji and after).
+  std::array<long long, 8> C{};
+  long long M = 0;                // kanji used, C[0] + ... + C[7]
+  long long ShareHundredths = 0;  // P x 100: the kanji share in percent, cut to two decimals
+  double P() const { return static_cast<double>(ShareHundredths) / 100; }
+};
+
+enum class KanjiVerdict { TooFew, AFewTooFew, JustRight, TooMany };
+
+// Counts text lines 1 to LineCount.
+KanjiUsage CountKanjiUsage(const Document& document);
+
+KanjiVerdict JudgeKanjiShare(long long shareHundredths);
+
+}  // namespace analysis

@@ -1,0 +1,81 @@
+#include "analysis/paragraph_counts.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "analysis/characters.h"
+#include "sjis/message_text.h"
+#include "sjis/number_text.h"
+
+namespace analysis {
+namespace {
+
+using sjis::MessageText;
+
+// Spaces and control bytes take no place among a paragraph's characters.
+bool IsCountedCharacter(std::string_view character) {
+  if (character.size() == 1) return static_cast<unsigned char>(character[0]) > 0x20;
+  return character != kFullWidthSpace;
+}
+
+bool IsIndentation(std::string_view character) {
+  return character == " " || character == kFullWidthSpace;
+}
+
+ParagraphCount CountParagraph(const std::vector<std::string_view>& characters) {
+  ParagraphCount count;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (IsCountedCharacter(characters[i])) ++count.Characters;
+    // A period right after a sentence end takes the sentence end over.
+    const bool carriedOver = i + 1 < characters.size() && IsPeriod(characters[i + 1]);
+    if (IsSentenceEnd(characters[i]) && !carriedOver) ++count.Sentences;
+  }
+  return count;
+}
+
+std::string Field(double value, int width) {
+  return sjis::FitField(sjis::NumberText(value), width);
+}
+
+double AsNumber(long long count) { return static_cast<double>(count); }
+
+}  // namespace
+
+ParagraphStatistics CountParagraphs(const Document& document) {
+  ParagraphStatistics statistics;
+  for (int line = 1; line <= document.LineCount; ++line) {
+    const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);
+    if (std::none_of(characters.begin(), characters.end(), IsPeriod)) continue;
+    if (!IsIndentation(characters.front())) ++statistics.Unindented;
+    statistics.Paragraphs.push_back(CountParagraph(characters));
+  }
+  return statistics;
+}
+
+std::vector<std::string> BuildParagraphReport(const ParagraphStatistics& statistics) {
+  const std::string number = MessageText("　だい");
+  const std::string sentences = MessageText("だんらくには文が ");
+  const std::string characters = MessageText(" あります。もじは ");
+  const std::string average = MessageText(" で、へいきん");
+  const std::string end = MessageText(" もじ。");
+
+  std::vector<std::string> report;
+  report.push_back(MessageText("だんらくは") +
+                   sjis::NumberText(AsNumber(std::ssize(statistics.Paragraphs))) +
+                   MessageText("あります。"));
+  report.push_back(MessageText("　字さげのないだんらくが ") +
+                   sjis::NumberText(AsNumber(statistics.Unindented)) +
+                   MessageText(" ありました。"));
+  long long k = 0;
+  for (const ParagraphCount& count : statistics.Paragraphs) {
+    // The average sentence length, cut to one decimal.
+    const long long averageTenths = count.Characters * 10 / count.Sentences;
+    report.push_back(number + Field(AsNumber(++k), 3) + sentences +
+                     Field(AsNumber(count.Sentences), 3) + characters +
+                     Field(AsNumber(count.Characters), 3) + average +
+                     Field(AsNumber(averageTenths) / 10, 5) + end);
+  }
+  return report;
+}
+
+}  // namespace analysis

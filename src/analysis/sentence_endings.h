@@ -1,0 +1,51 @@
+// The endings before every sentence end, sorted into 21 classes, and whether polite and plain
+// endings are mixed.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "editor/text_buffer.h"
+
+namespace analysis {
+
+enum class EndingStyle { None, Plain, Polite };
+
+inline constexpr int kEndingClassCount = 21;
+
+struct EndingClass {
+  std::string_view Ending;  // UTF-8; empty for the class of all other endings
+  std::string_view Label;   // UTF-8, nine columns wide
+  EndingStyle Style;
+};
+
+// In listing order; the last class, その他, takes every ending the others do not.
+inline constexpr std::array<EndingClass, kEndingClassCount> kEndingClasses = {{
+    {"い", "い      =", EndingStyle::None},         {"ない", "ない    =", EndingStyle::Plain},
+    {"さい", "さい    =", EndingStyle::Polite},     {"う", "う      =", EndingStyle::None},
+    {"でしょう", "でしょう=", EndingStyle::Polite}, {"ましょう", "ましょう=", EndingStyle::Polite},
+    {"よう", "よう    =", EndingStyle::Plain},      {"ろう", "ろう    =", EndingStyle::Plain},
+    {"す", "す      =", EndingStyle::None},         {"です", "です    =", EndingStyle::Polite},
+    {"ます", "ます    =", EndingStyle::Polite},     {"た", "た      =", EndingStyle::None},
+    {"でした", "でした  =", EndingStyle::Polite},   {"ました", "ました  =", EndingStyle::Polite},
+    {"だ", "だ      =", EndingStyle::Plain},        {"る", "る      =", EndingStyle::Plain},
+    {"である", "である  =", EndingStyle::Plain},    {"する", "する    =", EndingStyle::Plain},
+    {"ん", "ん      =", EndingStyle::None},         {"ません", "ません  =", EndingStyle::Polite},
+    {"", "その他  =", EndingStyle::None},
+}};
+
+struct SentenceEndings {
+  std::array<long long, kEndingClassCount> Counts{};  // in the order of kEndingClasses
+  long long PlainTally = 0;
+  long long PoliteTally = 0;
+  bool Mixed() const { return PlainTally > 0 && PoliteTally > 0; }
+};
+
+// The class (index into kEndingClasses) of the up to four characters before a sentence end,
+// given as Shift-JIS bytes of whole characters.
+int ClassifyEnding(std::string_view ending);
+
+// Every "。", "．", "？" and "！" of text lines 1 to LineCount.
+SentenceEndings CountSentenceEndings(const Document& document);
+
+}  // namespace analysis
