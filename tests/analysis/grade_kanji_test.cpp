@@ -1,0 +1,94 @@
+#include "analysis/grade_kanji.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/characters.h"
+#include "analysis/kanji_usage.h"
+#include "support/utf8_document.h"
+
+namespace {
+
+using analysis::kGradeKanji;
+using testing_support::Sjis;
+
+std::uint16_t JisOf(std::string_view character) {
+  return sjis::JisCode(static_cast<unsigned char>(character[0]),
+                       static_cast<unsigned char>(character[1]));
+}
+
+struct GradeRow {
+  int grade;
+  std::size_t size;
+  const char* first;
+  const char* last;
+};
+
+// The published grade table: size, first and last kanji of each grade.
+const GradeRow kGradeRows[] = {
+    {1, 80, "一", "六"},  {2, 160, "引", "話"}, {3, 200, "悪", "和"},
+    {4, 200, "愛", "録"}, {5, 185, "圧", "領"}, {6, 181, "異", "論"},
+};
+
+TEST(GradeKanji, SizesAndFirstAndLastKanjiMatchThePublishedTable) {
+  for (const GradeRow& row : kGradeRows) {
+    SCOPED_TRACE(row.grade);
+    const std::vector<std::string_view> kanji =
+        analysis::SplitCharacters(kGradeKanji[row.grade - 1]);
+    ASSERT_EQ(kanji.size(), row.size);
+    EXPECT_EQ(kanji.front(), Sjis(row.first));
+    EXPECT_EQ(kanji.back(), Sjis(row.last));
+  }
+}
+
+TEST(GradeKanji, EveryEntryIsADistinctLevelOneKanji) {
+  std::set<std::uint16_t> codes;
+  for (std::string_view grade : kGradeKanji) {
+    for (std::string_view kanji : analysis::SplitCharacters(grade)) {
+      ASSERT_EQ(kanji.size(), 2u);
+      const std::uint16_t code = JisOf(kanji);
+      EXPECT_GE(code, 0x3021) << std::hex << code;
+      EXPECT_LE(code, 0x4F53) << std::hex << code;
+      EXPECT_TRUE(codes.insert(code).second) << "twice: " << std::hex << code;
+    }
+  }
+  EXPECT_EQ(codes.size(), 1006u);
+}
+
+// The committed table is what the generator makes of the data file, line for line.
+TEST(GradeKanji, TableIsTheDataFile) {
+  std::ifstream file(std::string(DONDON_SOURCE_DIR) + "/data/grade-kanji-1989.txt");
+  ASSERT_TRUE(file) << "data/grade-kanji-1989.txt";
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), kGradeKanji.size());
+  for (std::size_t grade = 0; grade < lines.size(); ++grade) {
+    EXPECT_EQ(kGradeKanji[grade], Sjis(lines[grade])) << "grade " << grade + 1;
+  }
+}
+
+TEST(GradeLookupTable, GivesEachKanjiItsGradeAndZeroElsewhere) {
+  const analysis::GradeLookupTable table;
+  for (std::size_t grade = 1; grade <= kGradeKanji.size(); ++grade) {
+    for (std::string_view kanji : analysis::SplitCharacters(kGradeKanji[grade - 1])) {
+      ASSERT_EQ(table.GradeOf(JisOf(kanji)), static_cast<int>(grade)) << std::hex << JisOf(kanji);
+    }
+  }
+  struct Case {
+    const char* character;
+    int grade;
+  };
+  const Case cases[] = {{"亜", 0}, {"腕", 0}, {"弌", 0}, {"あ", 0}, {"一", 1}, {"論", 6}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(table.GradeOf(JisOf(Sjis(c.character))), c.grade) << c.character;
+  }
+  EXPECT_EQ(table.GradeOf(0), 0);
+  EXPECT_EQ(table.GradeOf(0xFFFF), 0);
+}
+
+}  // namespace
