@@ -1,0 +1,41 @@
+#include "special/sentence_split.h"
+
+#include <string>
+#include <string_view>
+
+#include "analysis/characters.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+bool IsClosingBracket(std::string_view character) {
+  return character == "\x81\x76" || character == "\x81\x6e" || character == "\x81\x6a";  // 」］）
+}
+
+// Byte index where the line is cut behind its first sentence end, npos when nothing follows it
+// or the line has no sentence end.
+std::size_t FirstCut(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); at = sjis::NextChar(line, at)) {
+    if (!analysis::IsSentenceEnd(line.substr(at, sjis::CharLength(line, at)))) continue;
+    std::size_t cut = sjis::NextChar(line, at);
+    if (cut < line.size() && IsClosingBracket(line.substr(cut, sjis::CharLength(line, cut)))) {
+      cut = sjis::NextChar(line, cut);
+    }
+    if (cut < line.size()) return cut;
+    return std::string_view::npos;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+bool SplitAtSentenceEnds(Document& document) {
+  for (int i = 1; i <= document.LineCount; ++i) {
+    std::string& line = document.TextBuffer[i];
+    const std::size_t cut = FirstCut(line);
+    if (cut == std::string_view::npos) continue;
+    if (!InsertParagraph(document, i + 1, line.substr(cut))) return false;
+    line.resize(cut);
+  }
+  return true;
+}

@@ -1,0 +1,74 @@
+#include "special/paragraph_sort.h"
+
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+
+namespace {
+
+using special_test::MakeDocument;
+using special_test::Utf8Lines;
+
+TEST(SortByFirstCharacter, Orders) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> sorted;
+  };
+  const std::vector<Case> cases = {
+      {{"うみ", "あめ", "いけ"}, {"あめ", "いけ", "うみ"}},
+      // 10 and 1 share the key "1"; this order is what the swaps leave.
+      {{"2", "10", "1"}, {"10", "1", "2"}},
+      {{"2", "10", "1", ""}, {"", "1", "10", "2"}},
+      // Bytes compare unsigned: ASCII, then the double-byte characters below 0xA0 by code,
+      // then half-width katakana, then the double-byte characters from 0xE0 on.
+      {{"熙", "ｱ", "漢", "亜", "あ", "A", "1", "", "　"},
+       {"", "1", "A", "　", "あ", "亜", "漢", "ｱ", "熙"}},
+      {{"い", "ぁ", "が", "あ", "か"}, {"ぁ", "あ", "い", "か", "が"}},
+      // Only the first character counts: equal keys are never swapped with each other.
+      {{"　ね", "　あ", "　い"}, {"　ね", "　あ", "　い"}},
+      {{"ひとつ"}, {"ひとつ"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    Document document = MakeDocument(c.lines);
+    SortByFirstCharacter(document);
+    EXPECT_EQ(Utf8Lines(document), c.sorted);
+  }
+}
+
+TEST(SortByFirstCharacter, LoadedCompositionKeepsItsEmptyLineAtTheEnd) {
+  Document document = MakeDocument({"2", "10", "1", ""});
+  SortByFirstCharacter(document);
+  MoveLeadingEmptyLinesBehind(document);
+  EXPECT_EQ(Utf8Lines(document), (std::vector<std::string>{"1", "10", "2", ""}));
+}
+
+TEST(MoveLeadingEmptyLinesBehind, Cases) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> moved;
+  };
+  const std::vector<Case> cases = {
+      {{"", "", "あ", "", "い"}, {"あ", "", "い", "", ""}},
+      {{"あ", "", "い"}, {"あ", "", "い"}},
+      {{"", "", ""}, {"", "", ""}},
+      {{""}, {""}},
+  };
+  for (const Case& c : cases) {
+    Document document = MakeDocument(c.lines);
+    MoveLeadingEmptyLinesBehind(document);
+    EXPECT_EQ(Utf8Lines(document), c.moved);
+  }
+}
+
+TEST(MoveLeadingEmptyLinesBehind, SlotsPastTheLastCountAsEmpty) {
+  Document document;
+  document.LineCount = kLastSlot;
+  for (int i = 3; i <= kLastSlot; ++i) document.TextBuffer[i] = "x";
+  MoveLeadingEmptyLinesBehind(document);
+  for (int i = 1; i <= kLastSlot - 2; ++i) ASSERT_EQ(document.TextBuffer[i], "x") << i;
+  EXPECT_EQ(document.TextBuffer[kLastSlot - 1], "");
+  EXPECT_EQ(document.TextBuffer[kLastSlot], "");
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "special/sentence_split.h"
+
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+
+namespace {
+
+using special_test::MakeDocument;
+using special_test::Utf8Lines;
+
+TEST(SplitAtSentenceEnds, Cases) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::vector<std::string> split;
+  };
+  const std::vector<Case> cases = {
+      {{"きょうははれ。あしたはあめ。"}, {"きょうははれ。", "あしたはあめ。"}},
+      {{"「やった！」とさけんだ。"}, {"「やった！」", "とさけんだ。"}},
+      {{"ほんとう？！"}, {"ほんとう？", "！"}},
+      {{"あ。」」い"}, {"あ。」", "」い"}},
+      {{"あ．［い］。（う）！）え"}, {"あ．", "［い］。", "（う）！）", "え"}},
+      {{"あ。』い"}, {"あ。", "』い"}},  // 』 does not go with the sentence end
+      {{"a. b? c! d)"}, {"a. b? c! d)"}},
+      {{"　はい。　いいえ。"}, {"　はい。", "　いいえ。"}},
+      {{"いち。に", "", "さん", "し。ご。"}, {"いち。", "に", "", "さん", "し。", "ご。"}},
+      {{"。。"}, {"。", "。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.front());
+    Document document = MakeDocument(c.lines);
+    EXPECT_TRUE(SplitAtSentenceEnds(document));
+    EXPECT_EQ(Utf8Lines(document), c.split);
+  }
+}
+
+TEST(SplitAtSentenceEnds, StopsAtTheLastSlotWithoutLosingText) {
+  Document document;
+  document.LineCount = kLastSlot - 2;
+  for (int i = 1; i <= document.LineCount; ++i) document.TextBuffer[i] = "x";
+  document.TextBuffer[kLastSlot - 3] = sjis::MessageText("あ。い。う。え。");
+  EXPECT_FALSE(SplitAtSentenceEnds(document));
+  EXPECT_EQ(document.LineCount, kLastSlot);
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 3]), "あ。");
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 2]), "い。");
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 1]), "う。え。");
+  EXPECT_EQ(document.TextBuffer[kLastSlot], "x");
+}
+
+TEST(SplitAtSentenceEnds, FullDocumentWithoutCutsIsComplete) {
+  Document document;
+  document.LineCount = kLastSlot;
+  document.TextBuffer[kLastSlot] = sjis::MessageText("おわり。");
+  EXPECT_TRUE(SplitAtSentenceEnds(document));
+  EXPECT_EQ(document.LineCount, kLastSlot);
+}
+
+}  // namespace

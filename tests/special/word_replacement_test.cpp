@@ -1,0 +1,61 @@
+#include "special/word_replacement.h"
+
+#include <gtest/gtest.h>
+
+#include "document_fixture.h"
+
+namespace {
+
+using special_test::MakeDocument;
+using special_test::Utf8Lines;
+
+TEST(ReplaceEverywhere, Cases) {
+  struct Case {
+    std::vector<std::string> lines;
+    std::string oldWord, newWord;
+    std::vector<std::string> replaced;
+  };
+  const std::vector<Case> cases = {
+      {{"ねこねこ"}, "ねこ", "いぬ", {"いぬいぬ"}},  // the match ending the line too
+      {{"ねこ"}, "ねこ", "いぬ", {"いぬ"}},
+      {{"ねこがいる"}, "ねこ", "こねこ", {"こねこがいる"}},  // inserted text is not scanned
+      {{"aaa"}, "a", "aa", {"aaaaaa"}},
+      {{"あああ"}, "ああ", "X", {"Xあ"}},  // from the left, without overlapping
+      {{"ねこがねこと"}, "ねこ", "", {"がと"}},
+      {{"ねこ"}, "", "いぬ", {"ねこ"}},              // an empty old word changes nothing
+      {{"ね", "こ"}, "ねこ", "いぬ", {"ね", "こ"}},  // never across two lines
+      {{"Neko neko ｎｅｋｏ"}, "neko", "cat", {"Neko cat ｎｅｋｏ"}},
+      {{"ねこ ネコ"}, "ねこ", "いぬ", {"いぬ ネコ"}},
+      {{"いぬ", "", "白いねこと黒いねこ"}, "ねこ", "猫", {"いぬ", "", "白い猫と黒い猫"}},
+      {{"ababab"}, "aba", "b", {"bbab"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines.front() + " / " + c.oldWord + " / " + c.newWord);
+    Document document = MakeDocument(c.lines);
+    ReplaceEverywhere(document, sjis::MessageText(c.oldWord), sjis::MessageText(c.newWord));
+    EXPECT_EQ(Utf8Lines(document), c.replaced);
+  }
+}
+
+// Matches start on whole characters: "A" (0x41) is also the second byte of "ア" (0x83 0x41).
+TEST(ReplaceEverywhere, HalfWidthWordNeverMatchesHalfACharacter) {
+  Document document;
+  document.LineCount = 1;
+  document.TextBuffer[1] =
+      "\x83\x41"
+      "A\x83\x41";
+  ReplaceEverywhere(document, "A", "B");
+  EXPECT_EQ(document.TextBuffer[1],
+            "\x83\x41"
+            "B\x83\x41");
+}
+
+TEST(ReplaceEverywhere, LeavesSlotsBehindTheTextAlone) {
+  Document document = MakeDocument({"ねこ"});
+  document.TextBuffer[2] = sjis::MessageText("ねこ");
+  ReplaceEverywhere(document, sjis::MessageText("ねこ"), sjis::MessageText("いぬ"));
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[1]), "いぬ");
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[2]), "ねこ");
+}
+
+}  // namespace
