@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
+#include "support/utf8_document.h"
 
 namespace {
 
-using special_test::MakeDocument;
 using special_test::Utf8Lines;
+using testing_support::Sjis;
+using testing_support::Utf8Document;
 
 TEST(SortByFirstCharacter, Orders) {
   struct Case {
@@ -30,14 +32,14 @@ TEST(SortByFirstCharacter, Orders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front());
-    Document document = MakeDocument(c.lines);
+    Document document = Utf8Document(c.lines);
     SortByFirstCharacter(document);
     EXPECT_EQ(Utf8Lines(document), c.sorted);
   }
 }
 
 TEST(SortByFirstCharacter, LoadedCompositionKeepsItsEmptyLineAtTheEnd) {
-  Document document = MakeDocument({"2", "10", "1", ""});
+  Document document = Utf8Document({"2", "10", "1", ""});
   SortByFirstCharacter(document);
   MoveLeadingEmptyLinesBehind(document);
   EXPECT_EQ(Utf8Lines(document), (std::vector<std::string>{"1", "10", "2", ""}));
@@ -55,7 +57,7 @@ TEST(MoveLeadingEmptyLinesBehind, Cases) {
       {{""}, {""}},
   };
   for (const Case& c : cases) {
-    Document document = MakeDocument(c.lines);
+    Document document = Utf8Document(c.lines);
     MoveLeadingEmptyLinesBehind(document);
     EXPECT_EQ(Utf8Lines(document), c.moved);
   }

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
+#include "support/utf8_document.h"
 
 namespace {
 
-using special_test::MakeDocument;
 using special_test::Utf8Lines;
+using testing_support::Sjis;
+using testing_support::Utf8Document;
 
 TEST(SplitAtSentenceEnds, Cases) {
   struct Case {
@@ -28,7 +30,7 @@ TEST(SplitAtSentenceEnds, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front());
-    Document document = MakeDocument(c.lines);
+    Document document = Utf8Document(c.lines);
     EXPECT_TRUE(SplitAtSentenceEnds(document));
     EXPECT_EQ(Utf8Lines(document), c.split);
   }
@@ -38,7 +40,7 @@ TEST(SplitAtSentenceEnds, StopsAtTheLastSlotWithoutLosingText) {
   Document document;
   document.LineCount = kLastSlot - 2;
   for (int i = 1; i <= document.LineCount; ++i) document.TextBuffer[i] = "x";
-  document.TextBuffer[kLastSlot - 3] = sjis::MessageText("あ。い。う。え。");
+  document.TextBuffer[kLastSlot - 3] = Sjis("あ。い。う。え。");
   EXPECT_FALSE(SplitAtSentenceEnds(document));
   EXPECT_EQ(document.LineCount, kLastSlot);
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 3]), "あ。");
@@ -50,7 +52,7 @@ TEST(SplitAtSentenceEnds, StopsAtTheLastSlotWithoutLosingText) {
 TEST(SplitAtSentenceEnds, FullDocumentWithoutCutsIsComplete) {
   Document document;
   document.LineCount = kLastSlot;
-  document.TextBuffer[kLastSlot] = sjis::MessageText("おわり。");
+  document.TextBuffer[kLastSlot] = Sjis("おわり。");
   EXPECT_TRUE(SplitAtSentenceEnds(document));
   EXPECT_EQ(document.LineCount, kLastSlot);
 }

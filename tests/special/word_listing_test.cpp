@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
+#include "support/utf8_document.h"
 
 namespace {
 
-using special_test::MakeDocument;
+using testing_support::Sjis;
+using testing_support::Utf8Document;
 
 const platform::Date kDay{1995, 3, 14};
 
@@ -20,7 +22,7 @@ std::string Spaces(int count) {  // full-width
 std::vector<std::string> Listing(const std::vector<std::string>& lines, const std::string& word) {
   std::vector<std::string> listing;
   for (const std::string& line :
-       WordListingLines(MakeDocument(lines), sjis::MessageText(word), "a:SAKU.TXT", kDay)) {
+       WordListingLines(Utf8Document(lines), Sjis(word), "a:SAKU.TXT", kDay)) {
     listing.push_back(sjis::ToUtf8(line));
   }
   return listing;
@@ -102,22 +104,22 @@ TEST(WordListingLines, OccurrenceLines) {
 // One half-width character among the 15 before the word, not the first of them: the 30 bytes
 // of left context begin with the second byte of the first character.
 TEST(WordListingLines, LeftContextIsCutByBytes) {
-  Document document = MakeDocument({"あいうえおかきくけこさしaすせねこ"});
+  Document document = Utf8Document({"あいうえおかきくけこさしaすせねこ"});
   const std::vector<std::string> listing =
-      WordListingLines(document, sjis::MessageText("ねこ"), "a:SAKU.TXT", kDay);
-  const std::string before = sjis::MessageText("あいうえおかきくけこさしaすせ");
+      WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
+  const std::string before = Sjis("あいうえおかきくけこさしaすせ");
   ASSERT_EQ(listing.size(), 8u);
-  EXPECT_EQ(listing[3], "  1D  1B " + before.substr(1) + "  " + sjis::MessageText("ねこ") + "  " +
-                            sjis::MessageText(Spaces(14)));
+  EXPECT_EQ(listing[3],
+            "  1D  1B " + before.substr(1) + "  " + Sjis("ねこ") + "  " + Sjis(Spaces(14)));
 }
 
 TEST(WordListingLines, NumbersOf1000AndMoreShowTheirLastThreeDigits) {
   Document document;
   document.LineCount = 1000;
-  for (int i = 1; i <= 1000; ++i) document.TextBuffer[i] = sjis::MessageText("。");
-  document.TextBuffer[1000] += sjis::MessageText("ねこ");
+  for (int i = 1; i <= 1000; ++i) document.TextBuffer[i] = Sjis("。");
+  document.TextBuffer[1000] += Sjis("ねこ");
   const std::vector<std::string> listing =
-      WordListingLines(document, sjis::MessageText("ねこ"), "a:SAKU.TXT", kDay);
+      WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
   ASSERT_EQ(listing.size(), 8u);
   EXPECT_EQ(sjis::ToUtf8(listing[3]), "000D001B " + Spaces(13) + "。  ねこ  " + Spaces(14));
 }

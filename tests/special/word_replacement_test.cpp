@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "document_fixture.h"
+#include "support/utf8_document.h"
 
 namespace {
 
-using special_test::MakeDocument;
 using special_test::Utf8Lines;
+using testing_support::Sjis;
+using testing_support::Utf8Document;
 
 TEST(ReplaceEverywhere, Cases) {
   struct Case {
@@ -31,8 +33,8 @@ TEST(ReplaceEverywhere, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front() + " / " + c.oldWord + " / " + c.newWord);
-    Document document = MakeDocument(c.lines);
-    ReplaceEverywhere(document, sjis::MessageText(c.oldWord), sjis::MessageText(c.newWord));
+    Document document = Utf8Document(c.lines);
+    ReplaceEverywhere(document, Sjis(c.oldWord), Sjis(c.newWord));
     EXPECT_EQ(Utf8Lines(document), c.replaced);
   }
 }
@@ -51,9 +53,9 @@ TEST(ReplaceEverywhere, HalfWidthWordNeverMatchesHalfACharacter) {
 }
 
 TEST(ReplaceEverywhere, LeavesSlotsBehindTheTextAlone) {
-  Document document = MakeDocument({"ねこ"});
-  document.TextBuffer[2] = sjis::MessageText("ねこ");
-  ReplaceEverywhere(document, sjis::MessageText("ねこ"), sjis::MessageText("いぬ"));
+  Document document = Utf8Document({"ねこ"});
+  document.TextBuffer[2] = Sjis("ねこ");
+  ReplaceEverywhere(document, Sjis("ねこ"), Sjis("いぬ"));
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[1]), "いぬ");
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[2]), "ねこ");
 }
