@@ -61,11 +61,20 @@ std::optional<std::string> FindParagraphViolation(const Document& document,
           FindMark(shown.substr(rest.size() + kMark.size())) != std::string_view::npos) {
         return LineOfSlot(line, slot) + " carries the paragraph mark more than once";
       }
+      if (const int markColumn = static_cast<int>(rest.size()) + 1;
+          window.MarkColumn[line] != markColumn) {
+        return LineOfSlot(line, slot) + " has its mark at byte " + std::to_string(markColumn) +
+               ", but MarkColumn says " + std::to_string(window.MarkColumn[line]);
+      }
       return std::nullopt;
     }
     if (const std::size_t mark = FindMark(shown); mark != std::string_view::npos) {
       return LineOfSlot(line, slot) + " holds " + Quoted(shown.substr(0, mark)) +
              " before the paragraph mark where the slot goes on with " + Quoted(rest);
+    }
+    if (window.MarkColumn[line] != 0) {
+      return LineOfSlot(line, slot) + " carries no mark, but MarkColumn says " +
+             std::to_string(window.MarkColumn[line]);
     }
     if (!rest.starts_with(shown)) {
       return LineOfSlot(line, slot) + " holds " + Quoted(shown) + " where the slot goes on with " +
@@ -119,6 +128,10 @@ std::optional<std::string> FindInvariantViolation(const Document& document,
     if (!window.WindowLines[line].empty()) {
       return "window line " + std::to_string(line) + " belongs to no slot but holds " +
              Quoted(window.WindowLines[line]);
+    }
+    if (window.MarkColumn[line] != 0) {
+      return "window line " + std::to_string(line) + " belongs to no slot, but MarkColumn says " +
+             std::to_string(window.MarkColumn[line]);
     }
   }
   return std::nullopt;

@@ -21,10 +21,16 @@ struct Scene {
   Document document;
   EditorWindow window;
 
-  // Window line `line` shows `shown` from slot `slot`.
-  void Show(int line, int slot, const std::string& shown) {
-    window.WindowLines[line] = shown;
+  // Window line `line` shows `piece` of slot `slot`, without the mark.
+  void Show(int line, int slot, const std::string& piece) {
+    window.WindowLines[line] = piece;
     window.WindowLineSource[line] = slot;
+    window.MarkColumn[line] = 0;
+  }
+  // Window line `line` shows the last piece of slot `slot`: `text`, then the mark.
+  void ShowEnd(int line, int slot, const std::string& text) {
+    Show(line, slot, Ended(text));
+    window.MarkColumn[line] = static_cast<int>(text.size()) + 1;
   }
 };
 
@@ -36,9 +42,9 @@ Scene BaseScene() {
   scene.document.TextBuffer[1] = "abcdefghijklm";
   scene.document.TextBuffer[3] = "xyz";
   scene.Show(1, 1, "abcdefghij");
-  scene.Show(2, 1, Ended("klm"));
+  scene.ShowEnd(2, 1, "klm");
   for (int line = 3; line <= kWindowLineCount; ++line) {
-    scene.Show(line, line - 1, Ended(scene.document.TextBuffer[line - 1]));
+    scene.ShowEnd(line, line - 1, scene.document.TextBuffer[line - 1]);
   }
   return scene;
 }
@@ -50,7 +56,7 @@ Scene SceneAtTheLastSlot(int noSlot) {
   for (int line = 1; line <= kWindowLineCount; ++line) {
     const int slot = kLastSlot - 5 + line;
     if (slot <= kLastSlot) {
-      scene.Show(line, slot, Ended(""));
+      scene.ShowEnd(line, slot, "");
     } else {
       scene.Show(line, noSlot, "");
     }
@@ -88,9 +94,9 @@ const SceneCase kSound[] = {
        Scene scene = BaseScene();
        scene.window.TopPiece = 2;
        scene.window.HeadText = "abcdefghij";
-       scene.Show(1, 1, Ended("klm"));
+       scene.ShowEnd(1, 1, "klm");
        for (int line = 2; line <= kWindowLineCount; ++line) {
-         scene.Show(line, line, Ended(scene.document.TextBuffer[line]));
+         scene.ShowEnd(line, line, scene.document.TextBuffer[line]);
        }
        return scene;
      },
@@ -133,7 +139,7 @@ const SceneCase kSound[] = {
      [] {
        Scene scene = BaseScene();
        scene.document.TextBuffer[3] = "xy\x88";
-       scene.Show(4, 3, Ended("xy\x88"));
+       scene.ShowEnd(4, 3, "xy\x88");
        return scene;
      },
      nullptr},
@@ -141,7 +147,7 @@ const SceneCase kSound[] = {
      [] {
        Scene scene = BaseScene();
        scene.document.TextBuffer[1] = "abcdefghij\x81\x86Uz";
-       scene.Show(2, 1, Ended("\x81\x86Uz"));
+       scene.ShowEnd(2, 1, "\x81\x86Uz");
        return scene;
      },
      nullptr},
@@ -152,6 +158,27 @@ const SceneCase kSound[] = {
 
 // Windows that break one rule.
 const SceneCase kBroken[] = {
+    {"MarkColumn away from the mark",
+     [] {
+       Scene scene = BaseScene();
+       scene.window.MarkColumn[4] = 3;
+       return scene;
+     },
+     "window line 4 (slot 3) has its mark at byte 4, but MarkColumn says 3"},
+    {"MarkColumn on a line without the mark",
+     [] {
+       Scene scene = BaseScene();
+       scene.window.MarkColumn[1] = 5;
+       return scene;
+     },
+     "window line 1 (slot 1) carries no mark, but MarkColumn says 5"},
+    {"MarkColumn on a line of no slot",
+     [] {
+       Scene scene = SceneAtTheLastSlot(0);
+       scene.window.MarkColumn[9] = 1;
+       return scene;
+     },
+     "window line 9 belongs to no slot, but MarkColumn says 1"},
     {"a byte lost from a piece",
      [] {
        Scene scene = BaseScene();
@@ -170,8 +197,8 @@ const SceneCase kBroken[] = {
      [] {
        Scene scene = BaseScene();
        scene.document.TextBuffer[1] = "abcdefghij";
-       scene.Show(1, 1, Ended("abcdefghij"));
-       scene.Show(2, 1, Ended(""));
+       scene.ShowEnd(1, 1, "abcdefghij");
+       scene.ShowEnd(2, 1, "");
        return scene;
      },
      "window line 1 (slot 1) carries the paragraph mark, yet window line 2"},
@@ -193,7 +220,7 @@ const SceneCase kBroken[] = {
      [] {
        Scene scene = BaseScene();
        scene.document.TextBuffer[3] = "x" + kMark + "yz";
-       scene.Show(4, 3, Ended(scene.document.TextBuffer[3]));
+       scene.ShowEnd(4, 3, scene.document.TextBuffer[3]);
        return scene;
      },
      "carries the paragraph mark more than once"},
@@ -208,14 +235,14 @@ const SceneCase kBroken[] = {
     {"slots going back",
      [] {
        Scene scene = BaseScene();
-       scene.Show(6, 2, Ended(""));
+       scene.ShowEnd(6, 2, "");
        return scene;
      },
      "window line 6 shows slot 2 after slot 4"},
     {"one slot on lines apart",
      [] {
        Scene scene = BaseScene();
-       scene.Show(6, 3, Ended("xyz"));
+       scene.ShowEnd(6, 3, "xyz");
        return scene;
      },
      "window line 6 shows slot 3 after slot 4"},
@@ -261,7 +288,7 @@ const SceneCase kBroken[] = {
     {"a slot after the lines of no slot",
      [] {
        Scene scene = SceneAtTheLastSlot(0);
-       scene.Show(16, kLastSlot, Ended(""));
+       scene.ShowEnd(16, kLastSlot, "");
        return scene;
      },
      "window line 16 shows slot 1000 after lines that belong to no slot"},
