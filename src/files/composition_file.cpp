@@ -1,4 +1,84 @@
-// Stand-in until the composition files land: nothing is read or written.
 #include "files/composition_file.h"
 
-void LoadOrCreateComposition(Program&) {}
+#include <algorithm>
+#include <string>
+
+#include "files/composition_format.h"
+#include "files/file_name_entry.h"
+#include "screen/shared_routines.h"
+#include "shell/run_time_error.h"
+
+namespace {
+
+constexpr int kNewCompositionLines = 22;
+
+constexpr char kTooLongMessage[] =
+    "(+_+; \x82\xb1\x82\xcc\x8d\xec\x95\xb6\x82\xcd\x82\xc8\x82\xaa\x82\xb7\x82\xac\x82\xc4\x82"
+    "\xd0\x82\xe7\x82\xaf\x82\xdc\x82\xb9\x82\xf1\x81"
+    "B";  // "(+_+; この作文はながすぎてひらけません。"
+constexpr char kUnreadableMessage[] =
+    "(+_+; \x82\xb1\x82\xcc\x8d\xec\x95\xb6\x82\xcd\x82\xe6\x82\xdf\x82\xdc\x82\xb9\x82\xf1\x81"
+    "B";  // "(+_+; この作文はよめません。"
+
+// The refusal messages stand where the run-time error handler writes its own.
+void TellAndWait(Program& program, std::string_view message) {
+  program.screen.Locate(11, 30);
+  program.screen.Print(message, false);
+  screen::WaitForAnyKey(program.screen, program.keyboard);
+}
+
+}  // namespace
+
+void LoadOrCreateComposition(Program& program) {
+  while (program.FileName.empty()) {
+    int existingFile = 1;
+    EnterFileName(program, program.FileName, existingFile);
+    if (existingFile == 0) {
+      program.LineCount = kNewCompositionLines;  // the main menu emptied the slots
+      if (CreateEmptyFile(program, program.FileName)) return;
+    } else if (ReadComposition(program)) {
+      return;
+    }
+    program.FileName.clear();
+    program.screen.Locate(11, 30);
+    program.screen.Print(std::string(50, ' '), false);
+  }
+}
+
+bool ReadComposition(Program& program) {
+  program.screen.Clear();
+  std::string bytes;
+  if (program.disk.ReadFile(program.FileName, bytes) != platform::kDiskOk) {
+    TellAndWait(program, kUnreadableMessage);
+    return false;
+  }
+  CompositionLines read = ParseComposition(bytes);
+  if (read.textBeyondLast) {
+    TellAndWait(program, kTooLongMessage);
+    return false;
+  }
+  std::move(read.lines.begin(), read.lines.end(), program.TextBuffer.begin() + 1);
+  program.LineCount = static_cast<int>(read.lines.size()) + 1;
+  return true;
+}
+
+bool CreateEmptyFile(Program& program, std::string_view name) {
+  // Only a name that matched nothing gets here; an existing file of that name is one the
+  // listing does not show, and is kept.
+  const int code = WriteCompositionFile(program.disk, name, {}, platform::WriteMode::kCreateNew);
+  if (code == platform::kDiskOk) return true;
+  HandleRunTimeError(
+      program, code == platform::kDiskNotReady ? platform::kDiskNotReady : platform::kPathNotFound);
+  return false;
+}
+
+int SaveComposition(Program& program, std::string_view name) {
+  const auto count = static_cast<std::size_t>(std::clamp(program.LineCount, 0, kLastSlot));
+  return WriteCompositionFile(program.disk, name,
+                              std::span<const std::string>(program.TextBuffer).subspan(1, count));
+}
+
+int WriteCompositionFile(platform::Disk& disk, std::string_view name,
+                         std::span<const std::string> lines, platform::WriteMode mode) {
+  return disk.WriteFile(name, FormatComposition(lines), mode);
+}

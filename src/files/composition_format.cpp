@@ -1,0 +1,70 @@
+#include "files/composition_format.h"
+
+namespace {
+
+constexpr char kLineFeed = '\n';
+constexpr char kNul = '\0';
+constexpr std::string_view kSpecialBytes("\r\n\0\x1a", 4);
+
+}  // namespace
+
+std::string FormatComposition(std::span<const std::string> lines) {
+  std::size_t size = 1;
+  for (const auto& line : lines) size += line.size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (const auto& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  bytes += kEndOfFile;
+  return bytes;
+}
+
+CompositionLines ParseComposition(std::string_view bytes) {
+  CompositionLines result;
+  std::string line;
+  bool lineStarted = false;
+  bool afterLoneLineFeed = false;
+  std::size_t linesSeen = 0;
+  const auto endLine = [&] {
+    if (linesSeen < kMostLinesRead) {
+      result.lines.push_back(std::move(line));
+    } else if (!line.empty()) {
+      result.textBeyondLast = true;
+    }
+    ++linesSeen;
+    line.clear();
+    lineStarted = false;
+    afterLoneLineFeed = false;
+  };
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const std::size_t special = bytes.find_first_of(kSpecialBytes, i);
+    const std::size_t plainEnd = special == std::string_view::npos ? bytes.size() : special;
+    if (plainEnd > i) {
+      line.append(bytes.substr(i, plainEnd - i));
+      lineStarted = true;
+      afterLoneLineFeed = false;
+      i = plainEnd;
+      continue;
+    }
+    const char byte = bytes[i++];
+    if (byte == kEndOfFile) break;
+    lineStarted = true;
+    if (byte == kNul) continue;
+    if (byte == kLineFeed) {
+      line += byte;
+      afterLoneLineFeed = true;
+    } else if (afterLoneLineFeed) {  // a CR right after a lone LF stays in the line
+      line += byte;
+      afterLoneLineFeed = false;
+    } else {
+      endLine();
+      while (i < bytes.size() && bytes[i] == kNul) ++i;
+      if (i < bytes.size() && bytes[i] == kLineFeed) ++i;
+    }
+  }
+  if (lineStarted) endLine();
+  return result;
+}

@@ -1,0 +1,25 @@
+// The composition file format: one line per paragraph, CR LF after every line, the end byte
+// 0x1A after the last one.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr char kEndOfFile = '\x1a';
+inline constexpr std::size_t kMostLinesRead = 998;
+
+// The bytes of a file holding `lines`.
+std::string FormatComposition(std::span<const std::string> lines);
+
+struct CompositionLines {
+  std::vector<std::string> lines;  // at most kMostLinesRead
+  bool textBeyondLast = false;     // a line after those holds text
+};
+
+// Reads a file's bytes: a CR ends a line and takes one LF after it with it; an LF after no CR
+// stays in the line, and so does a CR right after such an LF; NUL bytes are dropped; the first
+// 0x1A or the end of the bytes ends the file, and the last line needs no line end.
+CompositionLines ParseComposition(std::string_view bytes);

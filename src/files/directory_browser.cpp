@@ -1,0 +1,232 @@
+#include "files/directory_browser.h"
+
+#include "screen/shared_routines.h"
+#include "shell/run_time_error.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+constexpr int kTopRow = 4;
+constexpr int kBottomRow = kTopRow + kListRows - 1;
+constexpr int kNameColumn = 5;
+constexpr int kMarkerColumn = 3;
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+constexpr char kUp = 'H';    // the last byte of the Up key
+constexpr char kDown = 'P';  // the last byte of the Down key
+
+constexpr char kNoSuchFile[] =
+    "\x82\xbb\x82\xa4\x82\xa2\x82\xa4\x8d\xec\x95\xb6\x83t\x83@\x83"
+    "C\x83\x8b\x82\xcd\x82\xa0"
+    "\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81"
+    "B";  // "そういう作文ファイルはありません。"
+constexpr char kNewFileQuestion[] =
+    "\x82\xa0\x82\xbd\x82\xe7\x82\xb5\x82\xa2\x8d\xec\x95\xb6\x83t\x83@\x83"
+    "C\x83\x8b\x82\xc5"
+    "\x82\xb7\x82\xa9\x81H (y/n)";  // "あたらしい作文ファイルですか？ (y/n)"
+constexpr char kTooManyFiles[] =
+    "D(^_^)D \x83t\x83@\x83"
+    "C\x83\x8b\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xc4\x82\xba\x82\xf1"
+    "\x82\xd4\x82\xcd\x93\xc7\x82\xdf\x82\xdc\x82\xb9\x82\xf1\x81"
+    "D";  // "D(^_^)D ファイルが多すぎてぜんぶは読めません．"
+
+void WriteAt(screen::Screen& screen, int row, int column, std::string_view text, bool endLine) {
+  screen.Locate(row, column);
+  screen.Print(text, endLine);
+}
+
+void WriteMarker(screen::Screen& screen, int row) {
+  WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
+}
+
+std::string ReadOneKey(platform::Keyboard& keyboard) {
+  std::string key;
+  while (key.empty()) key = keyboard.ReadKey();
+  return key;
+}
+
+bool IsDirectory(int attribute) { return attribute % 32 / 16 == 1; }
+
+// Plain and read-only entries, files or directories, with or without the archive bit.
+bool IsListed(int attribute) { return attribute % 16 <= 1; }
+
+// The row under the marker: the marker is written with a line end.
+int MarkerRow(const screen::Screen& screen) { return screen.Row() - 1; }
+
+const std::string& EntryName(const DirectoryListing& listing, int index) {
+  static const std::string kNone;
+  return index >= 0 && index < kEntryRoom ? listing.names[static_cast<std::size_t>(index)] : kNone;
+}
+
+}  // namespace
+
+std::size_t LastBackslashBefore(std::string_view text, std::size_t end) {
+  for (std::size_t i = std::min(end, text.size()); i-- > 0;) {
+    if (text[i] == '\\' && !sjis::IsTrailPosition(text, i)) return i;
+  }
+  return std::string_view::npos;
+}
+
+std::string FindFile(Program& program, std::string_view pattern, int& attribute,
+                     platform::SearchRecord& record, int& step) {
+  // The search pattern ends at a NUL byte, as the disk reads it.
+  pattern = pattern.substr(0, pattern.find('\0'));
+  const int code =
+      step == 0 ? program.disk.FindFirst(pattern, record) : program.disk.FindNext(record);
+  if (code != platform::kDiskOk) {
+    // No further match, or no such directory: the search just ends. A missing disk is told.
+    if (code == platform::kDiskNotReady) ReportPlatformError(program, code);
+    step = 0;
+    attribute = 0;
+    return "";
+  }
+  ++step;
+  attribute = record.found.attribute;
+  return record.found.name;
+}
+
+void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryListing& listing,
+                       int& existingFile) {
+  screen::Screen& screen = program.screen;
+  platform::SearchRecord record;
+  int step = 0;
+  int attribute = 0;
+  std::string name = FindFile(program, pattern, attribute, record, step);
+  if (name.empty() && existingFile == 1 && program.LastErrorCode != platform::kDiskNotReady &&
+      program.LastErrorCode != platform::kPathNotFound) {
+    listing.count = 0;
+    WriteAt(screen, 10, 38, kNoSuchFile, true);
+    WriteAt(screen, 11, 38, kNewFileQuestion, true);
+    const std::string answer = ReadOneKey(program.keyboard);
+    if (answer == "Y" || answer == "y") existingFile = 0;
+    return;
+  }
+  WriteAt(screen, 11, 30, std::string(60, ' '), false);
+  int n = 0;
+  while (!name.empty()) {
+    if (IsListed(attribute)) {
+      listing.attributes[static_cast<std::size_t>(n)] = attribute;
+      listing.names[static_cast<std::size_t>(n)] = name;
+      if (++n == kMostEntries) {
+        WriteAt(screen, 10, 25, kTooManyFiles, true);
+        break;
+      }
+    }
+    name = FindFile(program, pattern, attribute, record, step);
+  }
+  listing.count = n;
+  program.LastErrorCode = 0;
+}
+
+void PageListUp(Program& program, const DirectoryListing& listing, int& selection) {
+  screen::Screen& screen = program.screen;
+  if (selection == 0) {
+    screen.Bell();
+    return;
+  }
+  if (selection <= kListRows - 1) return;
+  WriteAt(screen, kTopRow, kMarkerColumn, "  ", true);
+  --selection;
+  for (int j = 0; j < kListRows; ++j) {
+    WriteAt(screen, kTopRow + j, kNameColumn, std::string(12, ' '), true);
+    WriteAt(screen, kTopRow + j, kNameColumn, EntryName(listing, selection - (kListRows - 1) + j),
+            true);
+  }
+  WriteMarker(screen, kBottomRow);
+}
+
+void PageListDown(Program& program, const DirectoryListing& listing, int& selection) {
+  screen::Screen& screen = program.screen;
+  const int last = listing.count - 1;
+  if (selection >= last) {
+    screen.Bell();
+    return;
+  }
+  WriteAt(screen, kBottomRow, kMarkerColumn, "    ", true);
+  ++selection;
+  for (int j = 0; j < kListRows; ++j) {
+    WriteAt(screen, kTopRow + j, kNameColumn, std::string(13, ' '), true);
+    WriteAt(screen, kTopRow + j, kNameColumn, EntryName(listing, selection + j), true);
+    if (selection + j == last) {
+      for (int row = kTopRow + j + 1; row <= kBottomRow; ++row) {
+        WriteAt(screen, row, kNameColumn, std::string(13, ' '), true);
+      }
+      break;
+    }
+  }
+  WriteMarker(screen, kTopRow);
+}
+
+void BrowserKeyLoop(Program& program, std::string& directoryPart, const DirectoryListing& listing,
+                    int& selection, int& browseFlag) {
+  screen::Screen& screen = program.screen;
+  for (;;) {
+    const std::string key = program.keyboard.ReadKey();
+    if (key.empty()) {
+      browseFlag = 1;
+      continue;
+    }
+    const int row = MarkerRow(screen);
+    switch (key.back()) {
+      case kEnter: {
+        const int attribute = listing.attributes[static_cast<std::size_t>(selection)];
+        const std::string& entry = EntryName(listing, selection);
+        if (IsDirectory(attribute)) {
+          if (entry == "..") {
+            const std::size_t cut =
+                directoryPart.empty()
+                    ? std::string::npos
+                    : LastBackslashBefore(directoryPart, directoryPart.size() - 1);
+            if (cut == std::string::npos) break;
+            directoryPart = directoryPart.substr(0, cut + 1) + "*.*";
+            browseFlag = 1;
+            return;
+          }
+          if (entry == ".") break;
+          directoryPart += entry + "\\*.*";
+          browseFlag = 1;
+          return;
+        }
+        if (attribute % 32 <= 1) {
+          directoryPart += entry;
+          browseFlag = 0;
+          return;
+        }
+        break;
+      }
+      case kEsc:
+        for (int r = kTopRow; r <= kBottomRow; ++r)
+          WriteAt(screen, r, 1, std::string(17, ' '), true);
+        directoryPart.clear();
+        WriteAt(screen, 10, 22, std::string(50, ' '), false);
+        WriteAt(screen, 19, 1, std::string(52, ' '), true);
+        WriteAt(screen, 2, 5, std::string(75, ' '), false);
+        browseFlag = 0;
+        return;
+      case kUp:
+        if (row == kTopRow) {
+          PageListUp(program, listing, selection);
+        } else if (row > kTopRow) {
+          --selection;
+          WriteAt(screen, row, 1, "    ", true);
+          WriteMarker(screen, row - 1);
+        }
+        break;
+      case kDown:
+        if (selection <= listing.count - 2) {
+          if (row >= kBottomRow) {
+            PageListDown(program, listing, selection);
+          } else {
+            ++selection;
+            WriteAt(screen, row, 1, "    ", true);
+            WriteMarker(screen, row + 1);
+          }
+        } else {
+          screen.Bell();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}

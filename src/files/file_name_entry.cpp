@@ -1,0 +1,104 @@
+#include "files/file_name_entry.h"
+
+#include <string_view>
+
+#include "files/directory_browser.h"
+#include "screen/shared_routines.h"
+#include "screen/typed_answer.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+constexpr char kNamePrompt[] =
+    "\x8d\xec\x95\xb6\x82\xcc\x82\xc8\x82\xdc\x82\xa6\x81ia:\x82\xcc\x82\xe6\x82\xa4\x82\xc9\xc4"
+    "\xde\xd7\xb2\xcc\xde\x82\xf0\x8ew\x92\xe8\x81j";  // "作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）"
+
+void WriteAt(screen::Screen& screen, int row, int column, std::string_view text, bool endLine) {
+  screen.Locate(row, column);
+  screen.Print(text, endLine);
+}
+
+void DrawNameBox(screen::Screen& screen) {
+  screen.DrawBox(239, 239, 571, 317, 2);
+  screen.DrawBox(238, 240, 570, 316, 6);
+}
+
+void DrawBrowserFrame(screen::Screen& screen) {
+  screen.DrawBox(12, 47, 153, 317, 1);
+  screen.DrawBox(13, 48, 152, 316, 7);
+  screen.DrawBox(14, 49, 151, 315, 3);
+  screen.DrawBox(15, 50, 150, 314, 1);
+}
+
+// True when the last character of `text` is the one-byte character `c`.
+bool EndsWithCharacter(std::string_view text, char c) {
+  return !text.empty() && text.back() == c && !sjis::IsTrailPosition(text, text.size() - 1);
+}
+
+void Disarm(Program& program) { program.ErrorHandlerArmed = false; }
+
+}  // namespace
+
+std::string CompleteFileName(std::string name) {
+  if (EndsWithCharacter(name, '\\')) {
+    name += "*.*";
+  } else if (EndsWithCharacter(name, '.')) {
+    name.replace(name.size() - 1, 1, "*.*");
+  } else if (EndsWithCharacter(name, ':')) {
+    name += "\\*.*";
+  }
+  if (name.size() < 3 || name[2] != '\\') name.insert(2, "\\");
+  return name;
+}
+
+void EnterFileName(Program& program, std::string& name, int& existingFile) {
+  screen::Screen& screen = program.screen;
+  WriteAt(screen, 13, 22, std::string(60, ' '), false);
+  DrawNameBox(screen);
+  do {
+    do {
+      WriteAt(screen, 13, 35, std::string(35, ' '), true);
+      WriteAt(screen, 14, 34, kNamePrompt, false);
+      WriteAt(screen, 15, 52, std::string(20, ' '), false);
+      screen.Locate(15, 52);
+      name = screen::AskTypedText(screen, program.keyboard, "");
+    } while (name.size() < 2 || name[1] != ':');
+    WriteAt(screen, 17, 15, std::string(65, ' '), false);
+    name = CompleteFileName(std::move(name));
+    BrowseFiles(program, name, existingFile);
+  } while (name.empty());
+}
+
+void BrowseFiles(Program& program, std::string& name, int& existingFile) {
+  screen::Screen& screen = program.screen;
+  program.ErrorHandlerArmed = true;
+  DrawBrowserFrame(screen);
+  int browseFlag = 1;
+  while (browseFlag == 1) {
+    DirectoryListing listing;
+    for (int row = 2; row <= 16; ++row) WriteAt(screen, row, 1, std::string(17, ' '), false);
+    int selection = 0;
+    const std::string pattern = name;
+    if (const std::size_t cut = LastBackslashBefore(name, name.size()); cut != std::string::npos) {
+      name.resize(cut + 1);
+    }
+    ListMatchingFiles(program, pattern, listing, existingFile);
+    if (listing.count == 0) {
+      if (existingFile == 0 && pattern.find('*') == std::string::npos) {
+        name = pattern;  // a new name: the handler stays armed for its creation
+        return;
+      }
+      name.clear();
+      Disarm(program);
+      return;
+    }
+    WriteAt(screen, 2, 5, pattern, false);
+    screen.Print(std::string(pattern.size() < 79 ? 79 - pattern.size() : 0, ' '), false);
+    for (int k = 0; k < listing.count && k < kListRows; ++k) {
+      WriteAt(screen, k + 4, 5, listing.names[static_cast<std::size_t>(k)], true);
+    }
+    WriteAt(screen, 4, 3, screen::kMenuMarker, true);
+    BrowserKeyLoop(program, name, listing, selection, browseFlag);
+  }
+  Disarm(program);
+}

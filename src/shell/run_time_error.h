@@ -1,0 +1,20 @@
+// The run-time error handler: a missing disk and a bad path are told to the child and the
+// interrupted work goes on; every other error ends the program.
+#pragma once
+
+#include "shell/program.h"
+
+// Thrown to end the program on an unrecoverable error; caught at the program's entry, which
+// gives the fatal error report.
+struct ProgramEnded {
+  int errorCode = 0;
+};
+
+// Notes `code` in LastErrorCode. 71 and 76: the message at row 11, column 30 and the any-key
+// prompt, then returns. Any other code: the unrecoverable message at the cursor, the composition
+// kept in a recovery file, and ProgramEnded thrown.
+void HandleRunTimeError(Program& program, int code);
+
+// A platform operation failed with `code`: through HandleRunTimeError while the handler is
+// armed, otherwise the program ends at once (the composition is still kept).
+void ReportPlatformError(Program& program, int code);

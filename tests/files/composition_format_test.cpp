@@ -1,0 +1,123 @@
+#include "files/composition_format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kA = "\x82\xa0";  // "あ"
+const std::string kI = "\x82\xa2";  // "い"
+
+struct ReadCase {
+  const char* what;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+class ReadingRules : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingRules, GiveTheseLines) {
+  const ReadCase& c = GetParam();
+  const CompositionLines read = ParseComposition(c.bytes);
+  EXPECT_EQ(read.lines, c.lines) << c.what;
+  EXPECT_FALSE(read.textBeyondLast) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadingRules,
+    testing::Values(
+        ReadCase{"empty file", "", {}},
+        ReadCase{"end byte first",
+                 "\x1a"
+                 "abc\r\n",
+                 {}},
+        ReadCase{"CR LF lines and an empty one", kA + "\r\n\r\n" + kI + "\r\n\x1a", {kA, "", kI}},
+        ReadCase{"last line without a line end", "ab\r\ncd", {"ab", "cd"}},
+        ReadCase{"end byte in the middle of a line",
+                 "ab\r\ncd\x1a"
+                 "ef\r\n",
+                 {"ab", "cd"}},
+        ReadCase{"LF alone stays in the line", "ab\ncd\nef\n", {"ab\ncd\nef\n"}},
+        ReadCase{"CR right after a lone LF stays too", "ab\n\rcd\r\n", {"ab\n\rcd"}},
+        ReadCase{"CR alone ends a line", "ab\rcd\r", {"ab", "cd"}},
+        ReadCase{"CR takes only one LF", "ab\r\n\ncd\r\n", {"ab", "\ncd"}},
+        ReadCase{"NUL bytes dropped", "a\0b\r\0\nc\0"s, {"ab", "c"}},
+        ReadCase{"only NUL bytes", "\0\0"s, {""}},
+        ReadCase{"lone lead byte before CR", "a\x82\r\nb\r\n", {"a\x82", "b"}},
+        ReadCase{
+            "invalid Shift-JIS kept byte for byte", "\xff\xfe\x80\xa0\r\n", {"\xff\xfe\x80\xa0"}},
+        ReadCase{"trailing CR LF gives no extra line", "ab\r\n", {"ab"}}));
+
+TEST(CompositionFormat, WritesEveryLineWithCrLfAndTheEndByte) {
+  const std::vector<std::string> lines = {kA, "", kI, ""};
+  EXPECT_EQ(FormatComposition(lines), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
+  EXPECT_EQ(FormatComposition({}), "\x1a");
+}
+
+TEST(CompositionFormat, LoadedAndSavedGivesThePredictedBytes) {
+  // A document read from n lines is saved with n + 1, the last one empty.
+  const std::string file = kA + "\r\n\r\n" + kI + "\r\n\x1a";
+  std::vector<std::string> document = ParseComposition(file).lines;
+  document.emplace_back();
+  EXPECT_EQ(FormatComposition(document), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
+}
+
+std::string Lines(int count, const std::string& text) {
+  std::string bytes;
+  for (int i = 0; i < count; ++i) bytes += text + "\r\n";
+  return bytes;
+}
+
+TEST(CompositionFormat, ReadsAtMost998Lines) {
+  const CompositionLines exact = ParseComposition(Lines(998, "x"));
+  EXPECT_EQ(exact.lines.size(), 998u);
+  EXPECT_FALSE(exact.textBeyondLast);
+
+  // What the program itself writes after loading 998 lines: one empty line more.
+  const CompositionLines saved = ParseComposition(Lines(998, "x") + "\r\n\x1a");
+  EXPECT_EQ(saved.lines.size(), 998u);
+  EXPECT_FALSE(saved.textBeyondLast);
+
+  const CompositionLines longer = ParseComposition(Lines(998, "x") + "\r\n\r\nlost\r\n");
+  EXPECT_EQ(longer.lines.size(), 998u);
+  EXPECT_TRUE(longer.textBeyondLast);
+
+  const CompositionLines cutByEndByte = ParseComposition(Lines(998, "x") +
+                                                         "\x1a"
+                                                         "more\r\n");
+  EXPECT_FALSE(cutByEndByte.textBeyondLast);
+}
+
+TEST(CompositionFormat, AMegabyteLineIsOneLine) {
+  const std::string big(1 << 20, 'a');
+  const CompositionLines read = ParseComposition(big + "\r\nb");
+  ASSERT_EQ(read.lines.size(), 2u);
+  EXPECT_EQ(read.lines[0], big);
+  EXPECT_EQ(read.lines[1], "b");
+}
+
+TEST(CompositionFormat, AnyBytesSavedAgainGiveTheRulesBytes) {
+  // Every byte value in every position of a short file: reading never fails, and the lines
+  // saved again hold no CR after anything but a lone LF, no NUL and no end byte.
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  for (int start = 0; start < 256; ++start) {
+    const std::string rotated = bytes.substr(static_cast<std::size_t>(start)) +
+                                bytes.substr(0, static_cast<std::size_t>(start));
+    for (const std::string& line : ParseComposition(rotated).lines) {
+      EXPECT_EQ(line.find('\0'), std::string::npos);
+      EXPECT_EQ(line.find('\x1a'), std::string::npos);
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '\r') {
+          EXPECT_TRUE(i > 0 && line[i - 1] == '\n') << start;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
