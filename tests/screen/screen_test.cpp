@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "screen/font.h"
@@ -51,6 +52,8 @@ struct WrapCase {
   int cursorRow;
   int cursorColumn;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenWrap : public testing::TestWithParam<WrapCase> {};
 
@@ -268,6 +271,8 @@ struct LineCase {
   int x1, y1, x2, y2;
   int pixels;  // how many pixels the line sets
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
 class ScreenLine : public testing::TestWithParam<LineCase> {};
 

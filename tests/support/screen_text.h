@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screen/screen.h"
+#include "sjis/sjis.h"
 
 namespace testing_support {
 
@@ -29,6 +30,11 @@ inline std::string RowText(const screen::Screen& screen, int row) {
     }
   }
   return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+// The same row in UTF-8, for readable comparisons.
+inline std::string RowUtf8(const screen::Screen& screen, int row) {
+  return sjis::ToUtf8(RowText(screen, row));
 }
 
 }  // namespace testing_support

@@ -1,0 +1,135 @@
+#include "screen/typed_answer.h"
+
+#include <charconv>
+#include <optional>
+
+#include "sjis/sjis.h"
+
+namespace screen {
+
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr char kEnter = 13;
+constexpr std::string_view kRetryNotice =
+    "\x8d\xc4\x93\xfc\x97\xcd\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2";  // "再入力してください"
+
+// Erases the last whole character of the typed line, on the screen as well.
+void EraseLastCharacter(Screen& screen, std::string& line) {
+  std::size_t last = 0;
+  for (std::size_t i = 0; i < line.size(); i = sjis::NextChar(line, i)) last = i;
+  const int width = static_cast<int>(line.size() - last);
+  line.erase(last);
+  const int row = screen.Row();
+  const int column = screen.Column() - width;
+  screen.Locate(row, column);
+  screen.Print(std::string(width, ' '), false);
+  screen.Locate(row, column);
+}
+
+// Reads one line from the keyboard with echo from the cursor on, up to Enter. The line stays
+// on the cursor's row and never reaches column 80, so that the line end after it is the one
+// that moves on (and scrolls on row 19); a character that does not fit rings the bell.
+// Backspace erases the last character; other control codes and special keys are ignored. A
+// read that brings several characters at once (a word of the input method, keys in one burst)
+// is taken character by character; Enter among them ends the line and the rest is dropped.
+std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard) {
+  const std::size_t room = static_cast<std::size_t>(kColumns - screen.Column());
+  std::string line;
+  for (;;) {
+    const std::string key = keyboard.ReadKey();
+    bool overflow = false;
+    for (std::size_t i = 0; i < key.size(); i = sjis::NextChar(key, i)) {
+      const char byte = key[i];
+      if (byte == '\0') {
+        ++i;  // a special key: its code byte goes with it
+      } else if (byte == kEnter) {
+        return line;
+      } else if (byte == kBackspace) {
+        if (!line.empty()) EraseLastCharacter(screen, line);
+      } else if (static_cast<unsigned char>(byte) >= 32 && byte != 127) {
+        const std::string_view character =
+            std::string_view(key).substr(i, sjis::CharLength(key, i));
+        if (line.size() + character.size() > room) {
+          overflow = true;
+        } else {
+          line += character;
+          screen.Print(character, false);
+        }
+      }
+      if (i >= key.size()) break;
+    }
+    if (overflow) screen.Bell();
+  }
+}
+
+// The typed line as one field: half-width spaces around it dropped and a pair of double quotes
+// enclosing it removed (the spaces inside them kept). A comma outside double quotes refuses it.
+std::optional<std::string> TypedField(std::string_view line) {
+  const std::size_t first = line.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  line = line.substr(first, line.find_last_not_of(' ') - first + 1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); i = sjis::NextChar(line, i)) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == ',' && !quoted) return std::nullopt;
+  }
+  if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {
+    line = line.substr(1, line.size() - 2);
+  }
+  return std::string(line);
+}
+
+// A number answer: an optional sign, digits, and an optional point with digits after it, with
+// at least one digit ("12", "-3", "+0.5", ".5", "7."). Anything else is not a number.
+std::optional<double> TypedNumber(std::string_view field) {
+  if (field.empty()) return 0.0;
+  std::string_view digits = field;
+  if (digits.front() == '+' || digits.front() == '-') digits.remove_prefix(1);
+  bool anyDigit = false;
+  bool point = false;
+  for (const char c : digits) {
+    if (c >= '0' && c <= '9') {
+      anyDigit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return field.front() == '-' && value != 0 ? -value : value;
+}
+
+// Asks until `accept` takes the answer; every refusal writes the notice on a new line and
+// asks the same prompt again on the line after it.
+template <typename Accept>
+auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt, Accept accept) {
+  for (;;) {
+    screen.Print(prompt, false);
+    screen.Print("? ", false);
+    const std::string line = ReadTypedLine(screen, keyboard);
+    screen.Print("", true);
+    if (const auto answer = accept(line)) return *answer;
+    screen.Print(kRetryNotice, true);
+  }
+}
+
+}  // namespace
+
+std::string AskTypedText(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt) {
+  return Ask(screen, keyboard, prompt, TypedField);
+}
+
+double AskTypedNumber(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt) {
+  return Ask(screen, keyboard, prompt, [](std::string_view line) -> std::optional<double> {
+    const std::optional<std::string> field = TypedField(line);
+    if (!field) return std::nullopt;
+    return TypedNumber(*field);
+  });
+}
+
+}  // namespace screen
