@@ -1,0 +1,108 @@
+#include "screen/shared_routines.h"
+
+#include <string>
+
+namespace screen {
+
+namespace {
+
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+// "D(^_^)D キーをどれかおすと、さきにすすむよ．"
+constexpr std::string_view kAnyKeyPrompt =
+    "D(^_^)D \x83L\x81[\x82\xf0\x82\xc7\x82\xea\x82\xa9\x82\xa8\x82\xb7\x82\xc6\x81"
+    "A\x82\xb3\x82\xab\x82\xc9\x82\xb7\x82\xb7\x82\xde\x82\xe6\x81"
+    "D";
+// "   D(^_^)D [ ﾄﾞﾝ ﾄﾞﾝ ･ ｼﾞｭﾆｱ ] "
+constexpr std::string_view kTitleLabel =
+    "   D(^_^)D [ \xc4\xde\xdd \xc4\xde\xdd \xa5 \xbc\xde\xad\xc6\xb1 ] ";
+
+// The value of the number written at the start of a choice: spaces skipped, an optional sign,
+// the digits up to the first other character; 0 when the text does not begin with a number.
+long ChoiceValue(std::string_view choice) {
+  std::size_t i = choice.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  const bool negative = choice[i] == '-';
+  if (choice[i] == '-' || choice[i] == '+') ++i;
+  long value = 0;
+  for (; i < choice.size() && choice[i] >= '0' && choice[i] <= '9' && value < 1000000; ++i) {
+    value = value * 10 + (choice[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+void MoveMarker(Screen& screen, int row, int markerColumn) {
+  screen.Locate(screen.Row(), markerColumn);
+  screen.Print("  ", false);
+  screen.Locate(row, markerColumn);
+  screen.Print(kMenuMarker, false);
+}
+
+}  // namespace
+
+// The marker's row is the cursor's row: every move writes the marker without a line end.
+void ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, int itemCount,
+                    std::string& choice, int markerColumn, int firstItemRow, int rowStep,
+                    int markerColour) {
+  const int lastItemRow = firstItemRow + (itemCount - 1) * rowStep;
+  screen.SetColour(markerColour);
+  const auto chosen = [&] {
+    const long value = ChoiceValue(choice);
+    return value >= 1 && value <= itemCount;
+  };
+  for (choice.clear(); !chosen();) {
+    choice = keyboard.ReadKey();
+    if (choice.empty()) continue;
+    const int row = screen.Row();
+    switch (choice.back()) {
+      case kEnter:
+        choice = std::to_string((row - firstItemRow) / rowStep + 1).back();
+        break;
+      case kEsc:
+        MoveMarker(screen, lastItemRow, markerColumn);
+        break;
+      case 'H':
+        MoveMarker(screen, row == firstItemRow ? lastItemRow : row - rowStep, markerColumn);
+        break;
+      case 'P':
+        MoveMarker(screen, row == lastItemRow ? firstItemRow : row + rowStep, markerColumn);
+        break;
+    }
+  }
+  // A digit read together with other characters still chooses by its value; the choice is
+  // handed back as the item's number alone.
+  choice = std::to_string(ChoiceValue(choice));
+  screen.SetColour(7);
+  screen.Clear();
+}
+
+void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
+  screen.SetColour(2);
+  screen.Locate(17, 30);
+  screen.Print(kAnyKeyPrompt, false);
+  screen.SetColour(7);
+  while (keyboard.ReadKey().empty()) {
+  }
+  screen.Locate(17, 30);
+  screen.Print(std::string(45, ' '), false);
+}
+
+void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_view title) {
+  screen.Clear();
+  screen.FillBox(0, 0, 630, 19, 3);
+  screen.SetColour(1);
+  screen.Locate(1, 5);
+  screen.Print(title, false);
+  screen.Print(kTitleLabel, true);
+  screen.DrawLine(0, 355, 630, 355, 3);
+  screen.PutXor(2, 358, functionKeyStrip);
+  screen.DrawLine(0, 383, 630, 383, 3);
+  screen.SetColour(7);
+}
+
+void ClearRows(Screen& screen, int firstRow, int lastRow) {
+  screen.Locate(firstRow, 1);
+  for (int row = firstRow; row <= lastRow; ++row) screen.Print(std::string(kColumns, ' '), false);
+}
+
+}  // namespace screen
