@@ -1,11 +1,60 @@
-// Stand-in until the start-up sequence and the main menu land: a demo screen.
 #include "shell/start_up.h"
 
+#include <string>
+#include <string_view>
+
+#include "shell/main_menu.h"
+
+namespace {
+
+// "おわり   ｲﾝｻﾂ   漢^_^   文^_^   。^_^   さがす  行ｺﾋﾟｰ  段ｺﾋﾟｰ　段けす　 はる": one label
+// for each of F1 to F10, inside the boxes below.
+constexpr std::string_view kFunctionKeyLabels =
+    "\x82\xa8\x82\xed\x82\xe8   \xb2\xdd\xbb\xc2   \x8a\xbf^_^   \x95\xb6^_^   \x81\x42^_^   "
+    "\x82\xb3\x82\xaa\x82\xb7  \x8d\x73\xba\xcb\xdf\xb0  \x92\x69\xba\xcb\xdf\xb0\x81\x40\x92\x69"
+    "\x82\xaf\x82\xb7\x81\x40 \x82\xcd\x82\xe9";
+constexpr int kStripColour = 6;
+constexpr int kFunctionKeyCount = 10;
+constexpr int kBoxStep = 64;
+
+void SetNormalScreen(screen::Screen& screen) { screen.SetMode(0, 1, 0, 0); }
+
+}  // namespace
+
+void MakeFunctionKeyStrip(Program& program) {
+  screen::Screen& screen = program.screen;
+  screen.SetMode(87, 3, 1, 0);
+  screen.SetColour(kStripColour);
+  screen.Locate(2, 2);
+  screen.Print(kFunctionKeyLabels, true);
+  for (int key = 0; key < kFunctionKeyCount; ++key) {
+    const int x = key * kBoxStep;
+    screen.DrawBox(x + 7, 14, x + 55, 35, kStripColour);
+  }
+  program.FunctionKeyStrip = screen.Keep(7, 14, 639, 35);
+  screen.Clear();
+  screen.SetColour(7);
+  SetNormalScreen(screen);
+}
+
+void MakeCursorBar(Program& program, int colour) {
+  screen::Screen& screen = program.screen;
+  screen.SetMode(88, 3, 1, 0);
+  screen.FillBox(0, 14, 15, 16, colour);
+  program.CursorBar = screen.Keep(0, 14, 15, 16);
+  screen.Clear();
+}
+
 void RunProgram(Program& program) {
+  MakeFunctionKeyStrip(program);
+  MakeCursorBar(program, 2);
+  SetNormalScreen(program.screen);
   program.screen.Clear();
   program.screen.Locate(2, 1);
-  program.screen.Print("DonDon Jr.", true);
-  while (program.keyboard.ReadKey().empty()) {
-  }
+  program.screen.SetTextCursorVisible(false);
+  program.FileName.clear();
+  program.LineCount = 0;
+  std::string menuChoice;
+  RunMainMenu(program, menuChoice);
   program.screen.Clear();
 }

@@ -4,3 +4,10 @@
 #include "shell/program.h"
 
 void RunProgram(Program& program);
+
+// Draws the ten boxed function-key labels on the hidden page 1 and keeps them as
+// program.FunctionKeyStrip (633 x 22 pixels); leaves the normal screen.
+void MakeFunctionKeyStrip(Program& program);
+
+// Keeps a 16 x 3 bar in `colour`, drawn on the hidden page 1, as program.CursorBar.
+void MakeCursorBar(Program& program, int colour);
