@@ -3,7 +3,6 @@
 #include <charconv>
 #include <span>
 
-#include "editor/run_editor.h"
 #include "screen/shared_routines.h"
 
 namespace {
@@ -96,11 +95,12 @@ void DrawMenu(screen::Screen& screen) {
 
 // Empties the whole buffer, so that no paragraph of an earlier composition shows after the
 // end of the next one, also when the menu was reached from inside an editing run.
-void StartComposition(Program& program, std::string_view fileName, int lineCount) {
+void StartComposition(Program& program, std::string_view fileName, int lineCount,
+                      const EditingRun& runEditor) {
   program.FileName = fileName;
   program.LineCount = lineCount;
   ClearSlots(program, 0, kLastSlot);
-  RunEditor(program);
+  runEditor(program);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void DrawTitleScreen(screen::Screen& screen) {
   screen.SetColour(7);
 }
 
-void RunMainMenu(Program& program, std::string& menuChoice) {
+void RunMainMenu(Program& program, std::string& menuChoice, const EditingRun& runEditor) {
   do {
     DrawTitleScreen(program.screen);
     DrawMenu(program.screen);
@@ -126,9 +126,9 @@ void RunMainMenu(Program& program, std::string& menuChoice) {
                            kFirstItemRow, kRowStep, kMarkerColour);
     program.screen.SetColour(7);
     if (MenuValue(menuChoice) == 1) {
-      StartComposition(program, "", program.LineCount);
+      StartComposition(program, "", program.LineCount, runEditor);
     } else if (MenuValue(menuChoice) == 2) {
-      StartComposition(program, kNewCompositionName, kNewCompositionLineCount);
+      StartComposition(program, kNewCompositionName, kNewCompositionLineCount, runEditor);
     }
   } while (MenuValue(menuChoice) != kItemCount);
 }
