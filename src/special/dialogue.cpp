@@ -1,0 +1,26 @@
+#include "special/dialogue.h"
+
+#include "sjis/message_text.h"
+
+void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows) {
+  for (const MessageRow& message : rows) {
+    screen.Locate(message.row, column);
+    screen.Print(sjis::MessageText(message.utf8), true);
+  }
+}
+
+bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
+                      std::initializer_list<MessageRow> rows) {
+  screen.Clear();
+  screen.DrawBox(22, 175, right, bottom, 5);
+  WriteMessages(screen, 5, rows);
+  return EndsWithEnter(WaitForKey(keyboard));
+}
+
+std::string WaitForKey(platform::Keyboard& keyboard) {
+  std::string key;
+  while (key.empty()) key = keyboard.ReadKey();
+  return key;
+}
+
+bool EndsWithEnter(const std::string& key) { return !key.empty() && key.back() == '\r'; }

@@ -1,0 +1,28 @@
+// What the special menu's dialogues share: their messages, the panel and the key reading.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "screen/screen.h"
+
+struct MessageRow {
+  int row;
+  std::string_view utf8;
+};
+
+// Writes each message at its row and `column`, ending the line, in the current colour.
+void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows);
+
+// Clears the screen, draws the outlined panel from (22,175) to (`right`, `bottom`) in colour 5,
+// writes `rows` at column 5 and waits for a key: true when it is Enter.
+bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
+                      std::initializer_list<MessageRow> rows);
+
+// Reads keys without waiting until one arrives, and returns it.
+std::string WaitForKey(platform::Keyboard& keyboard);
+
+// True when the key's last byte is Enter (13), as every confirmation of the menu tests it.
+bool EndsWithEnter(const std::string& key);

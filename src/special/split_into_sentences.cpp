@@ -1,0 +1,22 @@
+#include "screen/shared_routines.h"
+#include "special/dialogue.h"
+#include "special/sentence_split.h"
+#include "special/special_operations.h"
+
+void SplitIntoSentences(Program& program) {
+  const bool confirmed =
+      ConfirmWithEnter(program.screen, program.keyboard, 410, 220,
+                       {{10, "D^_^D  だんらくを文にぶんかいするよ。"},
+                        {11, "       もとにもどらないからきをつけて。(^_^;"},
+                        {13, "       かくだんらくを文にぶんかいします。"},
+                        {14, "       だんらくのけんきゅうにつかってね。"},
+                        {16, "　　　 ほんとうにやりますか。やるならリターンキーをおしてね。"},
+                        {17, "　　　 やめるときはべつのキーをおしてね。"}});
+  if (!confirmed || SplitAtSentenceEnds(program)) return;
+  // The buffer is full: the text so far is split, the rest stays as it was.
+  program.screen.Clear();
+  WriteMessages(program.screen, 5,
+                {{10, "P(+_+)P  作文がながすぎて、これいじょうぶんかいできないよ。"},
+                 {11, "         のこりのだんらくは、そのままにしてあります。"}});
+  screen::WaitForAnyKey(program.screen, program.keyboard);
+}
