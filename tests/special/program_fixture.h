@@ -1,20 +1,17 @@
-// A program for the special menu's screens: a real screen, scripted keys, a disk in memory and
-// a fixed date. The keyboard keeps a copy of the screen as it stood before each key it hands
-// over, so a test can look at every step of a dialogue.
+// A program for the special menu's screens, on the shared test ports: the keyboard keeps a copy
+// of the screen as it stood before each key it hands over, and the disk can be made to fail and
+// calls back at every write, so a test can look at every step of a dialogue.
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/disk.h"
-#include "platform/printer.h"
 #include "screen/screen.h"
 #include "shell/program.h"
 #include "support/scripted_keyboard.h"
+#include "support/test_program.h"
 
 namespace special_test {
 
@@ -32,41 +29,25 @@ class WatchingKeyboard : public testing_support::ScriptedKeyboard {
   const screen::Screen& screen_;
 };
 
-class MemoryDisk : public platform::Disk {
+class WatchedDisk : public testing_support::MemoryDisk {
  public:
-  int ReadFile(std::string_view name, std::string& bytes) override {
-    const auto found = files.find(std::string(name));
-    if (found == files.end()) return platform::kFileNotFound;
-    bytes = found->second;
-    return platform::kDiskOk;
-  }
-  int WriteFile(std::string_view name, std::string_view bytes, platform::WriteMode) override {
+  int WriteFile(std::string_view name, std::string_view bytes, platform::WriteMode mode) override {
     if (onWrite) onWrite();
     if (writeError != platform::kDiskOk) return writeError;
-    files[std::string(name)] = bytes;
-    return platform::kDiskOk;
+    return MemoryDisk::WriteFile(name, bytes, mode);
   }
-  int FindFirst(std::string_view, platform::SearchRecord&) override {
-    return platform::kFileNotFound;
-  }
-  int FindNext(platform::SearchRecord&) override { return platform::kFileNotFound; }
-
-  std::map<std::string, std::string> files;
   std::function<void()> onWrite;  // called at every write, before it succeeds or fails
   int writeError = platform::kDiskOk;
 };
 
-class FixedClock : public platform::Clock {
- public:
-  platform::Date Today() override { return {1995, 3, 14}; }
-};
-
 struct ProgramFixture {
+  ProgramFixture() { clock.date = {1995, 3, 14}; }
+
   screen::Screen screen;
   WatchingKeyboard keyboard{screen};
-  MemoryDisk disk;
-  platform::Printer printer;
-  FixedClock clock;
+  WatchedDisk disk;
+  testing_support::NullPrinter printer;
+  testing_support::FixedClock clock;
   Program program{screen, keyboard, disk, printer, clock};
 
   void Keys(const std::vector<std::string>& keys) {
