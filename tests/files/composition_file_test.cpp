@@ -1,0 +1,157 @@
+#include "files/composition_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/program_fixture.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+using testing_support::kEnter;
+using testing_support::Sjis;
+
+const std::string kA = "\x82\xa0";  // "あ"
+const std::string kI = "\x82\xa2";  // "い"
+
+class CompositionFileTest : public testing_support::ProgramTest {
+ protected:
+  // Opens a composition by typing `keys` into the name entry; true when it returned.
+  bool Open(std::initializer_list<std::string> keys) {
+    Type(keys);
+    bool returned = false;
+    RunUntilKeysRunOut([&] {
+      LoadOrCreateComposition(program);
+      returned = true;
+    });
+    return returned;
+  }
+};
+
+TEST_F(CompositionFileTest, AFileIsReadIntoTheSlots) {
+  disk.AddFile("a:\\SAKU.TXT", kA + "\r\n\r\n" + kI + "\r\n\x1a");
+  ASSERT_TRUE(Open({"a:\\SAKU.TXT", kEnter, kEnter}));
+  EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
+  EXPECT_EQ(program.LineCount, 4);
+  EXPECT_EQ(program.TextBuffer[1], kA);
+  EXPECT_EQ(program.TextBuffer[2], "");
+  EXPECT_EQ(program.TextBuffer[3], kI);
+  EXPECT_FALSE(program.ErrorHandlerArmed);
+
+  // Saved unchanged: one empty line more than it had.
+  EXPECT_EQ(SaveComposition(program, program.FileName), platform::kDiskOk);
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
+}
+
+TEST_F(CompositionFileTest, AKnownNameDoesNothing) {
+  program.FileName = "a:\\SAKU.TXT";
+  program.LineCount = 22;
+  ASSERT_TRUE(Open({}));
+  EXPECT_EQ(disk.Operations(), 0);
+  EXPECT_EQ(program.LineCount, 22);
+}
+
+TEST_F(CompositionFileTest, AnEmptyFileGivesOneEmptyLine) {
+  disk.AddFile("a:\\EMPTY.TXT", "\x1a");
+  program.TextBuffer[1] = "left over";
+  ASSERT_TRUE(Open({"a:\\EMPTY.TXT", kEnter, kEnter}));
+  EXPECT_EQ(program.LineCount, 1);
+  EXPECT_EQ(program.TextBuffer[1], "left over");  // slots from LineCount on keep what they held
+}
+
+TEST_F(CompositionFileTest, ExactlyNineHundredNinetyEightLinesAreRead) {
+  std::string bytes;
+  for (int i = 1; i <= 998; ++i) bytes += std::to_string(i) + "\r\n";
+  disk.AddFile("a:\\LONG.TXT", bytes);
+  ASSERT_TRUE(Open({"a:\\LONG.TXT", kEnter, kEnter}));
+  EXPECT_EQ(program.LineCount, 999);
+  EXPECT_EQ(program.TextBuffer[998], "998");
+}
+
+TEST_F(CompositionFileTest, AFileWithTextPastLine998IsRefusedAndTheNameAskedAgain) {
+  std::string bytes;
+  for (int i = 1; i <= 1000; ++i) bytes += std::to_string(i) + "\r\n";
+  disk.AddFile("a:\\LONG.TXT", bytes);
+  disk.AddFile("a:\\SHORT.TXT", "ok\r\n");
+  Type({"a:\\LONG.TXT", kEnter, kEnter});
+  Then([&] {
+    EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; この作文はながすぎてひらけません。"));
+    EXPECT_NE(Row(17), "");
+    EXPECT_EQ(program.TextBuffer[1], "");
+  });
+  ASSERT_TRUE(Open({" ", "a:\\SHORT.TXT", kEnter, kEnter}));
+  EXPECT_EQ(program.FileName, "a:\\SHORT.TXT");
+  EXPECT_EQ(program.TextBuffer[1], "ok");
+  EXPECT_EQ(program.LineCount, 2);
+  EXPECT_EQ(*disk.File("a:\\LONG.TXT"), bytes);
+}
+
+TEST_F(CompositionFileTest, AFileThatCannotBeReadIsRefused) {
+  disk.AddFile("a:\\SAKU.TXT", "text");
+  // The listing (find first, find next) works; reading the file does not.
+  disk.FailOperation(3, platform::kDiskNotReady);
+  Type({"a:\\SAKU.TXT", kEnter, kEnter});
+  Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; この作文はよめません。")); });
+  EXPECT_FALSE(Open({" "}));
+  EXPECT_EQ(program.FileName, "");
+  EXPECT_EQ(program.TextBuffer[1], "");
+  EXPECT_EQ(RowFrom(15, 52), "?");  // asked again
+}
+
+TEST_F(CompositionFileTest, ANewNameIsCreatedAtOnceWithTheEndByte) {
+  ASSERT_TRUE(Open({"a:\\NEU.TXT", kEnter, "y"}));
+  EXPECT_EQ(program.FileName, "a:\\NEU.TXT");
+  EXPECT_EQ(program.LineCount, 22);
+  ASSERT_NE(disk.File("a:\\NEU.TXT"), nullptr);
+  EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "\x1a");
+  EXPECT_TRUE(program.ErrorHandlerArmed);
+}
+
+TEST_F(CompositionFileTest, ANewFileInAMissingDirectoryIsToldAndTheNameAskedAgain) {
+  Type({"a:\\NODIR\\NEU.TXT", kEnter, "y"});
+  Then([&] {
+    EXPECT_EQ(RowFrom(10, 38), "");  // the question lines are erased
+    EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; ファイルの名前がへんだぞ！"));
+    EXPECT_EQ(program.LastErrorCode, platform::kPathNotFound);
+  });
+  // After the key the name is asked again; the bad path still noted skips the new-file
+  // question once, so that name is asked again too.
+  EXPECT_FALSE(Open({" ", "a:\\NEU.TXT", kEnter}));
+  EXPECT_EQ(RowFrom(11, 30), "");
+  EXPECT_EQ(RowFrom(15, 52), "?");
+  EXPECT_EQ(program.LastErrorCode, 0);
+  EXPECT_EQ(disk.File("a:\\NEU.TXT"), nullptr);
+}
+
+TEST_F(CompositionFileTest, ANameTheDiskRefusesIsHandledLikeAMissingDirectory) {
+  Type({"a:\\A+B.TXT", kEnter, "y"});
+  Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; ファイルの名前がへんだぞ！")); });
+  EXPECT_FALSE(Open({" "}));
+  EXPECT_EQ(disk.File("a:\\A+B.TXT"), nullptr);
+  EXPECT_EQ(RowFrom(15, 52), "?");
+}
+
+TEST_F(CompositionFileTest, AHiddenFileOfTheNewNameIsNotEmptied) {
+  disk.AddFile("a:\\SECRET.TXT", "keep", platform::kHidden | platform::kArchive);
+  EXPECT_FALSE(Open({"a:\\SECRET.TXT", kEnter, "y", " "}));
+  EXPECT_EQ(*disk.File("a:\\SECRET.TXT"), "keep");
+}
+
+TEST_F(CompositionFileTest, SavingWritesEveryLineUpToLineCount) {
+  program.LineCount = 3;
+  program.TextBuffer[1] = kA;
+  program.TextBuffer[4] = "past the end";
+  EXPECT_EQ(SaveComposition(program, "a:\\OUT.TXT"), platform::kDiskOk);
+  EXPECT_EQ(*disk.File("a:\\OUT.TXT"), kA + "\r\n\r\n\r\n\x1a");
+}
+
+TEST_F(CompositionFileTest, AFailedSaveReportsItsCodeAndKeepsTheOldFile) {
+  disk.AddFile("a:\\OUT.TXT", "old");
+  program.LineCount = 1;
+  disk.FailOperation(1, platform::kDiskFull);
+  EXPECT_EQ(SaveComposition(program, "a:\\OUT.TXT"), platform::kDiskFull);
+  EXPECT_EQ(*disk.File("a:\\OUT.TXT"), "old");
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// A disk in memory for tests: drives, directories and files by full name, entries in the order
+// they were added, and any operation made to fail with a chosen code.
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/disk.h"
+#include "platform/dos_names.h"
+
+namespace testing_support {
+
+class FakeDisk : public platform::Disk {
+ public:
+  FakeDisk() { readyDrives_.insert('A'); }
+
+  void SetDriveReady(char letter, bool ready) {
+    if (ready) {
+      readyDrives_.insert(Upper(letter));
+    } else {
+      readyDrives_.erase(Upper(letter));
+    }
+  }
+  // `name` like "a:\SUB\SAKU.TXT"; its directories must exist.
+  void AddFile(std::string_view name, std::string bytes,
+               std::uint8_t attribute = platform::kArchive) {
+    Put(Key(name), false, attribute, std::move(bytes));
+  }
+  void AddDirectory(std::string_view name, std::uint8_t attribute = 0) {
+    Put(Key(name), true, static_cast<std::uint8_t>(platform::kDirectory | attribute), "");
+  }
+  // The file's bytes, nullptr when there is no such file.
+  const std::string* File(std::string_view name) const {
+    const Entry* entry = Find(Key(name));
+    return entry != nullptr && !entry->directory ? &entry->bytes : nullptr;
+  }
+  // The `n`-th operation from now (1: the next one) fails with `code`.
+  void FailOperation(int n, int code) { failures_[operations_ + n] = code; }
+  int Operations() const { return operations_; }
+
+  int ReadFile(std::string_view name, std::string& bytes) override {
+    bytes.clear();
+    if (const int code = Begin(name); code != platform::kDiskOk) return code;
+    const Entry* entry = Find(Key(name));
+    if (entry == nullptr || entry->directory) return platform::kFileNotFound;
+    bytes = entry->bytes;
+    return platform::kDiskOk;
+  }
+
+  int WriteFile(std::string_view name, std::string_view bytes, platform::WriteMode mode) override {
+    if (const int code = Begin(name); code != platform::kDiskOk) return code;
+    const std::string key = Key(name);
+    if (!platform::IsValidFileName(Leaf(key))) return platform::kBadFileName;
+    if (Entry* entry = Find(key)) {
+      if (mode == platform::WriteMode::kCreateNew) return platform::kFileExists;
+      if (entry->directory || (entry->attribute & platform::kReadOnly) != 0) {
+        return platform::kWriteProtected;
+      }
+      entry->bytes = bytes;
+      return platform::kDiskOk;
+    }
+    Put(key, false, platform::kArchive, std::string(bytes));
+    return platform::kDiskOk;
+  }
+
+  int FindFirst(std::string_view pattern, platform::SearchRecord& record) override {
+    record = platform::SearchRecord{};
+    if (const int code = Begin(pattern); code != platform::kDiskOk) return code;
+    const std::string key = Key(pattern);
+    const std::string directory = Parent(key);
+    if (directory.size() > 2) {  // a subdirectory
+      record.pending.push_back({".", platform::kDirectory});
+      record.pending.push_back({"..", platform::kDirectory});
+    }
+    for (const Entry& entry : entries_) {
+      if (Parent(entry.key) == directory)
+        record.pending.push_back({Leaf(entry.key), entry.attribute});
+    }
+    const std::string leaf = Leaf(key);
+    std::erase_if(record.pending, [&](const platform::DirectoryEntry& entry) {
+      return !platform::MatchesPattern(entry.name, leaf);
+    });
+    return platform::TakeNextMatch(record);
+  }
+
+  int FindNext(platform::SearchRecord& record) override {
+    if (const int code = Count(); code != platform::kDiskOk) return code;
+    return platform::TakeNextMatch(record);
+  }
+
+ private:
+  struct Entry {
+    std::string key;  // "A:\SUB\SAKU.TXT", upper-case
+    bool directory = false;
+    std::uint8_t attribute = 0;
+    std::string bytes;
+  };
+
+  static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+  // The full upper-case name: drive, "\" and the components, "." and ".." worked out.
+  static std::string Key(std::string_view name) {
+    std::string drive = "A:";
+    if (name.size() >= 2 && name[1] == ':') {
+      drive = std::string(1, Upper(name[0])) + ":";
+      name.remove_prefix(2);
+    }
+    std::vector<std::string> parts;
+    std::string part;
+    const auto endPart = [&] {
+      if (part == "..") {
+        if (!parts.empty()) parts.pop_back();
+      } else if (!part.empty() && part != ".") {
+        parts.push_back(platform::UpperCaseName(part));
+      }
+      part.clear();
+    };
+    for (char c : name) {
+      if (c == '\\') {
+        endPart();
+      } else {
+        part += c;
+      }
+    }
+    const bool trailing = part.empty();
+    endPart();
+    std::string key = drive;
+    for (const auto& p : parts) key += "\\" + p;
+    if (trailing) key += "\\";
+    return key;
+  }
+  static std::string Parent(const std::string& key) {
+    const std::size_t cut = key.rfind('\\');
+    return cut == std::string::npos || cut == 2 ? key.substr(0, 2) : key.substr(0, cut);
+  }
+  static std::string Leaf(const std::string& key) {
+    const std::size_t cut = key.rfind('\\');
+    return cut == std::string::npos ? "" : key.substr(cut + 1);
+  }
+
+  Entry* Find(const std::string& key) {
+    for (Entry& entry : entries_) {
+      if (entry.key == key) return &entry;
+    }
+    return nullptr;
+  }
+  const Entry* Find(const std::string& key) const { return const_cast<FakeDisk*>(this)->Find(key); }
+  bool DirectoryExists(const std::string& directory) const {
+    if (directory.size() == 2) return true;
+    const Entry* entry = Find(directory);
+    return entry != nullptr && entry->directory;
+  }
+  void Put(std::string key, bool directory, std::uint8_t attribute, std::string bytes) {
+    if (Entry* entry = Find(key)) {
+      *entry = {std::move(key), directory, attribute, std::move(bytes)};
+    } else {
+      entries_.push_back({std::move(key), directory, attribute, std::move(bytes)});
+    }
+  }
+
+  int Count() {
+    ++operations_;
+    const auto failure = failures_.find(operations_);
+    return failure == failures_.end() ? platform::kDiskOk : failure->second;
+  }
+  // Counts the operation, then the injected failure, the drive and the directories of `name`.
+  int Begin(std::string_view name) {
+    if (const int code = Count(); code != platform::kDiskOk) return code;
+    const std::string key = Key(name);
+    if (readyDrives_.count(key[0]) == 0) return platform::kDiskNotReady;
+    return DirectoryExists(Parent(key)) ? platform::kDiskOk : platform::kPathNotFound;
+  }
+
+  std::vector<Entry> entries_;
+  std::set<char> readyDrives_;
+  std::map<int, int> failures_;
+  int operations_ = 0;
+};
+
+}  // namespace testing_support
