@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "editor/text_buffer.h"
-#include "sjis/sjis.h"
+#include "support/sjis_text.h"
 
 namespace testing_support {
-
-// The Shift-JIS bytes of a UTF-8 text that has a Shift-JIS form.
-inline std::string Sjis(std::string_view utf8) { return sjis::FromUtf8(utf8).value(); }
 
 // A document whose text lines 1 to `lines.size()` are `lines` (UTF-8) and whose LineCount is
 // that many.
