@@ -28,7 +28,7 @@ inline bool IsSentenceEnd(std::string_view character) {
 // Each character of `line` as its own bytes, in order.
 inline std::vector<std::string_view> SplitCharacters(std::string_view line) {
   std::vector<std::string_view> characters;
-  for (std::size_t at = 0; at < line.size(); at = sjis::NextChar(line, at)) {
+  for (std::size_t at = 0; at < line.size(); at += characters.back().size()) {
     characters.push_back(line.substr(at, sjis::CharLength(line, at)));
   }
   return characters;
