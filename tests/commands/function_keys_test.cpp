@@ -1,0 +1,196 @@
+#include "commands/function_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/utf8_document.h"
+#include "support/watching_keyboard.h"
+
+namespace {
+
+using testing_support::Sjis;
+using testing_support::SpecialKey;
+using testing_support::WatchedProgram;
+
+std::string FunctionKey(int number) { return SpecialKey(static_cast<char>(58 + number)); }
+
+// A program holding `lines`, and a window whose cursor stands on a window line that shows
+// slot `slot`.
+struct Editing {
+  explicit Editing(const std::vector<std::string>& lines, int slot) {
+    static_cast<Document&>(test.program) = testing_support::Utf8Document(lines);
+    window.CursorRow = 3;
+    window.WindowLineSource[2] = slot;
+  }
+
+  std::vector<std::string> Text() const {
+    std::vector<std::string> text;
+    for (int line = 1; line <= test.program.LineCount; ++line) {
+      text.push_back(sjis::ToUtf8(test.program.TextBuffer[line]));
+    }
+    return text;
+  }
+
+  void Press(int number) { RunFunctionKeyCommand(test.program, window, FunctionKey(number)); }
+
+  WatchedProgram test;
+  EditorWindow window;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST(LineCopy, CopiesTheWindowLineWithoutTheMarkAndTheSpacesAfterIt) {
+  struct Case {
+    const char* name;
+    std::string windowLine;
+    std::string clipboard;
+  };
+  const std::string piece(76, 'a');
+  const Case cases[] = {
+      {"last_piece", Sjis("ねこ") + kParagraphMark + std::string(72, ' '), Sjis("ねこ")},
+      {"piece_before_the_last", piece, piece},
+      {"line_showing_nothing", "", ""},
+      {"mark_alone", kParagraphMark + std::string(76, ' '), ""},
+  };
+  for (const Case& c : cases) {
+    Editing editing({"x"}, 1);
+    editing.window.WindowLines[2] = c.windowLine;
+    editing.Press(7);
+    EXPECT_EQ(editing.test.program.Clipboard, c.clipboard) << c.name;
+    EXPECT_EQ(editing.window.RedrawFrom, 0) << c.name;
+    EXPECT_EQ(editing.Text(), Lines{"x"}) << c.name;
+  }
+}
+
+TEST(ParagraphCommands, CopyCutAndPaste) {
+  struct Case {
+    const char* name;
+    Lines before;
+    int slot;
+    std::vector<int> keys;
+    Lines after;
+    const char* clipboard;
+  };
+  const Case cases[] = {
+      {"copy_then_paste_doubles_the_paragraph",
+       {"A", "B", "C"},
+       2,
+       {8, 10},
+       {"A", "B", "B", "C"},
+       "B"},
+      {"cut_the_first_paragraph", {"A", "B", "C"}, 1, {9}, {"B", "C"}, "A"},
+      {"cut_the_last_paragraph", {"A", "B", "C"}, 3, {9}, {"A", "B"}, "C"},
+      {"cut_then_paste_moves_a_paragraph", {"A", "B", "C"}, 1, {9, 10}, {"A", "B", "C"}, "A"},
+      {"paste_inserts_again_and_again", {"A", "B"}, 2, {8, 10, 10}, {"A", "B", "B", "B"}, "B"},
+      {"copy_changes_nothing", {"A", "B"}, 1, {8}, {"A", "B"}, "A"},
+  };
+  for (const Case& c : cases) {
+    Editing editing(c.before, c.slot);
+    for (int key : c.keys) editing.Press(key);
+    EXPECT_EQ(editing.Text(), c.after) << c.name;
+    EXPECT_EQ(sjis::ToUtf8(editing.test.program.Clipboard), c.clipboard) << c.name;
+    EXPECT_EQ(editing.test.program.TextBuffer[editing.test.program.LineCount + 1], "") << c.name;
+    EXPECT_EQ(editing.test.screen.BellCount(), 0) << c.name;
+  }
+}
+
+TEST(ParagraphCommands, CutAndPasteAskForANewLayout) {
+  for (int key : {9, 10}) {
+    Editing editing({"A", "B"}, 1);
+    editing.Press(key);
+    EXPECT_EQ(editing.window.RedrawFrom, 1) << "F" << key;
+    EXPECT_EQ(editing.window.EditorRequest, kKeepReading) << "F" << key;
+  }
+  Editing editing({"A", "B"}, 1);
+  editing.Press(8);
+  EXPECT_EQ(editing.window.RedrawFrom, 0);
+}
+
+TEST(ParagraphCommands, PasteOfAnEmptyClipboardInsertsAnEmptyParagraph) {
+  Editing editing({"A", "B"}, 2);
+  editing.Press(10);
+  EXPECT_EQ(editing.Text(), (Lines{"A", "", "B"}));
+}
+
+// On a window line past the end of the document, cut and paste change nothing and ring the
+// bell; copying such a slot takes what it holds.
+TEST(ParagraphCommands, PastTheEndOfTheDocument) {
+  for (int key : {9, 10}) {
+    Editing editing({"A", "B"}, 3);
+    editing.test.program.Clipboard = "clip";
+    editing.test.program.TextBuffer[3] = "typed";
+    editing.Press(key);
+    EXPECT_EQ(editing.Text(), (Lines{"A", "B"})) << "F" << key;
+    EXPECT_EQ(editing.test.program.TextBuffer[3], "typed") << "F" << key;
+    EXPECT_EQ(editing.test.program.Clipboard, "clip") << "F" << key;
+    EXPECT_EQ(editing.test.screen.BellCount(), 1) << "F" << key;
+    EXPECT_EQ(editing.window.RedrawFrom, 0) << "F" << key;
+  }
+  Editing editing({"A", "B"}, 3);
+  editing.test.program.TextBuffer[3] = "typed";
+  editing.Press(8);
+  EXPECT_EQ(editing.test.program.Clipboard, "typed");
+  EXPECT_EQ(editing.test.program.LineCount, 2);
+}
+
+TEST(ParagraphCommands, AFullBufferRefusesPasteAndCutsItsLastSlot) {
+  Lines full(kLastSlot, "p");
+  full.back() = "last";
+  {
+    Editing editing(full, 5);
+    editing.test.program.Clipboard = "clip";
+    editing.Press(10);
+    EXPECT_EQ(editing.test.program.LineCount, kLastSlot);
+    EXPECT_EQ(editing.Text(), full);
+    EXPECT_EQ(editing.test.screen.BellCount(), 1);
+    EXPECT_EQ(editing.window.RedrawFrom, 0);
+  }
+  {
+    Editing editing(full, kLastSlot);
+    editing.Press(9);
+    EXPECT_EQ(editing.test.program.LineCount, kLastSlot - 1);
+    EXPECT_EQ(editing.test.program.Clipboard, "last");
+    EXPECT_EQ(editing.test.program.TextBuffer[kLastSlot], "");
+  }
+  {
+    Editing editing(full, 1);
+    editing.Press(9);
+    EXPECT_EQ(editing.test.program.TextBuffer[kLastSlot - 1], "last");
+    EXPECT_EQ(editing.test.program.TextBuffer[kLastSlot], "");
+  }
+}
+
+TEST(FunctionKeys, AnalysesRestartTheEditorScreen) {
+  for (int key : {3, 4, 5}) {
+    Editing editing({"本です。"}, 1);
+    editing.window.RedrawFrom = 5;
+    editing.test.keyboard.Push({"n"});
+    editing.Press(key);
+    EXPECT_EQ(editing.test.keyboard.Remaining(), 0u) << "F" << key;
+    EXPECT_EQ(editing.window.RedrawFrom, 0) << "F" << key;
+    EXPECT_EQ(editing.window.EditorRequest, kRestartScreen) << "F" << key;
+    EXPECT_EQ(editing.Text(), Lines{"本です。"}) << "F" << key;
+  }
+}
+
+TEST(FunctionKeys, OtherKeysDoNothing) {
+  const std::string keys[] = {SpecialKey(58),
+                              SpecialKey(69),
+                              SpecialKey(84),
+                              SpecialKey(89),
+                              "a",
+                              FunctionKey(8) + FunctionKey(8),
+                              std::string(1, ';')};
+  for (const std::string& key : keys) {
+    Editing editing({"A", "B"}, 1);
+    RunFunctionKeyCommand(editing.test.program, editing.window, key);
+    EXPECT_EQ(editing.test.program.Clipboard, "");
+    EXPECT_EQ(editing.Text(), (Lines{"A", "B"}));
+    EXPECT_EQ(editing.window.EditorRequest, kKeepReading);
+    EXPECT_EQ(editing.window.RedrawFrom, 0);
+  }
+}
+
+}  // namespace

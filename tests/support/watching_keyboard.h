@@ -1,0 +1,56 @@
+// A whole Program for tests of screens, whose keyboard keeps what the screen showed at every key.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "screen/screen.h"
+#include "shell/program.h"
+#include "support/scripted_keyboard.h"
+#include "support/test_program.h"
+
+namespace testing_support {
+
+// A scripted keyboard that keeps a copy of the screen as it stood when each key was taken, and
+// once more when the keys are used up and the program waits again.
+class WatchingKeyboard : public platform::Keyboard {
+ public:
+  explicit WatchingKeyboard(const screen::Screen& screen) : screen_(screen) {}
+
+  void Push(std::initializer_list<std::string> keys) {
+    for (const std::string& key : keys) keys_.Push(key);
+  }
+
+  std::string ReadKey() override {
+    try {
+      std::string key = keys_.ReadKey();
+      if (!key.empty()) seen_.push_back(screen_);
+      return key;
+    } catch (const platform::InputClosed&) {
+      seen_.push_back(screen_);
+      throw;
+    }
+  }
+
+  // The screen at every key taken; after the keys ran out, the screen at the read that found
+  // none comes last.
+  const std::vector<screen::Screen>& Seen() const { return seen_; }
+  std::size_t Remaining() const { return keys_.Remaining(); }
+
+ private:
+  const screen::Screen& screen_;
+  ScriptedKeyboard keys_;
+  std::vector<screen::Screen> seen_;
+};
+
+struct WatchedProgram {
+  screen::Screen screen;
+  WatchingKeyboard keyboard{screen};
+  MemoryDisk disk;
+  NullPrinter printer;
+  FixedClock clock;
+  Program program{screen, keyboard, disk, printer, clock};
+};
+
+}  // namespace testing_support
