@@ -6,6 +6,7 @@
 #include "analysis/paragraph_statistics.h"
 #include "analysis/sentence_ending_check.h"
 #include "commands/word_count.h"
+#include "files/close_composition.h"
 
 namespace {
 
@@ -16,6 +17,13 @@ int FunctionKeyNumber(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return 0;
   const int number = key[1] - kFirstFunctionCode + 1;
   return number >= 1 && number <= 10 ? number : 0;
+}
+
+// F1: the closing dialogue; when it ends the editing run, the text goes with it, so that the
+// next composition starts from an empty buffer.
+void Close(Program& program, EditorWindow& window) {
+  CloseComposition(program, window);
+  if (window.EditorRequest == kEndRun) ClearSlots(program, 1, program.LineCount);
 }
 
 // The text line of the paragraph under the cursor.
@@ -74,6 +82,9 @@ void PasteParagraph(Program& program, EditorWindow& window) {
 
 void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::string& key) {
   switch (FunctionKeyNumber(key)) {
+    case 1:
+      Close(program, window);
+      break;
     case 3:
       RunKanjiAnalysis(program);
       RestartAfter(window, 0);

@@ -175,6 +175,35 @@ TEST(FunctionKeys, AnalysesRestartTheEditorScreen) {
   }
 }
 
+// Ending the run without saving empties the document's slots and keeps the clipboard; going
+// back to the composition keeps the text.
+TEST(FunctionKeys, ClosingEmptiesTheTextOnlyWhenTheRunEnds) {
+  struct Case {
+    const char* name;
+    std::string choice;
+    int request;
+    Lines after;
+  };
+  const Case cases[] = {
+      {"end_without_saving", "3", kEndRun, {"", "", ""}},
+      {"back_to_the_composition", "4", kRestartScreen, {"A", "B", "C"}},
+  };
+  for (const Case& c : cases) {
+    Editing editing({"A", "B", "C"}, 1);
+    editing.test.program.TextBuffer[0] = "zero";
+    editing.test.program.TextBuffer[4] = "after";
+    editing.test.program.Clipboard = "clip";
+    editing.test.keyboard.Push({c.choice});
+    editing.Press(1);
+    EXPECT_EQ(editing.window.EditorRequest, c.request) << c.name;
+    EXPECT_EQ(editing.Text(), c.after) << c.name;
+    EXPECT_EQ(editing.test.program.LineCount, 3) << c.name;
+    EXPECT_EQ(editing.test.program.TextBuffer[0], "zero") << c.name;
+    EXPECT_EQ(editing.test.program.TextBuffer[4], "after") << c.name;
+    EXPECT_EQ(editing.test.program.Clipboard, "clip") << c.name;
+  }
+}
+
 TEST(FunctionKeys, OtherKeysDoNothing) {
   const std::string keys[] = {SpecialKey(58),
                               SpecialKey(69),

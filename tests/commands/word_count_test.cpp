@@ -48,7 +48,7 @@ TEST(CountWord, AsksBelowTheWindowAndAnswersOnRowNineteen) {
     SCOPED_TRACE(c.name);
     Searching searching({"くろいねこ", "ねこねこ", "ね", "こ"});
     WatchedProgram& test = searching.test;
-    for (const std::string& key : c.typed) test.keyboard.Push({key});
+    for (const std::string& key : c.typed) test.keyboard.Push({Sjis(key)});
     test.keyboard.Push({"x"});
     std::string searchWord = "old";
     CountWord(test.program, searchWord);
@@ -68,7 +68,7 @@ TEST(CountWord, AsksBelowTheWindowAndAnswersOnRowNineteen) {
 TEST(CountWord, TheQuestionStandsOnRowNineteenWhileTyping) {
   Searching searching({"ねこ"});
   WatchedProgram& test = searching.test;
-  test.keyboard.Push({"ね", "\r", "x"});
+  test.keyboard.Push({Sjis("ね"), "\r", "x"});
   std::string searchWord;
   CountWord(test.program, searchWord);
   const std::string question = Sjis("    さがすことばはなんですか? ");
@@ -78,7 +78,7 @@ TEST(CountWord, TheQuestionStandsOnRowNineteenWhileTyping) {
 TEST(CountWord, F6KeepsTheWordForFindNextAndRestartsTheEditor) {
   Searching searching({"ねこ"});
   WatchedProgram& test = searching.test;
-  test.keyboard.Push({"ねこ", "\r", "x"});
+  test.keyboard.Push({Sjis("ねこ"), "\r", "x"});
   EditorWindow window;
   window.WindowLineSource[1] = 1;
   RunFunctionKeyCommand(test.program, window, testing_support::SpecialKey(64));
