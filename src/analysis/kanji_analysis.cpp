@@ -12,7 +12,6 @@
 namespace {
 
 using analysis::KanjiUsage;
-using analysis::KanjiVerdict;
 using sjis::MessageText;
 
 struct VerdictLook {
@@ -21,19 +20,13 @@ struct VerdictLook {
   std::string_view Message;
 };
 
-VerdictLook LookOf(KanjiVerdict verdict) {
-  switch (verdict) {
-    case KanjiVerdict::TooFew:
-      return {" 　　　 P(;_;)P ", 20, "  プンプン。何だか漢字が少ないよ。"};
-    case KanjiVerdict::AFewTooFew:
-      return {"　　　  D(^_^;D ", 20, "  どんどん。漢字がちょっとすくなめです。"};
-    case KanjiVerdict::JustRight:
-      return {"  　　　＼(^_^)／", 18, "  ふんふん。漢字の割合がちょうどいいなあ。"};
-    case KanjiVerdict::TooMany:
-      break;
-  }
-  return {"　　　  P(+_+)P ", 20, "  プンプン。漢字が多くて読みにくい！"};
-}
+// In the order of KanjiVerdict: too few, a few too few, just right, too many.
+constexpr VerdictLook kVerdictLooks[] = {
+    {" 　　　 P(;_;)P ", 20, "  プンプン。何だか漢字が少ないよ。"},
+    {"　　　  D(^_^;D ", 20, "  どんどん。漢字がちょっとすくなめです。"},
+    {"  　　　＼(^_^)／", 18, "  ふんふん。漢字の割合がちょうどいいなあ。"},
+    {"　　　  P(+_+)P ", 20, "  プンプン。漢字が多くて読みにくい！"},
+};
 
 std::string Number(long long value) { return sjis::NumberText(static_cast<double>(value)); }
 
@@ -66,7 +59,8 @@ void ShowResult(Program& program, const KanjiUsage& usage) {
       MessageText("    したがって漢字は") + sjis::NumberText(usage.P()) + MessageText("％です．"),
       false);
 
-  const VerdictLook look = LookOf(analysis::JudgeKanjiShare(usage.ShareHundredths));
+  const VerdictLook& look =
+      kVerdictLooks[static_cast<int>(analysis::JudgeKanjiShare(usage.ShareHundredths))];
   screen.Locate(16, 1);
   screen.SetColour(look.FaceColour);
   screen.Print(MessageText(look.Face), false);
