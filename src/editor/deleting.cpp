@@ -1,0 +1,136 @@
+#include "editor/deleting.h"
+
+#include <string>
+
+#include "editor/window_cursor.h"
+#include "editor/window_layout.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+// Slot `slot + 1` is appended to `slot` and removed from the document. Refused when the first
+// ends with a lone lead byte that the second would glue to.
+bool JoinWithNext(Document& document, int slot) {
+  std::string& text = document.TextBuffer[slot];
+  if (EndsWithLoneLead(text) && !document.TextBuffer[slot + 1].empty()) return false;
+  text += document.TextBuffer[slot + 1];
+  RemoveParagraph(document, slot + 1);
+  return true;
+}
+
+// Removes the character that ends at byte `offset` of the paragraph in `slot`; its length.
+std::size_t RemoveCharBefore(Document& document, int slot, std::size_t offset) {
+  std::string& text = document.TextBuffer[slot];
+  const std::size_t length = offset >= 2 && sjis::IsTrailPosition(text, offset - 1) ? 2 : 1;
+  text.erase(offset - length, length);
+  return length;
+}
+
+// Backspace at column 1 of window line 1.
+bool BackspaceAtWindowTop(Document& document, EditorWindow& window) {
+  const int slot = window.WindowLineSource[1];
+  if (window.TopPiece == 1) {
+    if (slot == 1) return true;
+    // The window starts with the previous paragraph's last piece, the cursor at the join.
+    const int previous = slot - 1;
+    const int lastPiece = PieceCount(document.TextBuffer[previous], window.LineWidth);
+    const std::size_t join = document.TextBuffer[previous].size();
+    if (!JoinWithNext(document, previous)) return false;
+    window.WindowLineSource[1] = previous;
+    window.TopPiece = lastPiece;
+    PlaceCursorAt(document, window, previous, join);
+    return true;
+  }
+  if (window.TopPiece >= 2) {
+    // The window starts inside the paragraph: the last character of the piece above goes.
+    const std::string_view above =
+        window.WindowLineSource[0] == slot ? std::string_view(window.WindowLines[0]) : "";
+    window.CursorColumn = 1;
+    if (!above.empty()) {
+      const std::size_t length = RemoveCharBefore(document, slot, window.HeadText.size());
+      window.CursorColumn = static_cast<int>(above.size() - length) + 1;
+    }
+    --window.TopPiece;
+  }
+  return true;
+}
+
+// Backspace at column 1 of a lower window line.
+bool BackspaceAtLineStart(Document& document, EditorWindow& window) {
+  const int above = window.CursorRow - 2;
+  const int aboveSlot = window.WindowLineSource[above];
+  if (window.MarkColumn[above] > 0) {
+    // The line above ends the previous paragraph: the two are joined where its mark stood.
+    const std::size_t join = document.TextBuffer[aboveSlot].size();
+    if (!JoinWithNext(document, aboveSlot)) return false;
+    PlaceCursorAt(document, window, aboveSlot, join);
+    return true;
+  }
+  // An earlier piece of the same paragraph: its last character goes, the mark stays put.
+  const std::string_view aboveText = window.WindowLines[above];
+  window.CursorColumn = 1;
+  if (!aboveText.empty()) {
+    const std::size_t length =
+        RemoveCharBefore(document, aboveSlot, ParagraphOffset(window, 1));
+    window.CursorColumn = static_cast<int>(aboveText.size() - length) + 1;
+  }
+  --window.CursorRow;
+  return true;
+}
+
+// Backspace further right in the line.
+void BackspaceInLine(Document& document, EditorWindow& window, int column) {
+  const int line = window.CursorRow - 1;
+  const int mark = window.MarkColumn[line];
+  if (mark > 0 && mark < column) {
+    window.CursorColumn = mark;
+    return;
+  }
+  if (static_cast<std::size_t>(column - 1) > WindowLineText(window, line).size()) {
+    // Past the end of a line shortened by a hung closing mark: nothing stands before the cursor.
+    window.CursorColumn = column - 1;
+    return;
+  }
+  const std::size_t length =
+      RemoveCharBefore(document, window.WindowLineSource[line], ParagraphOffset(window, column));
+  window.CursorColumn = column - static_cast<int>(length);
+}
+
+}  // namespace
+
+bool DeleteAtCursor(Document& document, EditorWindow& window) {
+  const int line = window.CursorRow - 1;
+  const int slot = window.WindowLineSource[line];
+  if (!BelongsToSlot(slot) || slot > document.LineCount) return true;
+  const int column = ColumnActedOn(window);
+  const int mark = window.MarkColumn[line];
+  const std::size_t end = mark > 0 ? mark : WindowLineText(window, line).size();
+  if (static_cast<std::size_t>(column) > end) return true;
+  if (column == mark) {
+    if (slot == document.LineCount) return true;
+    if (!JoinWithNext(document, slot)) return false;
+  } else {
+    std::string& text = document.TextBuffer[slot];
+    const std::size_t offset = ParagraphOffset(window, column);
+    text.erase(offset, sjis::CharLength(text, offset));
+  }
+  window.RedrawFrom = window.CursorRow - 1;
+  return true;
+}
+
+bool DeleteBeforeCursor(Document& document, EditorWindow& window) {
+  const int slot = window.WindowLineSource[window.CursorRow - 1];
+  if (!BelongsToSlot(slot) || slot > document.LineCount) return true;
+  const int column = ColumnActedOn(window);
+  bool done = true;
+  if (column > 1) {
+    BackspaceInLine(document, window, column);
+  } else if (window.CursorRow == 2) {
+    done = BackspaceAtWindowTop(document, window);
+  } else {
+    done = BackspaceAtLineStart(document, window);
+  }
+  if (!done) return false;
+  window.RedrawFrom = window.CursorRow >= 3 ? window.CursorRow - 2 : window.CursorRow - 1;
+  return true;
+}

@@ -1,0 +1,46 @@
+#include "editor/typing.h"
+
+#include <algorithm>
+
+#include "editor/window_layout.h"
+#include "editor/window_scroll.h"
+
+bool InsertTyped(EditorWindow& window, std::string_view typed) {
+  const int line = window.CursorRow - 1;
+  int& mark = window.MarkColumn[line];
+  if (!BelongsToSlot(window.WindowLineSource[line]) || (mark > 0 && mark < window.CursorColumn)) {
+    return true;
+  }
+  std::string& shown = window.WindowLines[line];
+  const std::size_t at = std::min<std::size_t>(window.CursorColumn - 1, shown.size());
+  if (EndsWithLoneLead(std::string_view(shown).substr(0, at))) return false;
+  shown.insert(at, typed);
+  if (mark > 0) mark += static_cast<int>(typed.size());
+  return true;
+}
+
+bool AdvanceCursor(EditorWindow& window, std::size_t typedLength) {
+  // The column just past the typed text, as if the line went on without end.
+  std::size_t end = window.CursorColumn + typedLength;
+  const auto width = static_cast<std::size_t>(window.LineWidth);
+  bool scrolled = false;
+  for (; end >= width + 1; end -= width) {
+    if (window.CursorRow == kWindowLineCount + 1) {
+      ScrollWindowDown(window);
+      scrolled = true;
+    } else {
+      ++window.CursorRow;
+    }
+  }
+  window.CursorColumn = scrolled ? 1 : static_cast<int>(end);
+  return scrolled;
+}
+
+bool TypeText(Document& document, EditorWindow& window, std::string_view typed) {
+  const int typedLine = window.CursorRow - 1;
+  const bool inserted = InsertTyped(window, typed);
+  StoreWindow(document, window);
+  const bool scrolled = AdvanceCursor(window, typed.size());
+  window.RedrawFrom = scrolled ? 1 : std::min(window.CursorRow - 1, typedLine + 1);
+  return inserted;
+}

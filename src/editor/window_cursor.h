@@ -1,0 +1,23 @@
+// The cursor's place: in its window line, and in the paragraph that line shows.
+#pragma once
+
+#include <cstddef>
+
+#include "editor/editor_window.h"
+#include "editor/text_buffer.h"
+
+// The column the editing keys act on: a cursor on the mark's second byte acts as on the mark.
+int ColumnActedOn(const EditorWindow& window);
+
+// The byte offset in its paragraph of `column` on the cursor's window line: the paragraph's
+// text above that line, then the line's text up to the column (never past the line's text).
+std::size_t ParagraphOffset(const EditorWindow& window, int column);
+
+// Lays the window out from its top and puts the cursor on byte `offset` of the paragraph in
+// `slot` (just behind its text: on the mark). False, with the cursor unmoved, when that byte
+// is not on window lines 1 to 16.
+bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std::size_t offset);
+
+// A cursor on the second byte of a full-width character moves one column left onto its first
+// byte; on the mark only when `markToo`.
+void StepOffSecondByte(EditorWindow& window, bool markToo);

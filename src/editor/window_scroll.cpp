@@ -1,0 +1,26 @@
+#include "editor/window_scroll.h"
+
+#include "editor/window_layout.h"
+
+void ScrollWindowDown(EditorWindow& window) {
+  int& top = window.WindowLineSource[1];
+  if (top == window.WindowLineSource[2]) {
+    ++window.TopPiece;
+  } else if (top < kLastSlot) {
+    window.TopPiece = 1;
+    ++top;
+  }
+  window.RedrawFrom = 1;
+}
+
+void ScrollWindowUp(const Document& document, EditorWindow& window) {
+  int& top = window.WindowLineSource[1];
+  if (window.TopPiece >= 2) {
+    --window.TopPiece;
+  } else if (top >= 2) {
+    --top;
+    // Its last piece; an empty paragraph gives 0, which lays out like 1.
+    window.TopPiece = PieceCount(document.TextBuffer[top], window.LineWidth);
+  }
+  window.RedrawFrom = 1;
+}
