@@ -1,0 +1,85 @@
+// A document with an editor window over it, written in UTF-8 in the tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_window.h"
+#include "editor/text_buffer.h"
+#include "editor/window_invariants.h"
+#include "editor/window_layout.h"
+#include "sjis/sjis.h"
+#include "support/sjis_text.h"
+
+namespace editor_testing {
+
+using testing_support::Sjis;
+
+struct Scene {
+  Document document;
+  EditorWindow window;
+
+  // Slots 1 to n hold `paragraphs` (UTF-8); LineCount is `lineCount`, or n when 0.
+  explicit Scene(const std::vector<std::string>& paragraphs, int lineCount = 0) {
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+      document.TextBuffer[i + 1] = Sjis(paragraphs[i]);
+    }
+    document.LineCount = lineCount > 0 ? lineCount : static_cast<int>(paragraphs.size());
+    LayOut(1, 1);
+  }
+
+  void LayOut(int top, int topPiece) {
+    window.WindowLineSource[1] = top;
+    window.TopPiece = topPiece;
+    LayoutWindow(document, window);
+  }
+  void LayOut() { LayoutWindow(document, window); }
+
+  void PutCursor(int row, int column) {
+    window.CursorRow = row;
+    window.CursorColumn = column;
+  }
+
+  // Window line `line` in UTF-8, the mark shown as "↵", trailing spaces removed.
+  std::string Shown(int line) const {
+    std::string shown = sjis::ToUtf8(window.WindowLines[line]);
+    return shown.erase(shown.find_last_not_of(' ') + 1);
+  }
+  std::string Slot(int slot) const { return sjis::ToUtf8(document.TextBuffer[slot]); }
+};
+
+// The rules the window keeps between two keys, and that it is what a fresh layout from the same
+// top shows.
+inline testing::AssertionResult WindowHolds(const Document& document,
+                                            const EditorWindow& window) {
+  if (const auto violation = FindInvariantViolation(document, window)) {
+    return testing::AssertionFailure() << *violation;
+  }
+  EditorWindow fresh = window;
+  LayoutWindow(document, fresh);
+  for (int line = 1; line <= kWindowLineCount; ++line) {
+    if (fresh.WindowLines[line] != window.WindowLines[line] ||
+        fresh.WindowLineSource[line] != window.WindowLineSource[line] ||
+        fresh.MarkColumn[line] != window.MarkColumn[line]) {
+      return testing::AssertionFailure()
+             << "window line " << line << " is \"" << sjis::ToUtf8(window.WindowLines[line])
+             << "\" but the layout gives \"" << sjis::ToUtf8(fresh.WindowLines[line]) << "\"";
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
+inline testing::AssertionResult WindowHolds(const Scene& scene) {
+  return WindowHolds(scene.document, scene.window);
+}
+
+// `count` copies of `text`.
+inline std::string Repeat(const std::string& text, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += text;
+  return out;
+}
+
+}  // namespace editor_testing
