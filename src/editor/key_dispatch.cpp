@@ -11,6 +11,7 @@
 #include "editor/typing.h"
 #include "editor/window_cursor.h"
 #include "editor/window_layout.h"
+#include "shell/main_menu.h"
 #include "special/special_menu.h"
 
 namespace {
@@ -46,6 +47,11 @@ bool RunKeyHandler(Program& program, EditorWindow& window, std::string& input) {
     return DeleteBeforeCursor(program, window);
   } else if (LastByte(input) == kEnterByte || IsArrowKey(input)) {
     return MoveCursor(program, window, input);
+  } else if (LastByte(input) == kCtrlTByte) {
+    RunMainMenu(program, input);
+    // The menu leaves the screen cleared, and a composition opened from it may have replaced
+    // the text: the editor screen is built again from the top of whatever the buffer holds.
+    window.EditorRequest = kRestartScreen;
   }
   return true;
 }

@@ -19,7 +19,7 @@ bool InsertTyped(EditorWindow& window, std::string_view typed) {
   return true;
 }
 
-bool AdvanceCursor(EditorWindow& window, std::size_t typedLength) {
+bool AdvanceCursor(const Document& document, EditorWindow& window, std::size_t typedLength) {
   // The column just past the typed text, as if the line went on without end.
   std::size_t end = window.CursorColumn + typedLength;
   const auto width = static_cast<std::size_t>(window.LineWidth);
@@ -27,6 +27,8 @@ bool AdvanceCursor(EditorWindow& window, std::size_t typedLength) {
   for (; end >= width + 1; end -= width) {
     if (window.CursorRow == kWindowLineCount + 1) {
       ScrollWindowDown(window);
+      // The next scroll asks whether the new top paragraph goes on past window line 1.
+      LayoutWindow(document, window);
       scrolled = true;
     } else {
       ++window.CursorRow;
@@ -40,7 +42,7 @@ bool TypeText(Document& document, EditorWindow& window, std::string_view typed) 
   const int typedLine = window.CursorRow - 1;
   const bool inserted = InsertTyped(window, typed);
   StoreWindow(document, window);
-  const bool scrolled = AdvanceCursor(window, typed.size());
+  const bool scrolled = AdvanceCursor(document, window, typed.size());
   window.RedrawFrom = scrolled ? 1 : std::min(window.CursorRow - 1, typedLine + 1);
   return inserted;
 }

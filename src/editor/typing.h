@@ -14,7 +14,7 @@ bool InsertTyped(EditorWindow& window, std::string_view typed);
 
 // Moves the cursor past `typedLength` bytes, a window line at a time, scrolling at the bottom
 // row (where the cursor then starts the line). True when the window scrolled.
-bool AdvanceCursor(EditorWindow& window, std::size_t typedLength);
+bool AdvanceCursor(const Document& document, EditorWindow& window, std::size_t typedLength);
 
 // One collected input of text: inserted, written back, the cursor moved; RedrawFrom is set
 // from the line typed on (1 after a scroll). False when the text was refused.

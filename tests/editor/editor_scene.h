@@ -4,21 +4,29 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/editor_window.h"
+#include "editor/key_dispatch.h"
 #include "editor/text_buffer.h"
 #include "editor/window_invariants.h"
 #include "editor/window_layout.h"
 #include "sjis/sjis.h"
+#include "support/screen_text.h"
 #include "support/sjis_text.h"
+#include "support/test_program.h"
 
 namespace editor_testing {
 
 using testing_support::Sjis;
 
+// A whole program with an editor window over its document; keys go through the key loop's
+// handling of one collected input.
 struct Scene {
-  Document document;
+  testing_support::TestProgram test;
+  Program& program = test.program;
+  Document& document = test.program;
   EditorWindow window;
 
   // Slots 1 to n hold `paragraphs` (UTF-8); LineCount is `lineCount`, or n when 0.
@@ -29,6 +37,15 @@ struct Scene {
     document.LineCount = lineCount > 0 ? lineCount : static_cast<int>(paragraphs.size());
     LayOut(1, 1);
   }
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // One collected input: a key, a burst of keys, or typed text (UTF-8).
+  void Press(const std::string& input) {
+    std::string collected = input;
+    HandleKeyPress(program, window, collected);
+  }
+  void Type(const std::string& utf8) { Press(Sjis(utf8)); }
 
   void LayOut(int top, int topPiece) {
     window.WindowLineSource[1] = top;
@@ -48,6 +65,11 @@ struct Scene {
     return shown.erase(shown.find_last_not_of(' ') + 1);
   }
   std::string Slot(int slot) const { return sjis::ToUtf8(document.TextBuffer[slot]); }
+  // Screen row `row` in UTF-8.
+  std::string Row(int row) const {
+    return sjis::ToUtf8(testing_support::RowText(test.screen, row));
+  }
+  std::pair<int, int> Cursor() const { return {window.CursorRow, window.CursorColumn}; }
 };
 
 // The rules the window keeps between two keys, and that it is what a fresh layout from the same
