@@ -70,8 +70,7 @@ bool BackspaceAtLineStart(Document& document, EditorWindow& window) {
   const std::string_view aboveText = window.WindowLines[above];
   window.CursorColumn = 1;
   if (!aboveText.empty()) {
-    const std::size_t length =
-        RemoveCharBefore(document, aboveSlot, ParagraphOffset(window, 1));
+    const std::size_t length = RemoveCharBefore(document, aboveSlot, ParagraphOffset(window, 1));
     window.CursorColumn = static_cast<int>(aboveText.size() - length) + 1;
   }
   --window.CursorRow;

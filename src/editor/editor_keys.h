@@ -10,7 +10,7 @@ inline constexpr std::string_view kRightKey{"\0M", 2};
 inline constexpr std::string_view kPageForwardKey{"\0Q", 2};
 inline constexpr std::string_view kPageBackKey{"\0I", 2};
 inline constexpr std::string_view kDeleteKey{"\0S", 2};
-inline constexpr std::string_view kFindNextKey{"\0Y", 2};  // Shift+F6
+inline constexpr std::string_view kFindNextKey{"\0Y", 2};       // Shift+F6
 inline constexpr std::string_view kFirstFunctionKey{"\0;", 2};  // F1
 inline constexpr std::string_view kLastFunctionKey{"\0D", 2};   // F10
 

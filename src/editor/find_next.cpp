@@ -65,8 +65,8 @@ void FindNext(const Document& document, EditorWindow& window) {
   const int cursorSlot = window.WindowLineSource[window.CursorRow - 1];
   if (BelongsToSlot(cursorSlot)) {
     const std::string& text = document.TextBuffer[cursorSlot];
-    const std::size_t cursorChar =
-        sjis::CountChars(std::string_view(text).substr(0, ParagraphOffset(window, window.CursorColumn)));
+    const std::size_t cursorChar = sjis::CountChars(
+        std::string_view(text).substr(0, ParagraphOffset(window, window.CursorColumn)));
     std::size_t first = cursorChar + sjis::CountChars(window.SearchWord);
     for (int slot = cursorSlot; slot < document.LineCount; ++slot, first = 0) {
       if (const auto offset = FindWord(document.TextBuffer[slot], window.SearchWord, first)) {

@@ -28,7 +28,8 @@ bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std
     if (window.WindowLineSource[line] != slot) continue;
     const std::size_t length = WindowLineText(window, line).size();
     const bool endsParagraph = window.MarkColumn[line] > 0;
-    if (offset >= lineStart && (offset < lineStart + length || (endsParagraph && offset == lineStart + length))) {
+    if (offset >= lineStart &&
+        (offset < lineStart + length || (endsParagraph && offset == lineStart + length))) {
       window.CursorRow = line + 1;
       window.CursorColumn = static_cast<int>(offset - lineStart) + 1;
       return true;
@@ -40,7 +41,8 @@ bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std
 
 void StepOffSecondByte(EditorWindow& window, bool markToo) {
   const int line = window.CursorRow - 1;
-  const bool onMark = window.MarkColumn[line] > 0 && window.CursorColumn == window.MarkColumn[line] + 1;
+  const bool onMark =
+      window.MarkColumn[line] > 0 && window.CursorColumn == window.MarkColumn[line] + 1;
   if ((markToo || !onMark) && OnSecondByte(WindowLineMap(window, line), window.CursorColumn)) {
     --window.CursorColumn;
   }

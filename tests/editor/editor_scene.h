@@ -74,8 +74,7 @@ struct Scene {
 
 // The rules the window keeps between two keys, and that it is what a fresh layout from the same
 // top shows.
-inline testing::AssertionResult WindowHolds(const Document& document,
-                                            const EditorWindow& window) {
+inline testing::AssertionResult WindowHolds(const Document& document, const EditorWindow& window) {
   if (const auto violation = FindInvariantViolation(document, window)) {
     return testing::AssertionFailure() << *violation;
   }

@@ -176,7 +176,7 @@ TEST(AdvanceCursorTest, StaysWithinTheLine) {
     bool scrolled;
   };
   const Case cases[] = {
-      {2, 1, 75, 2, 76, false},  {2, 1, 76, 3, 1, false},   {2, 70, 10, 3, 4, false},
+      {2, 1, 75, 2, 76, false},  {2, 1, 76, 3, 1, false},    {2, 70, 10, 3, 4, false},
       {2, 1, 152, 4, 1, false},  {16, 70, 10, 17, 4, false}, {17, 71, 8, 17, 1, true},
       {16, 1, 160, 17, 1, true}, {17, 76, 1, 17, 1, true},
   };

@@ -29,16 +29,22 @@ struct LayoutCase {
 LayoutCase Case(std::string name, std::vector<std::string> paragraphs, int top, int topPiece,
                 std::map<int, std::string> shown, std::map<int, int> markColumn,
                 std::string headText = "", std::string tailText = "") {
-  return {std::move(name),       std::move(paragraphs), top, topPiece, std::move(shown),
-          std::move(markColumn), std::move(headText),   std::move(tailText)};
+  return {std::move(name),
+          std::move(paragraphs),
+          top,
+          topPiece,
+          std::move(shown),
+          std::move(markColumn),
+          std::move(headText),
+          std::move(tailText)};
 }
 
 std::vector<LayoutCase> LayoutCases() {
   const std::string a75 = Repeat("a", 75);
   const std::string a76 = Repeat("a", 76);
   return {
-      Case("ExactlyOneLineWidthStaysOnOneLineWithTheMarkBehind", {Repeat("あ", 38), "next"}, 1,
-           1, {{1, Repeat("あ", 38) + "↵"}, {2, "next↵"}}, {{1, 77}, {2, 5}}),
+      Case("ExactlyOneLineWidthStaysOnOneLineWithTheMarkBehind", {Repeat("あ", 38), "next"}, 1, 1,
+           {{1, Repeat("あ", 38) + "↵"}, {2, "next↵"}}, {{1, 77}, {2, 5}}),
       Case("FullWidthCharacterAtTheLastColumnMakesALongerPieceAndAMarkOnlyLine",
            {a75 + "あ", "next"}, 1, 1, {{1, a75 + "あ"}, {2, "↵"}, {3, "next↵"}},
            {{1, 0}, {2, 1}, {3, 5}}),

@@ -1,0 +1,213 @@
+// Enter, Delete and Backspace.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/break_paragraph.h"
+#include "editor/deleting.h"
+#include "editor/editor_keys.h"
+#include "editor_scene.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+using editor_testing::Repeat;
+using editor_testing::Scene;
+using editor_testing::Sjis;
+using editor_testing::WindowHolds;
+using testing_support::kBackspace;
+using testing_support::kEnter;
+
+const std::string kDelete(kDeleteKey);
+
+// The document's paragraphs 1 to LineCount in UTF-8.
+std::vector<std::string> Paragraphs(const Scene& scene) {
+  std::vector<std::string> paragraphs;
+  for (int slot = 1; slot <= scene.document.LineCount; ++slot) {
+    paragraphs.push_back(scene.Slot(slot));
+  }
+  return paragraphs;
+}
+
+struct EditCase {
+  std::string name;
+  std::vector<std::string> paragraphs;
+  int top = 1, topPiece = 1;
+  int row = 2, column = 1;
+  std::string key;
+  std::vector<std::string> want;  // the document afterwards
+  int wantRow = 0, wantColumn = 0;
+};
+
+class EditTest : public testing::TestWithParam<EditCase> {};
+
+TEST_P(EditTest, ChangesTheDocumentAndMovesTheCursor) {
+  const EditCase& c = GetParam();
+  Scene scene(c.paragraphs);
+  scene.LayOut(c.top, c.topPiece);
+  scene.PutCursor(c.row, c.column);
+  scene.Press(c.key);
+  EXPECT_EQ(Paragraphs(scene), c.want);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(c.wantRow, c.wantColumn));
+  EXPECT_EQ(scene.Slot(scene.document.LineCount + 1), "");
+  EXPECT_TRUE(WindowHolds(scene));
+  EXPECT_EQ(scene.test.screen.BellCount(), 0);
+}
+
+const std::string a76 = Repeat("a", 76);
+
+EditCase Case(std::string name, std::vector<std::string> paragraphs, int row, int column,
+              std::string key, std::vector<std::string> want, int wantRow, int wantColumn) {
+  return {std::move(name), std::move(paragraphs), 1,       1,         row, column,
+          std::move(key),  std::move(want),       wantRow, wantColumn};
+}
+
+EditCase FromTop(EditCase c, int top, int topPiece) {
+  c.top = top;
+  c.topPiece = topPiece;
+  return c;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enter, EditTest,
+    testing::Values(Case("SplitsTheParagraphAndMovesTheRestDown", {"1", "2", "3", "abcdef", "5"}, 5,
+                         3, kEnter, {"1", "2", "3", "ab", "cdef", "5"}, 6, 1),
+                    Case("AtAParagraphsStartInsertsAnEmptyParagraphBeforeIt", {"1", "abc"}, 3, 1,
+                         kEnter, {"1", "", "abc"}, 4, 1),
+                    Case("AtAContinuationLinesStartKeepsTheRow", {a76 + "bcd"}, 3, 1, kEnter,
+                         {a76, "bcd"}, 3, 1),
+                    Case("InTheBlankAfterAParagraphKeepsTheSpacesUpToTheCursor", {"abc"}, 2, 10,
+                         kEnter, {"abc      ", ""}, 3, 1),
+                    Case("OnTheMarksSecondByteActsAsOnTheMark", {"abc", "x"}, 2, 5, kEnter,
+                         {"abc", "", "x"}, 3, 1),
+                    Case("OnRow17ScrollsTheWindow",
+                         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                          "15", "abcd"},
+                         17, 3, kEnter,
+                         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14",
+                          "15", "ab", "cd"},
+                         17, 1)),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Delete, EditTest,
+    testing::Values(
+        Case("OnTheMarkJoinsTheNextParagraph", {"ab", "cd", "ef"}, 2, 3, kDelete, {"abcd", "ef"}, 2,
+             3),
+        Case("OnTheMarkOfTheLastParagraphChangesNothing", {"ab", "cd"}, 3, 3, kDelete, {"ab", "cd"},
+             3, 3),
+        Case("OnACharacterOfTheLastParagraphDeletesIt", {"ab", "cあd"}, 3, 2, kDelete, {"ab", "cd"},
+             3, 2),
+        Case("InTheSpacesAfterTheMarkChangesNothing", {"ab", "cd"}, 2, 8, kDelete, {"ab", "cd"}, 2,
+             8),
+        Case("OnASlotAfterTheDocumentChangesNothing", {"ab"}, 5, 1, kDelete, {"ab"}, 5, 1),
+        Case("OnTheMarksSecondByteJoinsAsOnTheMark", {"ab", "cd"}, 2, 4, kDelete, {"abcd"}, 2, 4),
+        Case("AtTheEndOfAContinuedLineDeletesTheFirstCharacterOfTheNext", {a76 + "bcd"}, 2, 76,
+             kDelete, {Repeat("a", 75) + "bcd"}, 2, 76)),
+    [](const auto& info) { return info.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(
+    Backspace, EditTest,
+    testing::Values(
+        Case("AtTheVeryStartOfTheTextChangesNothing", {"ab"}, 2, 1, kBackspace, {"ab"}, 2, 1),
+        Case("AtAParagraphsStartJoinsItToThePreviousOneAtItsMark", {"ab", "cd"}, 3, 1, kBackspace,
+             {"abcd"}, 2, 3),
+        FromTop(Case("AtTheWindowTopJoinsOntoTheLastPieceOfTheParagraphAbove",
+                     {Repeat("a", 80), "cd"}, 2, 1, kBackspace, {Repeat("a", 80) + "cd"}, 2, 5),
+                2, 1),
+        Case("AtAContinuationLinesStartDeletesTheLastCharacterAbove", {a76 + "bcd"}, 3, 1,
+             kBackspace, {Repeat("a", 75) + "bcd"}, 2, 76),
+        Case("AtAMarkOnlyLineDeletesTheLastCharacterAboveAndLeavesTheMark",
+             {Repeat("a", 75) + "あ", "next"}, 3, 1, kBackspace, {Repeat("a", 75), "next"}, 2, 76),
+        Case("InTheSpacesAfterTheMarkOnlyMovesOntoTheMark", {"ab"}, 2, 9, kBackspace, {"ab"}, 2, 3),
+        Case("AfterAFullWidthCharacterDeletesBothBytes", {"aあb"}, 2, 4, kBackspace, {"ab"}, 2, 2),
+        Case("OnTheMarksSecondByteDeletesTheLastCharacter", {"abc"}, 2, 5, kBackspace, {"ab"}, 2,
+             3),
+        FromTop(Case("AtTheWindowTopInsideAParagraphDeletesTheLastCharacterAbove", {a76 + "bcd"}, 2,
+                     1, kBackspace, {Repeat("a", 75) + "bcd"}, 2, 76),
+                1, 2),
+        FromTop(Case("AtTheFirstLineOfTheWindowJoinsThePreviousParagraph", {"x", "ab", "cd"}, 2, 1,
+                     kBackspace, {"xab", "cd"}, 2, 2),
+                2, 1)),
+    [](const auto& info) { return info.param.name; });
+
+TEST(EnterTest, EnterAddsOneToLineCountAndEveryLaterSlotMovesDown) {
+  Scene scene({"a", "bc", "d"}, 5);
+  scene.PutCursor(3, 2);
+  scene.Press(kEnter);
+  EXPECT_EQ(scene.document.LineCount, 6);
+  EXPECT_EQ(scene.Slot(2), "b");
+  EXPECT_EQ(scene.Slot(3), "c");
+  EXPECT_EQ(scene.Slot(4), "d");
+}
+
+TEST(EnterTest, RefusedWithTheBellWhenTheBufferIsFull) {
+  Scene scene({"abc"}, kLastSlot);
+  scene.document.TextBuffer[kLastSlot] = "last";
+  scene.PutCursor(2, 2);
+  scene.Press(kEnter);
+  EXPECT_EQ(scene.Slot(1), "abc");
+  EXPECT_EQ(scene.Slot(2), "");
+  EXPECT_EQ(scene.Slot(kLastSlot), "last");
+  EXPECT_EQ(scene.document.LineCount, kLastSlot);
+  EXPECT_EQ(scene.test.screen.BellCount(), 1);
+}
+
+TEST(EnterTest, RefusedOnTheLastSlotThatHasNoSlotAfterIt) {
+  Scene scene({"abc"});
+  scene.LayOut(kLastSlot, 1);
+  scene.Press(kEnter);
+  EXPECT_EQ(scene.test.screen.BellCount(), 1);
+  EXPECT_LE(scene.document.LineCount, kLastSlot);
+}
+
+TEST(DeleteTest, JoinEmptiesTheOldLastSlotAndShrinksLineCount) {
+  Scene scene({"a", "b", "c"});
+  scene.PutCursor(2, 2);
+  scene.Press(kDelete);
+  EXPECT_EQ(scene.document.LineCount, 2);
+  EXPECT_EQ(scene.Slot(2), "c");
+  EXPECT_EQ(scene.Slot(3), "");
+}
+
+TEST(JoinTest, ParagraphEndingWithALoneLeadByteIsNotGluedToTheNext) {
+  for (const std::string& key : {kDelete, kBackspace}) {
+    Scene scene({"", "next"});
+    scene.document.TextBuffer[1] = "a\x82";
+    scene.LayOut(1, 1);
+    if (key == kDelete) {
+      scene.PutCursor(2, 3);
+    } else {
+      scene.PutCursor(3, 1);
+    }
+    scene.Press(key);
+    EXPECT_EQ(scene.document.TextBuffer[1], "a\x82");
+    EXPECT_EQ(scene.Slot(2), "next");
+    EXPECT_EQ(scene.test.screen.BellCount(), 1);
+  }
+}
+
+TEST(BackspaceTest, DeletesTheLoneLeadByteAsACharacter) {
+  Scene scene({"", "next"});
+  scene.document.TextBuffer[1] = "a\x82";
+  scene.LayOut(1, 1);
+  scene.PutCursor(2, 3);
+  scene.Press(kBackspace);
+  EXPECT_EQ(scene.document.TextBuffer[1], "a");
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
+}
+
+TEST(BackspaceTest, JoinAtTheWindowTopOntoAParagraphExactlyOneLineLongPutsTheCursorAtTheJoin) {
+  Scene scene({a76, "cd"});
+  scene.LayOut(2, 1);
+  scene.Press(kBackspace);
+  EXPECT_EQ(scene.Slot(1), a76 + "cd");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 1);
+  // The join is where "cd" now starts: column 1 of the second line.
+  EXPECT_EQ(scene.Cursor(), std::make_pair(3, 1));
+  scene.Type("X");
+  EXPECT_EQ(scene.Slot(1), a76 + "Xcd");
+}
+
+}  // namespace
