@@ -36,9 +36,9 @@ struct MoveCase {
   int wantRow, wantColumn;
 };
 
-class MoveTest : public testing::TestWithParam<MoveCase> {};
+class CursorMoveTest : public testing::TestWithParam<MoveCase> {};
 
-TEST_P(MoveTest, PutsTheCursorWhereExpected) {
+TEST_P(CursorMoveTest, PutsTheCursorWhereExpected) {
   const MoveCase& c = GetParam();
   Scene scene(c.paragraphs);
   scene.PutCursor(c.row, c.column);
@@ -51,7 +51,7 @@ TEST_P(MoveTest, PutsTheCursorWhereExpected) {
 const std::string kFullAt75 = Repeat("a", 74) + "あ";
 
 INSTANTIATE_TEST_SUITE_P(
-    Moves, MoveTest,
+    Moves, CursorMoveTest,
     testing::Values(
         MoveCase{"RightOverAFullWidthCharacterAtColumn75GoesToTheNextRow",
                  {"", "", "", kFullAt75},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"DownOntoTheMarksSecondByteMovesOntoTheMark", {"abcd", "ab"}, 2, 4, kDown, 3, 3}),
     [](const auto& info) { return info.param.name; });
 
-TEST(ScrollTest, UpAtTheStartOfTheTextChangesNothingButRedraws) {
+TEST(WindowScrollTest, UpAtTheStartOfTheTextChangesNothingButRedraws) {
   Scene scene({"a", "b"});
   scene.window.RedrawFrom = 0;
   scene.test.screen.Clear();
@@ -100,7 +100,7 @@ TEST(ScrollTest, UpAtTheStartOfTheTextChangesNothingButRedraws) {
   EXPECT_EQ(scene.Row(2), "a↵");
 }
 
-TEST(ScrollTest, UpOrLeftIntoAnEmptyParagraphAboveSetsTopPieceZero) {
+TEST(WindowScrollTest, UpOrLeftIntoAnEmptyParagraphAboveSetsTopPieceZero) {
   for (const std::string& key : {kUp, kLeft}) {
     Scene scene({"", "b", "c"});
     scene.LayOut(2, 1);
@@ -113,7 +113,7 @@ TEST(ScrollTest, UpOrLeftIntoAnEmptyParagraphAboveSetsTopPieceZero) {
   }
 }
 
-TEST(ScrollTest, UpIntoAWrappedParagraphShowsItsLastPiece) {
+TEST(WindowScrollTest, UpIntoAWrappedParagraphShowsItsLastPiece) {
   Scene scene({Repeat("a", 100), "b"});
   scene.LayOut(2, 1);
   scene.Press(kUp);
@@ -124,7 +124,7 @@ TEST(ScrollTest, UpIntoAWrappedParagraphShowsItsLastPiece) {
   EXPECT_EQ(scene.Shown(1), Repeat("a", 76));
 }
 
-TEST(ScrollTest, DownOnRow17OverTheEndRaisesLineCountPageForwardDoesNot) {
+TEST(WindowScrollTest, DownOnRow17OverTheEndRaisesLineCountPageForwardDoesNot) {
   Scene scene({"a", "b"});
   scene.PutCursor(17, 1);
   scene.Press(kPageForward);
@@ -135,13 +135,13 @@ TEST(ScrollTest, DownOnRow17OverTheEndRaisesLineCountPageForwardDoesNot) {
   EXPECT_EQ(scene.window.WindowLineSource[1], 17);
 }
 
-TEST(ScrollTest, DownInsideTheWindowRaisesLineCountToTheBottomSlotToo) {
+TEST(WindowScrollTest, DownInsideTheWindowRaisesLineCountToTheBottomSlotToo) {
   Scene scene({"a"});
   scene.Press(kDown);
   EXPECT_EQ(scene.document.LineCount, 16);
 }
 
-TEST(ScrollTest, ScrollKeepingTheColumnStepsOffASecondByte) {
+TEST(WindowScrollTest, ScrollKeepingTheColumnStepsOffASecondByte) {
   Scene scene({"abcd", Repeat("x", 10)});
   scene.LayOut(2, 1);
   scene.PutCursor(2, 2);
@@ -150,7 +150,7 @@ TEST(ScrollTest, ScrollKeepingTheColumnStepsOffASecondByte) {
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 1));
 }
 
-TEST(ScrollTest, TheWindowTopNeverPassesTheLastSlot) {
+TEST(WindowScrollTest, TheWindowTopNeverPassesTheLastSlot) {
   Scene scene({"a"});
   scene.LayOut(kLastSlot, 1);
   scene.PutCursor(17, 1);
@@ -162,7 +162,7 @@ TEST(ScrollTest, TheWindowTopNeverPassesTheLastSlot) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(PagingTest, PageForwardShowsTheBottomParagraphAtTheTopAndPageBackRetracesIt) {
+TEST(WindowPagingTest, PageForwardShowsTheBottomParagraphAtTheTopAndPageBackRetracesIt) {
   Scene scene(Numbered(40));
   scene.PutCursor(7, 2);
   scene.Press(kPageForward);
@@ -180,7 +180,7 @@ TEST(PagingTest, PageForwardShowsTheBottomParagraphAtTheTopAndPageBackRetracesIt
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(PagingTest, OneParagraphFillingTheWindowPagesToItselfThenBackOneParagraph) {
+TEST(WindowPagingTest, OneParagraphFillingTheWindowPagesToItselfThenBackOneParagraph) {
   Scene scene({"a", Repeat("b", 76 * 20), "c"});
   scene.LayOut(2, 3);
   scene.Press(kPageForward);
@@ -191,7 +191,7 @@ TEST(PagingTest, OneParagraphFillingTheWindowPagesToItselfThenBackOneParagraph) 
   EXPECT_EQ(scene.window.WindowLineSource[1], 1);
 }
 
-TEST(PagingTest, PageBackRaisesLineCountToTheBottomSlot) {
+TEST(WindowPagingTest, PageBackRaisesLineCountToTheBottomSlot) {
   Scene scene({"a"});
   scene.LayOut(10, 1);
   scene.Press(kPageBack);

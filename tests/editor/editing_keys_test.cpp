@@ -40,9 +40,9 @@ struct EditCase {
   int wantRow = 0, wantColumn = 0;
 };
 
-class EditTest : public testing::TestWithParam<EditCase> {};
+class EditingKeyTest : public testing::TestWithParam<EditCase> {};
 
-TEST_P(EditTest, ChangesTheDocumentAndMovesTheCursor) {
+TEST_P(EditingKeyTest, ChangesTheDocumentAndMovesTheCursor) {
   const EditCase& c = GetParam();
   Scene scene(c.paragraphs);
   scene.LayOut(c.top, c.topPiece);
@@ -70,7 +70,7 @@ EditCase FromTop(EditCase c, int top, int topPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Enter, EditTest,
+    Enter, EditingKeyTest,
     testing::Values(Case("SplitsTheParagraphAndMovesTheRestDown", {"1", "2", "3", "abcdef", "5"}, 5,
                          3, kEnter, {"1", "2", "3", "ab", "cdef", "5"}, 6, 1),
                     Case("AtAParagraphsStartInsertsAnEmptyParagraphBeforeIt", {"1", "abc"}, 3, 1,
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
-    Delete, EditTest,
+    Delete, EditingKeyTest,
     testing::Values(
         Case("OnTheMarkJoinsTheNextParagraph", {"ab", "cd", "ef"}, 2, 3, kDelete, {"abcd", "ef"}, 2,
              3),
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(
-    Backspace, EditTest,
+    Backspace, EditingKeyTest,
     testing::Values(
         Case("AtTheVeryStartOfTheTextChangesNothing", {"ab"}, 2, 1, kBackspace, {"ab"}, 2, 1),
         Case("AtAParagraphsStartJoinsItToThePreviousOneAtItsMark", {"ab", "cd"}, 3, 1, kBackspace,
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                 2, 1)),
     [](const auto& info) { return info.param.name; });
 
-TEST(EnterTest, EnterAddsOneToLineCountAndEveryLaterSlotMovesDown) {
+TEST(EnterKeyTest, EnterAddsOneToLineCountAndEveryLaterSlotMovesDown) {
   Scene scene({"a", "bc", "d"}, 5);
   scene.PutCursor(3, 2);
   scene.Press(kEnter);
@@ -142,7 +142,7 @@ TEST(EnterTest, EnterAddsOneToLineCountAndEveryLaterSlotMovesDown) {
   EXPECT_EQ(scene.Slot(4), "d");
 }
 
-TEST(EnterTest, RefusedWithTheBellWhenTheBufferIsFull) {
+TEST(EnterKeyTest, RefusedWithTheBellWhenTheBufferIsFull) {
   Scene scene({"abc"}, kLastSlot);
   scene.document.TextBuffer[kLastSlot] = "last";
   scene.PutCursor(2, 2);
@@ -154,7 +154,7 @@ TEST(EnterTest, RefusedWithTheBellWhenTheBufferIsFull) {
   EXPECT_EQ(scene.test.screen.BellCount(), 1);
 }
 
-TEST(EnterTest, RefusedOnTheLastSlotThatHasNoSlotAfterIt) {
+TEST(EnterKeyTest, RefusedOnTheLastSlotThatHasNoSlotAfterIt) {
   Scene scene({"abc"});
   scene.LayOut(kLastSlot, 1);
   scene.Press(kEnter);
@@ -162,7 +162,7 @@ TEST(EnterTest, RefusedOnTheLastSlotThatHasNoSlotAfterIt) {
   EXPECT_LE(scene.document.LineCount, kLastSlot);
 }
 
-TEST(DeleteTest, JoinEmptiesTheOldLastSlotAndShrinksLineCount) {
+TEST(DeleteKeyTest, JoinEmptiesTheOldLastSlotAndShrinksLineCount) {
   Scene scene({"a", "b", "c"});
   scene.PutCursor(2, 2);
   scene.Press(kDelete);
@@ -171,7 +171,7 @@ TEST(DeleteTest, JoinEmptiesTheOldLastSlotAndShrinksLineCount) {
   EXPECT_EQ(scene.Slot(3), "");
 }
 
-TEST(JoinTest, ParagraphEndingWithALoneLeadByteIsNotGluedToTheNext) {
+TEST(ParagraphJoinTest, ParagraphEndingWithALoneLeadByteIsNotGluedToTheNext) {
   for (const std::string& key : {kDelete, kBackspace}) {
     Scene scene({"", "next"});
     scene.document.TextBuffer[1] = "a\x82";
@@ -188,7 +188,7 @@ TEST(JoinTest, ParagraphEndingWithALoneLeadByteIsNotGluedToTheNext) {
   }
 }
 
-TEST(BackspaceTest, DeletesTheLoneLeadByteAsACharacter) {
+TEST(BackspaceKeyTest, DeletesTheLoneLeadByteAsACharacter) {
   Scene scene({"", "next"});
   scene.document.TextBuffer[1] = "a\x82";
   scene.LayOut(1, 1);
@@ -198,7 +198,7 @@ TEST(BackspaceTest, DeletesTheLoneLeadByteAsACharacter) {
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
 }
 
-TEST(BackspaceTest, JoinAtTheWindowTopOntoAParagraphExactlyOneLineLongPutsTheCursorAtTheJoin) {
+TEST(BackspaceKeyTest, JoinAtTheWindowTopOntoAParagraphExactlyOneLineLongPutsTheCursorAtTheJoin) {
   Scene scene({a76, "cd"});
   scene.LayOut(2, 1);
   scene.Press(kBackspace);

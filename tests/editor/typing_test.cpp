@@ -13,7 +13,7 @@ using editor_testing::Scene;
 using editor_testing::Sjis;
 using editor_testing::WindowHolds;
 
-TEST(TypingTest, TextGoesBeforeTheCursorAndTheCursorMovesPastIt) {
+TEST(EditorTypingTest, TextGoesBeforeTheCursorAndTheCursorMovesPastIt) {
   Scene scene({"abcd"});
   scene.PutCursor(2, 3);
   scene.Type("あx");
@@ -24,7 +24,7 @@ TEST(TypingTest, TextGoesBeforeTheCursorAndTheCursorMovesPastIt) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, ThirtyEighthFullWidthCharacterFillsTheLineAndTheNextGoesToTheNextParagraph) {
+TEST(EditorTypingTest, ThirtyEighthFullWidthCharacterFillsTheLineAndTheNextGoesToTheNextParagraph) {
   Scene scene({"", "next"});
   for (int i = 0; i < 38; ++i) scene.Type("あ");
   EXPECT_EQ(scene.Slot(1), Repeat("あ", 38));
@@ -36,7 +36,7 @@ TEST(TypingTest, ThirtyEighthFullWidthCharacterFillsTheLineAndTheNextGoesToTheNe
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, BehindTheMarksFirstByteTypedTextIsDropped) {
+TEST(EditorTypingTest, BehindTheMarksFirstByteTypedTextIsDropped) {
   Scene scene({""});
   scene.Type(Repeat("a", 75));
   scene.Type("あ");
@@ -49,7 +49,7 @@ TEST(TypingTest, BehindTheMarksFirstByteTypedTextIsDropped) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, InTheSpacesAfterTheMarkTextIsDroppedButTheCursorMovesOn) {
+TEST(EditorTypingTest, InTheSpacesAfterTheMarkTextIsDroppedButTheCursorMovesOn) {
   Scene scene({"ab"});
   scene.PutCursor(2, 10);
   scene.Type("xyz");
@@ -57,14 +57,14 @@ TEST(TypingTest, InTheSpacesAfterTheMarkTextIsDroppedButTheCursorMovesOn) {
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 13));
 }
 
-TEST(TypingTest, OnTheMarkTextGoesToTheParagraphsEnd) {
+TEST(EditorTypingTest, OnTheMarkTextGoesToTheParagraphsEnd) {
   Scene scene({"ab"});
   scene.PutCursor(2, 3);
   scene.Type("c");
   EXPECT_EQ(scene.Slot(1), "abc");
 }
 
-TEST(TypingTest, ParagraphWrappedAcrossTheWindowTopSurvivesTypingOnLineOne) {
+TEST(EditorTypingTest, ParagraphWrappedAcrossTheWindowTopSurvivesTypingOnLineOne) {
   const std::string a76 = Repeat("a", 76);
   Scene scene({a76 + "。bbb", "x"});
   scene.LayOut(1, 2);
@@ -76,7 +76,7 @@ TEST(TypingTest, ParagraphWrappedAcrossTheWindowTopSurvivesTypingOnLineOne) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, WordRunningPastTheLastColumnOfRow17ScrollsOneLine) {
+TEST(EditorTypingTest, WordRunningPastTheLastColumnOfRow17ScrollsOneLine) {
   Scene scene({"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15",
                Repeat("b", 70), "after"});
   scene.PutCursor(17, 71);
@@ -90,7 +90,7 @@ TEST(TypingTest, WordRunningPastTheLastColumnOfRow17ScrollsOneLine) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, LongCommittedTextMovesTheCursorDownAsManyLinesAsItSpans) {
+TEST(EditorTypingTest, LongCommittedTextMovesTheCursorDownAsManyLinesAsItSpans) {
   Scene scene({"", "next"});
   scene.PutCursor(2, 1);
   scene.Type(Repeat("c", 200));
@@ -105,7 +105,7 @@ TEST(TypingTest, LongCommittedTextMovesTheCursorDownAsManyLinesAsItSpans) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, LongCommittedTextOnTheBottomRowScrollsOncePerLine) {
+TEST(EditorTypingTest, LongCommittedTextOnTheBottomRowScrollsOncePerLine) {
   std::vector<std::string> paragraphs(20, "p");
   Scene scene(paragraphs);
   scene.PutCursor(17, 1);
@@ -116,7 +116,7 @@ TEST(TypingTest, LongCommittedTextOnTheBottomRowScrollsOncePerLine) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, CursorLandingOnASecondByteOfTheNewLayoutStepsOntoTheCharacter) {
+TEST(EditorTypingTest, CursorLandingOnASecondByteOfTheNewLayoutStepsOntoTheCharacter) {
   // A full-width character typed at column 76 makes a 77-byte piece; the next piece begins
   // with a full-width character, whose second byte the typed length points at.
   Scene scene({Repeat("a", 75) + "いう"});
@@ -130,14 +130,14 @@ TEST(TypingTest, CursorLandingOnASecondByteOfTheNewLayoutStepsOntoTheCharacter) 
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, TextAndEnterCollectedTogetherAreInsertedWhole) {
+TEST(EditorTypingTest, TextAndEnterCollectedTogetherAreInsertedWhole) {
   Scene scene({"ab"});
   scene.Press("x\r");
   EXPECT_EQ(scene.document.TextBuffer[1], "x\rab");
   EXPECT_EQ(scene.document.LineCount, 1);
 }
 
-TEST(TypingTest, TypingAfterALoneLeadByteIsRefusedWithTheBell) {
+TEST(EditorTypingTest, TypingAfterALoneLeadByteIsRefusedWithTheBell) {
   Scene scene({"", "next"});
   scene.document.TextBuffer[1] = "a\x82";
   scene.LayOut(1, 1);
@@ -151,7 +151,7 @@ TEST(TypingTest, TypingAfterALoneLeadByteIsRefusedWithTheBell) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, TypingOnALineThatShowsNoSlotIsDropped) {
+TEST(EditorTypingTest, TypingOnALineThatShowsNoSlotIsDropped) {
   Scene scene({});
   scene.LayOut(kLastSlot, 1);
   scene.PutCursor(5, 1);
@@ -160,7 +160,7 @@ TEST(TypingTest, TypingOnALineThatShowsNoSlotIsDropped) {
   EXPECT_TRUE(WindowHolds(scene));
 }
 
-TEST(TypingTest, TypingIntoASlotAfterTheDocumentTakesItIntoTheDocument) {
+TEST(EditorTypingTest, TypingIntoASlotAfterTheDocumentTakesItIntoTheDocument) {
   Scene scene({"a"}, 1);
   scene.PutCursor(6, 1);
   scene.Type("kept");

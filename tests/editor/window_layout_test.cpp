@@ -68,9 +68,9 @@ std::vector<LayoutCase> LayoutCases() {
   };
 }
 
-class LayoutTest : public testing::TestWithParam<LayoutCase> {};
+class LayoutCaseTest : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(LayoutTest, ShowsTheParagraphsAsSpecified) {
+TEST_P(LayoutCaseTest, ShowsTheParagraphsAsSpecified) {
   const LayoutCase& c = GetParam();
   Scene scene(c.paragraphs, 22);
   scene.LayOut(c.top, c.topPiece);
@@ -93,7 +93,7 @@ TEST_P(LayoutTest, ShowsTheParagraphsAsSpecified) {
   EXPECT_EQ(scene.document.LineCount, before.LineCount);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, LayoutTest, testing::ValuesIn(LayoutCases()),
+INSTANTIATE_TEST_SUITE_P(Layouts, LayoutCaseTest, testing::ValuesIn(LayoutCases()),
                          [](const auto& info) { return info.param.name; });
 
 TEST(LayoutWindowTest, ShortLineIsCutTo81Bytes) {
