@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/disk.h"
@@ -53,14 +54,37 @@ class FixedClock : public platform::Clock {
   platform::Date Today() override { return date; }
 };
 
-class NullPrinter : public platform::Printer {};
+// Keeps every job's bytes; with `fails` set, every job fails at its end.
+class RecordingPrinter : public platform::Printer {
+ public:
+  std::vector<std::string> jobs;
+  bool fails = false;
+  bool jobOpen = false;
+  bool sentOutsideAJob = false;
+
+  void BeginJob() override {
+    jobs.emplace_back();
+    jobOpen = true;
+  }
+  void Send(std::string_view bytes) override {
+    if (jobOpen) {
+      jobs.back() += bytes;
+    } else {
+      sentOutsideAJob = true;
+    }
+  }
+  bool EndJob() override {
+    jobOpen = false;
+    return !fails;
+  }
+};
 
 // Keys are pushed into `keyboard` before the routine under test runs.
 struct TestProgram {
   screen::Screen screen;
   ScriptedKeyboard keyboard;
   MemoryDisk disk;
-  NullPrinter printer;
+  RecordingPrinter printer;
   FixedClock clock;
   Program program{screen, keyboard, disk, printer, clock};
 };

@@ -1,0 +1,128 @@
+#include "commands/printing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "screen/shared_routines.h"
+#include "screen/typed_answer.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+constexpr int kQuestionRow = 19;
+constexpr int kQuestionColumn = 10;
+constexpr int kStripX = 2;
+constexpr int kStripY = 358;
+
+constexpr std::string_view kLineWidthPrompt =
+    "D^_^D \x82\x50\x8d\x73\x82\xcc\x95\xb6\x8e\x9a\x90\x94\x82\xcd";  // "D^_^D １行の文字数は"
+constexpr std::string_view kLinesPerPagePrompt =
+    "D^_^D \x82\x50\x83\x79\x81\x5b\x83\x57\x82\xcd\x89\xbd\x8d\x73";  // "D^_^D １ページは何行"
+constexpr std::string_view kPrintQuestion =
+    "\x82\xa2\x82\xf1\x82\xb3\x82\xc2\x82\xb7\x82\xe9\x81\x48(Y/N)";  // "いんさつする？(Y/N)"
+constexpr std::string_view kPrintingFailed =  // "P(+_+)P いんさつできなかったよ．"
+    "P(+_+)P \x82\xa2\x82\xf1\x82\xb3\x82\xc2\x82\xc5\x82\xab\x82\xc8\x82\xa9\x82\xc1\x82\xbd"
+    "\x82\xe6\x81\x44";
+
+// Ten full-width spaces, the width of the question.
+constexpr std::string_view kTenBlanks =
+    "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40";
+// Four full-width spaces, nine spaces, six full-width spaces.
+constexpr std::string_view kLinesPerPageBlank =
+    "\x81\x40\x81\x40\x81\x40\x81\x40         \x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40";
+
+void WriteAt(screen::Screen& screen, int row, int column, std::string_view text) {
+  screen.Locate(row, column);
+  screen.Print(text, false);
+}
+
+// Asks on row 19 until a whole number from 1 to `largest` is typed. The line end after each
+// answer scrolls the question up to row 18, where `blank` covers it.
+int AskSetting(Program& program, std::string_view prompt, std::string_view blank, int largest) {
+  for (;;) {
+    program.screen.Locate(kQuestionRow, kQuestionColumn);
+    const double answer = screen::AskTypedNumber(program.screen, program.keyboard, prompt);
+    WriteAt(program.screen, kQuestionRow - 1, kQuestionColumn, blank);
+    if (answer >= 1 && answer <= largest && answer == std::floor(answer)) {
+      return static_cast<int>(answer);
+    }
+  }
+}
+
+// Bytes of the shortest run of whole characters at the start of `text` that is at least
+// `width` bytes long; all of `text` when it is shorter.
+std::size_t PrintedLineLength(std::string_view text, int width) {
+  std::size_t length = 0;
+  while (length < text.size() && length < static_cast<std::size_t>(width)) {
+    length = sjis::NextChar(text, length);
+  }
+  return length;
+}
+
+// Whether the key is Y or y; keys other than Y, y, N and n are read over.
+bool AnswerYesOrNo(platform::Keyboard& keyboard) {
+  for (;;) {
+    const std::string key = keyboard.ReadKey();
+    if (key == "Y" || key == "y") return true;
+    if (key == "N" || key == "n") return false;
+  }
+}
+
+void TellPrintingFailed(Program& program) {
+  WriteAt(program.screen, kQuestionRow, kQuestionColumn, kPrintingFailed);
+  screen::WaitForAnyKey(program.screen, program.keyboard);
+  WriteAt(program.screen, kQuestionRow, kQuestionColumn, std::string(kPrintingFailed.size(), ' '));
+}
+
+}  // namespace
+
+void AskPrintSettings(Program& program, EditorWindow& window) {
+  program.screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
+  window.LineWidth = AskSetting(program, kLineWidthPrompt, kTenBlanks, kMaxPrintLineWidth);
+  window.LinesPerPage =
+      AskSetting(program, kLinesPerPagePrompt, kLinesPerPageBlank, kMaxLinesPerPage);
+}
+
+std::string PrintStream(const Document& document, int lineWidth, int linesPerPage) {
+  std::string stream;
+  int pageLine = 1;
+  for (int slot = 1; slot <= std::min(document.LineCount, kLastSlot); ++slot) {
+    std::string_view rest = document.TextBuffer[slot];
+    // ⌊bytes ÷ width + 0.999⌋ printed lines are tried, in whole numbers. A line that takes one
+    // byte more than the width can leave nothing for the last try, which then prints nothing.
+    const std::size_t width = static_cast<std::size_t>(lineWidth);
+    const std::size_t tries = (1000 * rest.size() + 999 * width) / (1000 * width);
+    for (std::size_t attempt = 0; attempt < tries && !rest.empty(); ++attempt) {
+      const std::size_t length = PrintedLineLength(rest, lineWidth);
+      stream += rest.substr(0, length);
+      stream += "\r\n";
+      rest.remove_prefix(length);
+      if (++pageLine == linesPerPage) {
+        stream += "\f\r\n";
+        pageLine = 1;
+      }
+    }
+  }
+  stream += "\n\r\n";
+  return stream;
+}
+
+bool PrintComposition(Program& program, const EditorWindow& window) {
+  program.printer.BeginJob();
+  program.printer.Send(PrintStream(program, window.LineWidth, window.LinesPerPage));
+  return program.printer.EndJob();
+}
+
+void RunPrintCommand(Program& program, EditorWindow& window) {
+  AskPrintSettings(program, window);
+  WriteAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion);
+  WriteAt(program.screen, kQuestionRow - 1, kQuestionColumn, std::string(kTenBlanks) + "  ");
+  if (AnswerYesOrNo(program.keyboard)) {
+    if (!PrintComposition(program, window)) TellPrintingFailed(program);
+    window.RedrawFrom = 1;
+    window.EditorRequest = kRestartScreen;
+  }
+  WriteAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks);
+  program.screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
+}
