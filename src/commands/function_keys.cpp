@@ -5,6 +5,7 @@
 #include "analysis/kanji_analysis.h"
 #include "analysis/paragraph_statistics.h"
 #include "analysis/sentence_ending_check.h"
+#include "commands/printing.h"
 #include "commands/word_count.h"
 #include "files/close_composition.h"
 
@@ -84,6 +85,9 @@ void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::st
   switch (FunctionKeyNumber(key)) {
     case 1:
       Close(program, window);
+      break;
+    case 2:
+      RunPrintCommand(program, window);
       break;
     case 3:
       RunKanjiAnalysis(program);

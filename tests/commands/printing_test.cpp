@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/function_keys.h"
 #include "screen/shared_routines.h"
 #include "shell/start_up.h"
 #include "sjis/sjis.h"
@@ -258,6 +259,15 @@ TEST(RunPrintCommand, TellsWhenThePrinterFailsAndLeavesTheTextAlone) {
             std::string(9, ' ') + Repeat("　", 10))
       << "the message blanked";
   EXPECT_TRUE(after.StripShown());
+}
+
+TEST(RunFunctionKeyCommand, F2RunsThePrintCommand) {
+  EditorScene scene;
+  scene.Keys({"20", "\r", "3", "\r", "y"});
+  RunFunctionKeyCommand(scene.test.program, scene.window, std::string("\0<", 2));
+  ASSERT_EQ(scene.test.printer.jobs.size(), 1u);
+  EXPECT_EQ(scene.test.printer.jobs[0], PrintStream(scene.test.program, 20, 3));
+  EXPECT_EQ(scene.window.EditorRequest, kRestartScreen);
 }
 
 }  // namespace

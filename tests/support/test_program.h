@@ -54,6 +54,9 @@ class FixedClock : public platform::Clock {
   platform::Date Today() override { return date; }
 };
 
+// The printer that is not there: every job fails.
+using NullPrinter = platform::Printer;
+
 // Keeps every job's bytes; with `fails` set, every job fails at its end.
 class RecordingPrinter : public platform::Printer {
  public:
