@@ -7,9 +7,11 @@ xfonts-shinonome installs them:
   shnm8x16r.pcf.gz  8x16 JIS X 0201: the half-width bytes (0x5C is the yen sign, 0x7E the overline)
   shnmk12.pcf.gz    12x12 JIS X 0208 gothic and shnm6x12r.pcf.gz 6x12 JIS X 0201: the small
                     parts of the glyphs drawn here
-The font has nothing for the paragraph mark (JIS 0x2B36, Shift-JIS 0x86 0x55) and for the NEC
-special characters of JIS row 13 (circled numbers, Roman numerals, unit symbols...), which input
-methods produce; this script draws those itself, mostly from the small Shinonome glyphs.
+The font has nothing for the paragraph mark (JIS 0x2B36, Shift-JIS 0x86 0x55), for the NEC
+special characters of JIS row 13 (circled numbers, Roman numerals, unit symbols...) and for the
+symbols at the end of row 92 (small Roman numerals, broken bar, full-width quotes), which input
+methods produce; this script draws those itself, mostly from the small Shinonome glyphs. The
+kanji of rows 89 to 92 have no glyph and show the replacement box.
 
 Usage: tools/gen_font.py [--fonts DIR] [--preview PNG] [OUTPUT]
   --fonts DIR    where the .pcf.gz files are (default /usr/share/fonts/X11/misc)
@@ -373,6 +375,30 @@ def right_triangle():
     return canvas
 
 
+def small_roman_numeral(src, n):
+    letters = ["i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix", "x"][n - 1]
+    body = row_of([src.letter12(c) for c in letters])
+    if len(body[0]) > SIZE - 2:
+        body = scale(body, SIZE - 2, len(body))
+    return put(blank(), body, (SIZE - len(body[0])) // 2, 2)
+
+
+def broken_bar():
+    canvas = blank()
+    vline(canvas, 7, 1, 6)
+    vline(canvas, 7, 9, 14)
+    return canvas
+
+
+def full_width_quote(strokes):
+    """The full-width apostrophe (one stroke) and double quote (two)."""
+    canvas = blank()
+    for x in (7,) if strokes == 1 else (5, 9):
+        vline(canvas, x, 1, 5)
+        vline(canvas, x + 1, 1, 5)
+    return canvas
+
+
 def own_glyphs(src):
     """{JIS code: bitmap} of every glyph drawn here, with the character it shows."""
     drawings = {}
@@ -408,20 +434,26 @@ def own_glyphs(src):
     drawings["∟"] = right_angle()
     drawings["⊿"] = right_triangle()
 
+    for n in range(1, 11):
+        drawings[chr(0x2170 + n - 1)] = small_roman_numeral(src, n)
+    drawings["￤"] = broken_bar()
+    drawings["＇"] = full_width_quote(1)
+    drawings["＂"] = full_width_quote(2)
+
     glyphs = {0x2B36: ("↵", paragraph_mark())}
-    for cell in range(0x21, 0x7F):
-        code = 0x2D00 | cell
+    symbols_of_row_92 = range(0x7C71, 0x7C7F)
+    for code in list(range(0x2D21, 0x2D7F)) + list(symbols_of_row_92):
         try:
             char = jis_to_sjis(code).decode("cp932")
         except UnicodeDecodeError:
             continue
         if char in drawings:
             glyphs[code] = (char, drawings[char])
-        else:  # the entries that repeat row 2 take its glyph
+        else:  # the entries that repeat a character of row 2 take its glyph
             glyphs[code] = (char, src.full16[Sources.jis(char)])
     missing = set(drawings) - {char for char, _ in glyphs.values()}
     if missing:
-        sys.exit("drawn but not in row 13: " + "".join(sorted(missing)))
+        sys.exit("drawn but not placed: " + "".join(sorted(missing)))
     return glyphs
 
 
@@ -485,10 +517,10 @@ def write_source(path, src, own):
         "//",
         "// Glyphs from the Shinonome bitmap fonts (public domain), as Debian's xfonts-shinonome",
         "// installs them: the full-width characters from shnmk16 (16x16 JIS X 0208 gothic), the",
-        "// half-width bytes from shnm8x16r (8x16 JIS X 0201). The glyphs of kOwnGlyphs (the",
-        "// paragraph mark and JIS row 13), the replacement boxes and the half-width boxes for",
-        "// bytes that are no character on their own are drawn by the generator, partly from the",
-        "// 12x12 and 6x12 Shinonome glyphs.",
+        "// half-width bytes from shnm8x16r (8x16 JIS X 0201). The generator draws the glyphs of",
+        "// kOwn (the paragraph mark, JIS row 13 and the symbols of row 92), the replacement box",
+        "// and the half-width boxes for bytes that are no character on their own, partly from",
+        "// the 12x12 and 6x12 Shinonome glyphs.",
         "//",
         "// Each glyph is 16 rows in hex, the leftmost pixel in the highest bit.",
         "// clang-format off",

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "sjis/sjis.h"
+
 namespace screen {
 namespace {
 
@@ -122,6 +124,46 @@ TEST(FullWidthGlyph, Row13RepeatsOfRow2LookTheSame) {
                         {0x2D7A, 0x2268}, {0x2D7B, 0x2241}, {0x2D7C, 0x2240}};
   for (const auto& pair : pairs)
     EXPECT_EQ(FullWidthGlyph(pair.row13), FullWidthGlyph(pair.row2)) << std::hex << pair.row13;
+}
+
+TEST(FullWidthGlyph, SymbolsAtTheEndOfRow92AreDrawn) {
+  // ⅰ-ⅹ ￢ ￤ ＇ ＂, where the code page puts what an input method gives for them
+  for (int cell = 0x71; cell <= 0x7E; ++cell) {
+    const FullGlyph& glyph = FullWidthGlyph(static_cast<std::uint16_t>(0x7C00 | cell));
+    EXPECT_FALSE(IsBlank(glyph) || glyph == FullWidthGlyph(0)) << std::hex << cell;
+  }
+  EXPECT_EQ(FullWidthGlyph(0x7C7B), FullWidthGlyph(0x224C)) << "￢ is the ¬ of row 2";
+}
+
+// Every double-byte character of the code page shows ink: its own glyph, or the box for the
+// kanji of the extension rows the font does not have (rows 89 to 92, and the lead bytes beyond
+// JIS X 0208). Only the full-width space is blank.
+TEST(FullWidthGlyph, EveryCharacterOfTheCodePageShowsInk) {
+  const FullGlyph& box = FullWidthGlyph(0);
+  int checked = 0;
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (!sjis::IsLeadByte(static_cast<unsigned char>(lead))) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      const std::string character = {static_cast<char>(lead), static_cast<char>(trail)};
+      const auto scalar = sjis::ToUnicode(character);
+      if (!scalar) continue;
+      ++checked;
+      const std::uint16_t code =
+          sjis::JisCode(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
+      const FullGlyph& glyph = FullWidthGlyph(code);
+      const int row = code >> 8;
+      const bool extensionKanji = code == 0 || (row >= 0x79 && row <= 0x7C && code < 0x7C71);
+      const auto where = ::testing::Message() << std::hex << "0x" << lead << trail << " U+"
+                                              << static_cast<std::uint32_t>(*scalar);
+      if (*scalar == U'\u3000') {
+        EXPECT_TRUE(IsBlank(glyph)) << where;
+      } else {
+        EXPECT_FALSE(IsBlank(glyph)) << where;
+        EXPECT_EQ(glyph == box, extensionKanji) << where;
+      }
+    }
+  }
+  EXPECT_GT(checked, 7000) << "the code page table is there";
 }
 
 }  // namespace
