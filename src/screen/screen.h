@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -72,6 +73,8 @@ class Screen {
 
   const TextCell& Cell(int row, int column) const;  // from 1
   std::uint8_t Pixel(int page, int x, int y) const;
+  // All pixels of page 0 or 1, row by row, kWidth colour indices each (for Rasterise).
+  std::span<const std::uint8_t> PagePixels(int page) const { return pages_[page == 1 ? 1 : 0]; }
   // Grows with every change, so a front end knows when a new frame is due.
   std::uint64_t Revision() const { return revision_; }
 
