@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/recovery_file.h"
 #include "platform/disk.h"
 #include "screen/shared_routines.h"
 
@@ -27,7 +28,9 @@ void WriteAt(screen::Screen& screen, int row, int column, std::string_view text,
   screen.Print(text, endLine);
 }
 
-[[noreturn]] void EndProgram(int code) { throw ProgramEnded{code}; }
+[[noreturn]] void EndProgram(Program& program, int code) {
+  throw ProgramEnded{code, WriteRecoveryFile(program)};
+}
 
 }  // namespace
 
@@ -49,13 +52,13 @@ void HandleRunTimeError(Program& program, int code) {
   }
   screen.Print(kUnrecoverableMessage, false);
   screen.PrintNumber(code, true);
-  EndProgram(code);
+  EndProgram(program, code);
 }
 
 void ReportPlatformError(Program& program, int code) {
   if (program.ErrorHandlerArmed) {
     HandleRunTimeError(program, code);
   } else {
-    EndProgram(code);
+    EndProgram(program, code);
   }
 }

@@ -2,17 +2,21 @@
 // interrupted work goes on; every other error ends the program.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "shell/program.h"
 
 // Thrown to end the program on an unrecoverable error; caught at the program's entry, which
 // gives the fatal error report.
 struct ProgramEnded {
   int errorCode = 0;
+  std::optional<std::string> recoveryFile;  // where the composition was kept
 };
 
 // Notes `code` in LastErrorCode. 71 and 76: the message at row 11, column 30 and the any-key
 // prompt, then returns. Any other code: the unrecoverable message at the cursor, the composition
-// kept in a recovery file, and ProgramEnded thrown.
+// kept in a recovery file (see files/recovery_file.h), and ProgramEnded thrown.
 void HandleRunTimeError(Program& program, int code);
 
 // A platform operation failed with `code`: through HandleRunTimeError while the handler is

@@ -47,6 +47,48 @@ TEST_F(RunTimeErrorTest, AnyOtherCodeEndsTheProgramWithItsNumber) {
   EXPECT_EQ(program.LastErrorCode, platform::kDiskFull);
 }
 
+TEST_F(RunTimeErrorTest, BeforeTheEndTheCompositionIsKeptBesideItsFile) {
+  disk.AddDirectory("a:\\SUB");
+  disk.AddFile("a:\\SUB\\RECOV001.TXT", "an earlier one");
+  program.FileName = "a:\\SUB\\SAKU.TXT";
+  program.LineCount = 2;
+  program.TextBuffer[1] = "text";
+  try {
+    HandleRunTimeError(program, platform::kWriteProtected);
+    ADD_FAILURE() << "the program went on";
+  } catch (const ProgramEnded& ended) {
+    EXPECT_EQ(ended.recoveryFile, "a:\\SUB\\RECOV002.TXT");
+  }
+  EXPECT_EQ(*disk.File("a:\\SUB\\RECOV001.TXT"), "an earlier one");
+  ASSERT_NE(disk.File("a:\\SUB\\RECOV002.TXT"), nullptr);
+  EXPECT_EQ(*disk.File("a:\\SUB\\RECOV002.TXT"), "text\r\n\r\n\x1a");
+}
+
+TEST_F(RunTimeErrorTest, TheRecoveryFileGoesToDriveAWhenItsPlaceFails) {
+  struct Case {
+    std::string fileName;
+    bool placeFails;
+  };
+  for (const Case& c : {Case{"\xb1\xc0\xd7\xbc\xb2.txt", false}, Case{"b:\\SAKU.TXT", false},
+                        Case{"a:\\SAKU.TXT", true}}) {
+    testing_support::FakeDisk fresh;
+    Program here(screen, keyboard, fresh, printer, clock);
+    here.FileName = c.fileName;
+    here.LineCount = 1;
+    here.TextBuffer[1] = "kept";
+    if (c.placeFails) fresh.FailOperation(1, platform::kDiskFull);
+    std::optional<std::string> kept;
+    try {
+      HandleRunTimeError(here, platform::kDiskFull);
+    } catch (const ProgramEnded& ended) {
+      kept = ended.recoveryFile;
+    }
+    EXPECT_EQ(kept, "a:\\RECOV001.TXT") << c.fileName;
+    ASSERT_NE(fresh.File("a:\\RECOV001.TXT"), nullptr);
+    EXPECT_EQ(*fresh.File("a:\\RECOV001.TXT"), "kept\r\n\x1a");
+  }
+}
+
 TEST_F(RunTimeErrorTest, ADisarmedHandlerEndsTheProgramAtOnce) {
   program.ErrorHandlerArmed = false;
   EXPECT_THROW(ReportPlatformError(program, platform::kDiskNotReady), ProgramEnded);
