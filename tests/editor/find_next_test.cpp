@@ -1,0 +1,99 @@
+#include "editor/find_next.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_keys.h"
+#include "editor_scene.h"
+
+namespace {
+
+using editor_testing::Repeat;
+using editor_testing::Scene;
+using editor_testing::Sjis;
+using editor_testing::WindowHolds;
+
+const std::string kFindNext(kFindNextKey);
+
+void Search(Scene& scene, const std::string& utf8Word) {
+  scene.window.SearchWord = Sjis(utf8Word);
+  scene.Press(kFindNext);
+}
+
+TEST(FindNextTest, FromTheFirstCharacterOfAnOccurrenceFindsTheNextOne) {
+  Scene scene({"x", "いぬといぬ", "y"});
+  scene.PutCursor(3, 1);
+  Search(scene, "いぬ");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 2);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 7));
+  EXPECT_TRUE(WindowHolds(scene));
+}
+
+TEST(FindNextTest, FindsAnOccurrenceEndingWithTheParagraphsLastCharacter) {
+  Scene scene({"abc", "xyzねこ", "end"});
+  Search(scene, "ねこ");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 2);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 4));
+}
+
+TEST(FindNextTest, ComparesWholeCharacters) {
+  // "≧U" holds the bytes 86 55 across its two characters; "U" alone is not inside "≧".
+  Scene scene({"a", "", "end"});
+  scene.document.TextBuffer[2] = "\x81\x86Uz";
+  scene.LayOut(1, 1);
+  scene.window.SearchWord = "\x86U";
+  scene.Press(kFindNext);
+  EXPECT_EQ(scene.window.WindowLineSource[1], scene.document.LineCount);
+}
+
+TEST(FindNextTest, EmptyWordMatchesAtOnce) {
+  Scene scene({"abc", "def"});
+  scene.PutCursor(2, 2);
+  Search(scene, "");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 1);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
+}
+
+TEST(FindNextTest, TheDocumentsLastParagraphIsNotSearched) {
+  Scene scene({"a", "b", "word"});
+  Search(scene, "word");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 3);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 1));
+}
+
+TEST(FindNextTest, WithoutAMatchTheWindowTopStaysAtSlot1OrLater) {
+  Scene scene({""}, 1);
+  scene.document.LineCount = 0;  // as after F9 on a one-paragraph document
+  Search(scene, "x");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 1);
+  EXPECT_TRUE(WindowHolds(scene));
+}
+
+TEST(FindNextTest, InALongParagraphTheMatchsPieceBecomesTheTopLine) {
+  const std::string text = Repeat("a", 76 * 20) + "needle" + Repeat("a", 10);
+  Scene scene({"x", text, "end"});
+  Search(scene, "needle");
+  EXPECT_EQ(scene.window.WindowLineSource[1], 2);
+  EXPECT_EQ(scene.window.TopPiece, 21);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 1));
+}
+
+TEST(FindNextTest, AHungClosingMarkIsShownWithThePieceAboveIt) {
+  const std::string text = Repeat("a", 76 * 20) + "。" + Repeat("b", 10);
+  Scene scene({"x", text, "end"});
+  Search(scene, "。");
+  EXPECT_EQ(scene.window.TopPiece, 20);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 77));
+  EXPECT_TRUE(WindowHolds(scene));
+}
+
+TEST(FindNextTest, AMatchInAShortParagraphIsShownFromItsFirstPiece) {
+  Scene scene({"x", Repeat("a", 100) + "needle", "end"});
+  Search(scene, "needle");
+  EXPECT_EQ(scene.window.TopPiece, 1);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(3, 25));
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// One key press through the editor's loop: dispatch, redraw, readout, cursor bar, and whole
+// editing runs.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/editor_keys.h"
+#include "editor/editor_screen.h"
+#include "editor/run_editor.h"
+#include "editor_scene.h"
+#include "shell/start_up.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+using editor_testing::Scene;
+using editor_testing::Sjis;
+using editor_testing::WindowHolds;
+using testing_support::kBackspace;
+using testing_support::kDown;
+using testing_support::kRight;
+using testing_support::kUp;
+using testing_support::SpecialKey;
+
+// Row 1 from column 68 on, where the position readout stands.
+std::string Readout(const Scene& scene) {
+  return sjis::ToUtf8(testing_support::RowText(scene.test.screen, 1).substr(67));
+}
+
+TEST(KeyDispatchTest, TwoUpsCollectedTogetherMatchNoKeyAndDoNothing) {
+  Scene scene({"a", "b", "c"});
+  scene.PutCursor(4, 1);
+  scene.Press(kUp + kUp);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(4, 1));
+}
+
+TEST(KeyDispatchTest, TwoBackspacesCollectedTogetherDeleteOnce) {
+  Scene scene({"abc"});
+  scene.PutCursor(2, 4);
+  scene.Press(kBackspace + kBackspace);
+  EXPECT_EQ(scene.Slot(1), "ab");
+}
+
+TEST(KeyDispatchTest, ShiftedFunctionKeysHomeAndInsertDoNothing) {
+  Scene scene({"abc"});
+  scene.PutCursor(2, 2);
+  for (const char code : {84, 85, 93, 71, 82}) {
+    scene.Press(SpecialKey(code));
+    EXPECT_EQ(scene.Slot(1), "abc");
+    EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
+  }
+}
+
+TEST(KeyDispatchTest, AfterTypingTheReadoutShowsThePositionBeforeIt) {
+  Scene scene({"abc"});
+  scene.Press(kRight);
+  EXPECT_EQ(Readout(scene), " 1行  2列");
+  scene.Type("xyz");
+  EXPECT_EQ(Readout(scene), " 1行  2列");
+  scene.Press(kDown);
+  EXPECT_EQ(Readout(scene), " 2行  5列");
+}
+
+TEST(KeyDispatchTest, ReadoutIsInColour1AndLeavesColour7) {
+  Scene scene({"abc"});
+  scene.PutCursor(11, 45);
+  WritePositionReadout(scene.test.screen, scene.window);
+  EXPECT_EQ(Readout(scene), "10行 45列");
+  EXPECT_EQ(scene.test.screen.Cell(1, 68).colour, 1);
+  EXPECT_EQ(scene.test.screen.Colour(), 7);
+  EXPECT_EQ(scene.test.screen.Row(), 11);
+  EXPECT_EQ(scene.test.screen.Column(), 45);
+}
+
+TEST(DrawWindowTest, DrawsFromTheLineAboveTheFirstOneAsked) {
+  Scene scene({"one", "two", "three"});
+  DrawWindow(scene.test.screen, scene.window, 3);
+  EXPECT_EQ(scene.Row(2), "");
+  EXPECT_EQ(scene.Row(3), "two↵");
+  EXPECT_EQ(scene.Row(4), "three↵");
+  DrawWindow(scene.test.screen, scene.window, 1);
+  EXPECT_EQ(scene.Row(2), "one↵");
+  EXPECT_EQ(scene.Row(17), "↵");
+}
+
+TEST(CursorBarTest, IsAnUnderlineUnderTheCursorThatASecondPutRemoves) {
+  Scene scene({"abc"});
+  MakeCursorBar(scene.program, 2);
+  scene.test.screen.SetMode(0, 1, 0, 0);
+  scene.PutCursor(5, 10);
+  ToggleCursorBar(scene.program, scene.window);
+  // Columns 10 and 11, the bottom edge of row 5: x 72 to 87, y 98 to 100.
+  EXPECT_EQ(scene.test.screen.Pixel(0, 72, 98), 2);
+  EXPECT_EQ(scene.test.screen.Pixel(0, 87, 100), 2);
+  EXPECT_EQ(scene.test.screen.Pixel(0, 88, 98), 0);
+  ToggleCursorBar(scene.program, scene.window);
+  EXPECT_EQ(scene.test.screen.Pixel(0, 72, 98), 0);
+}
+
+// A whole editing run on a new composition, its keys given up front; the run is left when the
+// keys are used up. The run keeps its own window: the screen shows where its cursor is.
+struct EditingRun {
+  Scene scene{std::vector<std::string>{}};
+
+  explicit EditingRun(const std::vector<std::string>& keys) {
+    scene.program.FileName = Sjis("ｱﾀﾗｼｲ.txt");
+    scene.document.LineCount = 22;
+    MakeCursorBar(scene.program, 2);
+    for (const std::string& key : keys) scene.test.keyboard.Push(key);
+    EXPECT_THROW(RunEditor(scene.program), platform::InputClosed);
+  }
+};
+
+TEST(RunEditorTest, ShowsTheTitleBarTheReadoutAndTheWindow) {
+  EditingRun run({});
+  const Scene& scene = run.scene;
+  EXPECT_EQ(testing_support::RowText(scene.test.screen, 1).substr(4, 9), Sjis("ｱﾀﾗｼｲ.txt"));
+  EXPECT_EQ(Readout(scene), " 1行  1列");
+  for (int row = 2; row <= 17; ++row) EXPECT_EQ(scene.Row(row), "↵") << "row " << row;
+  // Waiting for a key with the bar under row 2, column 1.
+  EXPECT_EQ(scene.test.screen.Pixel(0, 0, 38), 2);
+  EXPECT_TRUE(WindowHolds(scene));
+}
+
+TEST(RunEditorTest, TypedTextIsShownAndStored) {
+  EditingRun run({Sjis("さくぶん"), "\r", "ok"});
+  const Scene& scene = run.scene;
+  EXPECT_EQ(scene.Slot(1), "さくぶん");
+  EXPECT_EQ(scene.Slot(2), "ok");
+  EXPECT_EQ(scene.Row(2), "さくぶん↵");
+  EXPECT_EQ(scene.Row(3), "ok↵");
+  // The bar moved with the cursor: only its place now is coloured.
+  EXPECT_EQ(scene.test.screen.Pixel(0, 0, 38), 0);
+  EXPECT_EQ(scene.test.screen.Pixel(0, 8 * 3 - 8, 20 * 3 - 2), 2);
+}
+
+TEST(RunEditorTest, AfterAnAnalysisTheEditorComesBackAtTheTopWithTheTextUnchanged) {
+  EditingRun run({"abc", std::string(kDownKey), std::string(kDownKey), SpecialKey(61), " "});
+  const Scene& scene = run.scene;
+  EXPECT_EQ(scene.Slot(1), "abc");
+  EXPECT_EQ(scene.Row(2), "abc↵");
+  EXPECT_EQ(Readout(scene), " 1行  1列");
+  EXPECT_EQ(scene.test.screen.Pixel(0, 0, 38), 2);
+}
+
+TEST(RunEditorTest, CtrlTOpensTheMainMenuAndItsLastItemComesBackToTheText) {
+  EditingRun run({"abc", std::string(kDownKey), "\x14", "3"});
+  const Scene& scene = run.scene;
+  EXPECT_EQ(scene.Slot(1), "abc");
+  EXPECT_EQ(scene.Row(2), "abc↵");
+  EXPECT_EQ(Readout(scene), " 1行  1列");
+  EXPECT_EQ(scene.test.screen.Pixel(0, 0, 38), 2);
+}
+
+}  // namespace
