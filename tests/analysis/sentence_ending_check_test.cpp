@@ -27,13 +27,18 @@ TEST(SentenceEndingCheck, VerdictWithItsFace) {
     std::vector<std::string> lines;
     const char* verdict;
     const char* face;
+    std::vector<const char*> list;  // rows 6 on
   };
   const Case cases[] = {
-      {{"本です。", "行きます。"}, "ぶんまつはととのっているようです。", " F(^_^)F"},
+      {{"本です。", "行きます。"},
+       "ぶんまつはととのっているようです。",
+       " F(^_^)F",
+       {"     です    =  1こ", "     ます    =  1こ"}},
       {{"本です。", "行きます。", "雨だ。"},
        "ていねいな言いかたとふつうの言いかたがまじっています。",
-       " P(+_+)P"},
-      {{""}, "ぶんまつはととのっているようです。", " F(^_^)F"},
+       " P(+_+)P",
+       {"     です    =  1こ", "     ます    =  1こ", "     だ      =  1こ"}},
+      {{"", "あいうえお"}, "ぶんまつはととのっているようです。", " F(^_^)F", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.verdict);
@@ -41,6 +46,9 @@ TEST(SentenceEndingCheck, VerdictWithItsFace) {
     const screen::Screen result = ResultOf(test, c.lines);
     EXPECT_EQ(RowText(result, 3), std::string(19, ' ') + Sjis("ぶ ん ま つ の か た ち"));
     EXPECT_EQ(RowText(result, 4), "  " + Sjis(c.verdict) + c.face);
+    const int rows = static_cast<int>(c.list.size());
+    for (int i = 0; i < rows; ++i) EXPECT_EQ(RowText(result, 6 + i), Sjis(c.list[i]));
+    EXPECT_EQ(RowText(result, 6 + rows), "");
     const int faceStart = 3 + static_cast<int>(Sjis(c.verdict).size());
     EXPECT_EQ(result.Cell(4, faceStart - 1).colour, 7);
     for (int column = faceStart; column < faceStart + 9; ++column) {
