@@ -5,6 +5,7 @@
 
 #include "files/composition_format.h"
 #include "files/file_name_entry.h"
+#include "files/text_at.h"
 #include "screen/shared_routines.h"
 #include "shell/run_time_error.h"
 
@@ -12,18 +13,12 @@ namespace {
 
 constexpr int kNewCompositionLines = 22;
 
-constexpr char kTooLongMessage[] =
-    "(+_+; \x82\xb1\x82\xcc\x8d\xec\x95\xb6\x82\xcd\x82\xc8\x82\xaa\x82\xb7\x82\xac\x82\xc4\x82"
-    "\xd0\x82\xe7\x82\xaf\x82\xdc\x82\xb9\x82\xf1\x81"
-    "B";  // "(+_+; この作文はながすぎてひらけません。"
-constexpr char kUnreadableMessage[] =
-    "(+_+; \x82\xb1\x82\xcc\x8d\xec\x95\xb6\x82\xcd\x82\xe6\x82\xdf\x82\xdc\x82\xb9\x82\xf1\x81"
-    "B";  // "(+_+; この作文はよめません。"
+constexpr std::string_view kTooLongMessage = "(+_+; この作文はながすぎてひらけません。";
+constexpr std::string_view kUnreadableMessage = "(+_+; この作文はよめません。";
 
 // The refusal messages stand where the run-time error handler writes its own.
 void TellAndWait(Program& program, std::string_view message) {
-  program.screen.Locate(11, 30);
-  program.screen.Print(message, false);
+  WriteMessageAt(program.screen, 11, 30, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
 
@@ -40,8 +35,7 @@ void LoadOrCreateComposition(Program& program) {
       return;
     }
     program.FileName.clear();
-    program.screen.Locate(11, 30);
-    program.screen.Print(std::string(50, ' '), false);
+    WriteAt(program.screen, 11, 30, std::string(50, ' '), false);
   }
 }
 

@@ -4,7 +4,14 @@ namespace {
 
 constexpr char kLineFeed = '\n';
 constexpr char kNul = '\0';
-constexpr std::string_view kSpecialBytes("\r\n\0\x1a", 4);
+// The next byte at or after `from` that the reading rules look at (NUL, LF, CR, the end byte).
+std::size_t NextSpecialByte(std::string_view bytes, std::size_t from) {
+  for (std::size_t i = from; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte <= 0x1a && (byte == 0 || byte == '\n' || byte == '\r' || byte == 0x1a)) return i;
+  }
+  return bytes.size();
+}
 
 }  // namespace
 
@@ -40,8 +47,7 @@ CompositionLines ParseComposition(std::string_view bytes) {
   };
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const std::size_t special = bytes.find_first_of(kSpecialBytes, i);
-    const std::size_t plainEnd = special == std::string_view::npos ? bytes.size() : special;
+    const std::size_t plainEnd = NextSpecialByte(bytes, i);
     if (plainEnd > i) {
       line.append(bytes.substr(i, plainEnd - i));
       lineStarted = true;

@@ -1,5 +1,6 @@
 #include "files/directory_browser.h"
 
+#include "files/text_at.h"
 #include "screen/shared_routines.h"
 #include "shell/run_time_error.h"
 #include "sjis/sjis.h"
@@ -15,25 +16,9 @@ constexpr char kEsc = 27;
 constexpr char kUp = 'H';    // the last byte of the Up key
 constexpr char kDown = 'P';  // the last byte of the Down key
 
-constexpr char kNoSuchFile[] =
-    "\x82\xbb\x82\xa4\x82\xa2\x82\xa4\x8d\xec\x95\xb6\x83t\x83@\x83"
-    "C\x83\x8b\x82\xcd\x82\xa0"
-    "\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81"
-    "B";  // "そういう作文ファイルはありません。"
-constexpr char kNewFileQuestion[] =
-    "\x82\xa0\x82\xbd\x82\xe7\x82\xb5\x82\xa2\x8d\xec\x95\xb6\x83t\x83@\x83"
-    "C\x83\x8b\x82\xc5"
-    "\x82\xb7\x82\xa9\x81H (y/n)";  // "あたらしい作文ファイルですか？ (y/n)"
-constexpr char kTooManyFiles[] =
-    "D(^_^)D \x83t\x83@\x83"
-    "C\x83\x8b\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xc4\x82\xba\x82\xf1"
-    "\x82\xd4\x82\xcd\x93\xc7\x82\xdf\x82\xdc\x82\xb9\x82\xf1\x81"
-    "D";  // "D(^_^)D ファイルが多すぎてぜんぶは読めません．"
-
-void WriteAt(screen::Screen& screen, int row, int column, std::string_view text, bool endLine) {
-  screen.Locate(row, column);
-  screen.Print(text, endLine);
-}
+constexpr std::string_view kNoSuchFile = "そういう作文ファイルはありません。";
+constexpr std::string_view kNewFileQuestion = "あたらしい作文ファイルですか？ (y/n)";
+constexpr std::string_view kTooManyFiles = "D(^_^)D ファイルが多すぎてぜんぶは読めません．";
 
 void WriteMarker(screen::Screen& screen, int row) {
   WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
@@ -95,8 +80,8 @@ void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryList
   if (name.empty() && existingFile == 1 && program.LastErrorCode != platform::kDiskNotReady &&
       program.LastErrorCode != platform::kPathNotFound) {
     listing.count = 0;
-    WriteAt(screen, 10, 38, kNoSuchFile, true);
-    WriteAt(screen, 11, 38, kNewFileQuestion, true);
+    WriteMessageAt(screen, 10, 38, kNoSuchFile, true);
+    WriteMessageAt(screen, 11, 38, kNewFileQuestion, true);
     const std::string answer = ReadOneKey(program.keyboard);
     if (answer == "Y" || answer == "y") existingFile = 0;
     return;
@@ -108,7 +93,7 @@ void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryList
       listing.attributes[static_cast<std::size_t>(n)] = attribute;
       listing.names[static_cast<std::size_t>(n)] = name;
       if (++n == kMostEntries) {
-        WriteAt(screen, 10, 25, kTooManyFiles, true);
+        WriteMessageAt(screen, 10, 25, kTooManyFiles, true);
         break;
       }
     }

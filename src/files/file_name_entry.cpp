@@ -3,20 +3,14 @@
 #include <string_view>
 
 #include "files/directory_browser.h"
+#include "files/text_at.h"
 #include "screen/shared_routines.h"
 #include "screen/typed_answer.h"
 #include "sjis/sjis.h"
 
 namespace {
 
-constexpr char kNamePrompt[] =
-    "\x8d\xec\x95\xb6\x82\xcc\x82\xc8\x82\xdc\x82\xa6\x81ia:\x82\xcc\x82\xe6\x82\xa4\x82\xc9\xc4"
-    "\xde\xd7\xb2\xcc\xde\x82\xf0\x8ew\x92\xe8\x81j";  // "作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）"
-
-void WriteAt(screen::Screen& screen, int row, int column, std::string_view text, bool endLine) {
-  screen.Locate(row, column);
-  screen.Print(text, endLine);
-}
+constexpr std::string_view kNamePrompt = "作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）";
 
 void DrawNameBox(screen::Screen& screen) {
   screen.DrawBox(239, 239, 571, 317, 2);
@@ -58,7 +52,7 @@ void EnterFileName(Program& program, std::string& name, int& existingFile) {
   do {
     do {
       WriteAt(screen, 13, 35, std::string(35, ' '), true);
-      WriteAt(screen, 14, 34, kNamePrompt, false);
+      WriteMessageAt(screen, 14, 34, kNamePrompt, false);
       WriteAt(screen, 15, 52, std::string(20, ' '), false);
       screen.Locate(15, 52);
       name = screen::AskTypedText(screen, program.keyboard, "");
