@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Builds the benchmarks (bench/*.cpp, one program) as the programs are built (-O2), runs every
+# one of them and writes their times, with the machine they ran on, into docs/performance.md.
+#   tools/run-benchmarks.sh [BUILD_DIR]     (default: build-bench)
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+readonly build=${1:-build-bench}
+readonly report=docs/performance.md
+readonly repetitions=5
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDONDON_SANITIZE=OFF \
+  -DDONDON_BUILD_TESTS=OFF -DDONDON_BUILD_WINDOW=OFF -DDONDON_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" --target dondon_bench | tail -n 1; echo
+[ -x "$build/dondon_bench" ] || {
+  echo "run-benchmarks: no benchmark program was built (is libbenchmark-dev installed?)" >&2
+  exit 1
+}
+
+mkdir -p docs
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+"$build/dondon_bench" --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv >"$results" 2>/dev/null
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+
+# The bench file that registers a benchmark, and the first line of that file's own comment.
+source_of() {
+  grep -l "BENCHMARK[_A-Z]*($1[,)]" bench/*.cpp | head -n 1 || true
+}
+summary_of() {
+  sed -n '1,/^[^/]/s|^// \{0,1\}||p' "$1" | tr '\n' ' ' | sed 's/ *$//'
+}
+# Three significant figures, without an exponent.
+figure() {
+  awk -v v="$1" 'BEGIN { printf (v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : "%.2f"), v }'
+}
+
+lscpu_field() {
+  lscpu | sed -n "s/^$1: *//p" | head -n 1
+}
+model=$(lscpu_field 'Model name')
+cpus=$(lscpu_field 'CPU(s)')
+threads=$(lscpu_field 'Thread(s) per core')
+cores_per_socket=$(lscpu_field 'Core(s) per socket')
+sockets=$(lscpu_field 'Socket(s)')
+compiler=$(c++ --version | head -n 1)
+
+{
+  echo "# Performance"
+  echo
+  echo "Made by \`tools/run-benchmarks.sh\`, which builds \`bench/\` as the programs are built"
+  echo "(-O2) and runs every benchmark in it; run it again to bring this page up to date."
+  echo
+  echo "- Machine: $model; $cpus logical CPUs: $sockets socket × $cores_per_socket cores ×" \
+    "$threads threads per core"
+  echo "- System: Debian $(cat /etc/debian_version), $(uname -r); $compiler"
+  echo "- Run on $(date -u '+%Y-%m-%d %H:%M UTC'); load average $load_before before and" \
+    "$load_after after (the machine is shared, so other work may slow single runs)"
+  echo "- Each time is the median of $repetitions repetitions; one run is one call of the measured work."
+  echo
+  echo "| Benchmark | Time per run | CPU time per run | Source |"
+  echo "|---|---:|---:|---|"
+  # CSV rows: name,iterations,real_time,cpu_time,time_unit,...; the name is quoted.
+  grep '_median"' "$results" | tr -d '"' | while IFS=, read -r name _ real cpu unit _; do
+    name=${name%_median}
+    source=$(source_of "${name%%/*}")
+    echo "| $name | $(figure "$real") $unit | $(figure "$cpu") $unit | ${source:-?} |"
+  done
+  echo
+  echo "What each source measures:"
+  echo
+  for file in bench/*.cpp; do
+    echo "- \`$file\`: $(summary_of "$file")"
+  done
+} >"$report"
+echo "run-benchmarks: wrote $report"
