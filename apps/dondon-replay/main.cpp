@@ -1,1 +1,96 @@
-int main() { return 0; }
+// dondon-replay: the program without a window, its keyboard fed from a script, its screen
+// written out as snapshots.
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/host/drive_map.h"
+#include "platform/host/host_clock.h"
+#include "platform/replay/fixed_clock.h"
+#include "platform/replay/replay_options.h"
+#include "platform/replay/script.h"
+#include "platform/replay/script_keyboard.h"
+#include "platform/replay/snapshot.h"
+#include "shell/program.h"
+#include "shell/start_up.h"
+
+namespace {
+
+constexpr int kBadInvocation = 2;
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream content;
+  content << file.rdbuf();
+  if (file.bad()) return std::nullopt;
+  return content.str();
+}
+
+int Fail(std::string_view message) {
+  std::cerr << "dondon-replay: " << message << '\n';
+  return kBadInvocation;
+}
+
+int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptStep> steps) {
+  platform::DriveMap drives = platform::HostDriveMap();
+  for (const auto& drive : options.drives) platform::Assign(drives, drive);
+
+  std::unique_ptr<platform::Clock> clock;
+  if (options.date) {
+    clock = std::make_unique<platform::FixedClock>(*options.date);
+  } else {
+    clock = std::make_unique<platform::HostClock>();
+  }
+  screen::Screen screen;
+  platform::ScriptKeyboard keyboard(std::move(steps), [&](const std::string& name) {
+    platform::WriteSnapshot(screen, options.outDirectory, name);
+  });
+  // The disk is built on `drives` and the printer on options.printerDirectory once those
+  // ports have their host implementations; until then both do nothing.
+  platform::Disk disk;
+  platform::Printer printer;
+  Program program(screen, keyboard, disk, printer, *clock);
+  try {
+    RunProgram(program);
+  } catch (const platform::InputClosed&) {
+    // The script is used up: the program stops where it waits for the next key.
+  }
+  platform::WriteSnapshot(screen, options.outDirectory, "final");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = platform::ParseReplayOptions(args);
+  if (const auto* message = std::get_if<std::string>(&parsed)) {
+    return Fail(*message + "\n" + std::string(platform::kReplayUsage));
+  }
+  const auto& options = std::get<platform::ReplayOptions>(parsed);
+
+  const auto text = ReadWholeFile(options.script);
+  if (!text) return Fail("cannot read the script " + options.script.string());
+  auto script = platform::ParseScript(*text);
+  if (const auto* error = std::get_if<platform::ScriptError>(&script)) {
+    return Fail(options.script.string() + ":" + std::to_string(error->line) + ": " +
+                error->message);
+  }
+  std::error_code failed;
+  std::filesystem::create_directories(options.outDirectory, failed);
+  if (failed) return Fail("cannot make the directory " + options.outDirectory.string());
+
+  try {
+    return Replay(options, std::move(std::get<std::vector<platform::ScriptStep>>(script)));
+  } catch (const std::exception& error) {
+    std::cerr << "dondon-replay: " << error.what() << '\n';
+    return 1;
+  }
+}
