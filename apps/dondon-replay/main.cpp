@@ -12,6 +12,7 @@
 
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
+#include "platform/no_disk.h"
 #include "platform/replay/fixed_clock.h"
 #include "platform/replay/replay_options.h"
 #include "platform/replay/script.h"
@@ -52,9 +53,9 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
   platform::ScriptKeyboard keyboard(std::move(steps), [&](const std::string& name) {
     platform::WriteSnapshot(screen, options.outDirectory, name);
   });
-  // The disk is built on `drives` and the printer on options.printerDirectory once those
-  // ports have their host implementations; until then both do nothing.
-  platform::Disk disk;
+  // The host disk is built on `drives` and the printer on options.printerDirectory once those
+  // ports have their host implementations; until then no drive is ready and nothing prints.
+  platform::NoDisk disk;
   platform::Printer printer;
   Program program(screen, keyboard, disk, printer, *clock);
   try {

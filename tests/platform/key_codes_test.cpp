@@ -1,0 +1,41 @@
+#include "platform/key_codes.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+struct KeyCase {
+  Key key;
+  std::string bytes;
+};
+
+TEST(KeyCodes, EveryKeyGivesTheBytesOfTheKeyTable) {
+  const KeyCase cases[] = {
+      {Key::F1, {'\0', 59}},       {Key::F10, {'\0', 68}},    {Key::ShiftF1, {'\0', 84}},
+      {Key::ShiftF10, {'\0', 93}}, {Key::Up, {'\0', 72}},     {Key::Left, {'\0', 75}},
+      {Key::Right, {'\0', 77}},    {Key::Down, {'\0', 80}},   {Key::RollUp, {'\0', 81}},
+      {Key::RollDown, {'\0', 73}}, {Key::Insert, {'\0', 82}}, {Key::Delete, {'\0', 83}},
+      {Key::Home, {'\0', 71}},     {Key::Backspace, "\x08"},  {Key::Tab, "\x09"},
+      {Key::Enter, "\x0d"},        {Key::Escape, "\x1b"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeyBytes(c.key), c.bytes) << static_cast<int>(c.key);
+  }
+}
+
+TEST(KeyCodes, FunctionKeysByNumber) {
+  for (int number = 1; number <= 10; ++number) {
+    EXPECT_EQ(KeyBytes(FunctionKey(number, false)), std::string({'\0', char(58 + number)}));
+    EXPECT_EQ(KeyBytes(FunctionKey(number, true)), std::string({'\0', char(83 + number)}));
+  }
+}
+
+TEST(KeyCodes, ControlLettersInEitherCase) {
+  EXPECT_EQ(ControlKeyBytes('A'), "\x01");
+  EXPECT_EQ(ControlKeyBytes('t'), "\x14");
+  EXPECT_EQ(ControlKeyBytes('Z'), "\x1a");
+}
+
+}  // namespace
+}  // namespace platform
