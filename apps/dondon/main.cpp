@@ -1,1 +1,60 @@
-int main() { return 0; }
+// dondon: the program in a window.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "platform/host/host_clock.h"
+#include "platform/no_disk.h"
+#include "platform/sdl/sdl_bell.h"
+#include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/window_layout.h"
+#include "shell/program.h"
+#include "shell/start_up.h"
+
+namespace {
+
+// DONDON_SCALE: how many window pixels a screen pixel takes at the start, 1 to 8.
+int WindowScale() {
+  const char* setting = std::getenv("DONDON_SCALE");
+  if (setting == nullptr || *setting == '\0') return platform::kDefaultWindowScale;
+  if (const auto scale = platform::ParseWindowScale(setting)) return *scale;
+  std::cerr << "dondon: DONDON_SCALE wants a whole number from 1 to 8; the window takes "
+            << platform::kDefaultWindowScale << '\n';
+  return platform::kDefaultWindowScale;
+}
+
+int Run() {
+  std::string error;
+  const auto window = platform::SdlWindow::Open(WindowScale(), error);
+  if (window == nullptr) {
+    std::cerr << "dondon: " << error << '\n';
+    return 1;
+  }
+  screen::Screen screen;
+  platform::SdlBell bell;
+  platform::SdlKeyboard keyboard(screen, *window, bell);
+  // The host disk (on platform::HostDriveMap()) and the printer take their places here once
+  // those ports have their host implementations; until then no drive is ready.
+  platform::NoDisk disk;
+  platform::Printer printer;
+  platform::HostClock clock;
+  Program program(screen, keyboard, disk, printer, clock);
+  try {
+    RunProgram(program);
+  } catch (const platform::InputClosed&) {
+    // The window was closed while the program waited for a key. This is the one place that
+    // decides what becomes of an open composition; until the editor keeps it, the program ends.
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main() {
+  const int status = Run();
+  SDL_Quit();
+  return status;
+}

@@ -1,0 +1,20 @@
+// Text handed over by the host's input method (UTF-8), as the system reads it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The text split into its UTF-8 characters; a stray byte of a broken sequence stays on its own.
+std::vector<std::string_view> Utf8Characters(std::string_view utf8);
+
+struct CommittedText {
+  std::string bytes;  // Shift-JIS
+  int dropped = 0;    // characters without a Shift-JIS form, left out
+};
+
+CommittedText ToCommittedText(std::string_view utf8);
+
+}  // namespace platform

@@ -1,0 +1,106 @@
+#include "platform/window_layout.h"
+
+#include <algorithm>
+
+#include "platform/input_method_text.h"
+#include "screen/font.h"
+#include "screen/rasterise.h"
+#include "sjis/sjis.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kCellWidth = screen::kWidth / screen::kColumns;
+constexpr int kCellHeight = screen::kHeight / screen::kRows;
+constexpr int kGlyphHeight = 16;
+constexpr int kUnderlineRow = kGlyphHeight + 1;
+
+struct Glyph {
+  int cells = 1;
+  std::uint16_t rows[kGlyphHeight] = {};  // bit 15 is the leftmost pixel
+};
+
+Glyph GlyphOf(std::string_view utf8Character) {
+  Glyph glyph;
+  const auto bytes = sjis::FromUtf8(utf8Character);
+  if (bytes && bytes->size() == 1) {
+    const auto& half = screen::HalfWidthGlyph(static_cast<std::uint8_t>((*bytes)[0]));
+    for (int y = 0; y < kGlyphHeight; ++y) glyph.rows[y] = static_cast<std::uint16_t>(half[y] << 8);
+    return glyph;
+  }
+  const std::uint16_t code = bytes && bytes->size() == 2
+                                 ? sjis::JisCode(static_cast<unsigned char>((*bytes)[0]),
+                                                 static_cast<unsigned char>((*bytes)[1]))
+                                 : 0;
+  const auto& full = screen::FullWidthGlyph(code);
+  glyph.cells = 2;
+  std::copy(full.begin(), full.end(), glyph.rows);
+  return glyph;
+}
+
+void DrawGlyph(const Glyph& glyph, int left, int top, std::span<std::uint32_t> rgba) {
+  const std::uint32_t paper = screen::GraphicsColour(7);
+  const std::uint32_t ink = screen::GraphicsColour(0);
+  for (int y = 0; y < kCellHeight; ++y) {
+    for (int x = 0; x < glyph.cells * kCellWidth; ++x) {
+      const bool inked = y < kGlyphHeight && ((glyph.rows[y] >> (15 - x)) & 1) != 0;
+      rgba[static_cast<std::size_t>(top + y) * screen::kWidth + left + x] =
+          inked || y == kUnderlineRow ? ink : paper;
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<int> ParseWindowScale(std::string_view text) {
+  if (text.size() != 1 || text[0] < '1' || text[0] > '8') return std::nullopt;
+  return text[0] - '0';
+}
+
+Viewport FitScreen(int windowWidth, int windowHeight) {
+  const int scale = std::min(windowWidth / screen::kWidth, windowHeight / screen::kHeight);
+  Viewport viewport;
+  if (scale >= 1) {
+    viewport.width = screen::kWidth * scale;
+    viewport.height = screen::kHeight * scale;
+  } else if (windowWidth * screen::kHeight <= windowHeight * screen::kWidth) {
+    viewport.width = windowWidth;
+    viewport.height = windowWidth * screen::kHeight / screen::kWidth;
+  } else {
+    viewport.width = windowHeight * screen::kWidth / screen::kHeight;
+    viewport.height = windowHeight;
+  }
+  viewport.x = (windowWidth - viewport.width) / 2;
+  viewport.y = (windowHeight - viewport.height) / 2;
+  return viewport;
+}
+
+bool BlinkVisible(std::uint64_t milliseconds) { return milliseconds % 666 < 333; }
+
+bool ShowsBlinkingText(const screen::Screen& screen) {
+  for (int row = 1; row <= screen::kRows; ++row) {
+    for (int column = 1; column <= screen::kColumns; ++column) {
+      const auto& cell = screen.Cell(row, column);
+      if (cell.kind != screen::TextCell::Kind::Empty && cell.colour >= 16) return true;
+    }
+  }
+  return false;
+}
+
+void DrawComposition(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba) {
+  row = std::max(row, 1);
+  column = std::clamp(column, 1, screen::kColumns);
+  for (const std::string_view character : Utf8Characters(utf8)) {
+    const Glyph glyph = GlyphOf(character);
+    if (column + glyph.cells - 1 > screen::kColumns) {
+      ++row;
+      column = 1;
+    }
+    if (row > screen::kRows) return;
+    DrawGlyph(glyph, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
+    column += glyph.cells;
+  }
+}
+
+}  // namespace platform
