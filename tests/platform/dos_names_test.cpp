@@ -23,23 +23,23 @@ TEST_P(PatternTest, MatchesAsTheDiskDoes) {
 // "\x83\x5c" is a full-width character whose second byte is "\"; "\x82\xa0" is another.
 INSTANTIATE_TEST_SUITE_P(
     Wildcards, PatternTest,
-    testing::Values(MatchCase{"SAKU.TXT", "*.*", true}, MatchCase{"README", "*.*", true},
-                    MatchCase{"README", "*", true}, MatchCase{"SAKU.TXT", "*", false},
-                    MatchCase{"SAKU.TXT", "*.TXT", true}, MatchCase{"SAKU.TX", "*.TXT", false},
-                    MatchCase{"SAKU.TXT", "S*.T*", true}, MatchCase{"SAKU.TXT", "SA*", false},
-                    MatchCase{"SAKU.TXT", "SA*.*", true}, MatchCase{"ASAKU.TXT", "SA*.*", false},
-                    MatchCase{"SAKU.TXT", "saku.txt", true}, MatchCase{"SAKU.TXT", "SAKU.TX?", true},
-                    MatchCase{"SAKU.TX", "SAKU.TX?", true}, MatchCase{"SAKU.TXTX", "SAKU.TX?", false},
-                    MatchCase{"SA.TXT", "SA??.TXT", true}, MatchCase{"SAKUX.TXT", "SA??.TXT", false},
-                    MatchCase{"SKU.TXT", "S?KU.TXT", false}, MatchCase{"SAKU.TXT", "S?KU.TXT", true},
-                    MatchCase{"SAKU.TXT", "SAKU", false}, MatchCase{"SAKU", "SAKU.", true},
-                    MatchCase{".", "*.*", true}, MatchCase{"..", "*.*", true},
-                    MatchCase{".", "*.TXT", false},
-                    MatchCase{"\x82\xa0\x83\x5c.TXT", "?\x83\x5c.TXT", true},
-                    MatchCase{"\x82\xa0\x83\x5c.TXT", "??.TXT", true},
-                    MatchCase{"\x82\xa0\x83\x5c.TXT", "???.TXT", true},
-                    MatchCase{"\x82\xa0\x83\x5c.TXT", "?.TXT", false},
-                    MatchCase{"\x82\xa0.TXT", "\x82\xa1.TXT", false}));
+    testing::Values(
+        MatchCase{"SAKU.TXT", "*.*", true}, MatchCase{"README", "*.*", true},
+        MatchCase{"README", "*", true}, MatchCase{"SAKU.TXT", "*", false},
+        MatchCase{"SAKU.TXT", "*.TXT", true}, MatchCase{"SAKU.TX", "*.TXT", false},
+        MatchCase{"SAKU.TXT", "S*.T*", true}, MatchCase{"SAKU.TXT", "SA*", false},
+        MatchCase{"SAKU.TXT", "SA*.*", true}, MatchCase{"ASAKU.TXT", "SA*.*", false},
+        MatchCase{"SAKU.TXT", "saku.txt", true}, MatchCase{"SAKU.TXT", "SAKU.TX?", true},
+        MatchCase{"SAKU.TX", "SAKU.TX?", true}, MatchCase{"SAKU.TXTX", "SAKU.TX?", false},
+        MatchCase{"SA.TXT", "SA??.TXT", true}, MatchCase{"SAKUX.TXT", "SA??.TXT", false},
+        MatchCase{"SKU.TXT", "S?KU.TXT", false}, MatchCase{"SAKU.TXT", "S?KU.TXT", true},
+        MatchCase{"SAKU.TXT", "SAKU", false}, MatchCase{"SAKU", "SAKU.", true},
+        MatchCase{".", "*.*", true}, MatchCase{"..", "*.*", true}, MatchCase{".", "*.TXT", false},
+        MatchCase{"\x82\xa0\x83\x5c.TXT", "?\x83\x5c.TXT", true},
+        MatchCase{"\x82\xa0\x83\x5c.TXT", "??.TXT", true},
+        MatchCase{"\x82\xa0\x83\x5c.TXT", "???.TXT", true},
+        MatchCase{"\x82\xa0\x83\x5c.TXT", "?.TXT", false},
+        MatchCase{"\x82\xa0.TXT", "\x82\xa1.TXT", false}));
 
 TEST(DosNames, UpperCaseLeavesFullWidthBytesAlone) {
   // The second byte of "\x83\x61" is "a" and must stay one.

@@ -1,0 +1,38 @@
+#include "platform/input_method_text.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(Utf8Characters, SplitsOnCharacterStarts) {
+  EXPECT_EQ(Utf8Characters("a作\xf0\x9f\x98\x80z"),
+            (std::vector<std::string_view>{"a", "作", "\xf0\x9f\x98\x80", "z"}));
+  EXPECT_EQ(Utf8Characters("\x80\x80"), (std::vector<std::string_view>{"\x80\x80"}));
+  EXPECT_TRUE(Utf8Characters("").empty());
+}
+
+TEST(ToCommittedText, ShiftJisWithUnmappableCharactersDropped) {
+  struct Case {
+    std::string_view utf8;
+    std::string bytes;
+    int dropped;
+  };
+  const Case cases[] = {
+      {"作文", "\x8d\xec\x95\xb6", 0},
+      {"a", "a", 0},
+      {"ｱ", "\xb1", 0},
+      {"①", "\x87\x40", 0},
+      {"作\xf0\x9f\x98\x80文", "\x8d\xec\x95\xb6", 1},  // an emoji between
+      {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80", "", 2},
+      {"a\xffz", "az", 1},  // a broken byte
+  };
+  for (const auto& c : cases) {
+    const CommittedText text = ToCommittedText(c.utf8);
+    EXPECT_EQ(text.bytes, c.bytes) << c.utf8;
+    EXPECT_EQ(text.dropped, c.dropped) << c.utf8;
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,93 @@
+#include "platform/window_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/rasterise.h"
+
+namespace platform {
+namespace {
+
+TEST(FitScreen, LargestWholeScaleCentred) {
+  struct Case {
+    int width;
+    int height;
+    Viewport viewport;
+  };
+  const Case cases[] = {
+      {1280, 800, {0, 0, 1280, 800}},       // the default window, scale 2
+      {640, 400, {0, 0, 640, 400}},         // scale 1
+      {1919, 1200, {319, 200, 1280, 800}},  // 2.99 times: still 2
+      {1920, 1080, {320, 140, 1280, 800}},  // a wide screen: bars above and below
+      {2000, 1200, {40, 0, 1920, 1200}},    // scale 3, bars at the sides
+      {700, 900, {30, 250, 640, 400}},
+      {320, 400, {0, 100, 320, 200}},  // too small: shrinks, keeping its shape
+      {640, 100, {240, 0, 160, 100}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FitScreen(c.width, c.height), c.viewport) << c.width << "x" << c.height;
+  }
+}
+
+TEST(ParseWindowScale, WholeNumbersOneToEight) {
+  EXPECT_EQ(ParseWindowScale("1"), 1);
+  EXPECT_EQ(ParseWindowScale("3"), 3);
+  EXPECT_EQ(ParseWindowScale("8"), 8);
+  for (const std::string_view bad : {"", "0", "9", "12", "2.5", "x", " 2"}) {
+    EXPECT_FALSE(ParseWindowScale(bad)) << bad;
+  }
+}
+
+TEST(BlinkVisible, AboutOneAndAHalfBlinksASecond) {
+  int changes = 0;
+  for (std::uint64_t ms = 1; ms < 4000; ++ms) {
+    if (BlinkVisible(ms) != BlinkVisible(ms - 1)) ++changes;
+  }
+  EXPECT_EQ(changes, 12);  // six blinks in four seconds: on and off once each
+  EXPECT_TRUE(BlinkVisible(0));
+  EXPECT_FALSE(BlinkVisible(400));
+}
+
+TEST(ShowsBlinkingText, OnlyForACharacterInABlinkingColour) {
+  screen::Screen screen;
+  EXPECT_FALSE(ShowsBlinkingText(screen));
+  screen.SetColour(15);
+  screen.Print("a", false);
+  EXPECT_FALSE(ShowsBlinkingText(screen));
+  screen.SetColour(18);
+  screen.Print("b", false);
+  EXPECT_TRUE(ShowsBlinkingText(screen));
+}
+
+TEST(DrawComposition, DrawsAtTheCellAndWrapsWithoutTouchingTheRest) {
+  std::vector<std::uint32_t> frame(640 * 400, screen::GraphicsColour(1));
+  DrawComposition(
+      "\xe4\xbd\x9c"
+      "a",
+      2, 79, frame);  // 作 at 79-80, then a at row 3 column 1
+  const auto at = [&](int x, int y) { return frame[y * 640 + x]; };
+  const std::uint32_t blue = screen::GraphicsColour(1);
+  const std::uint32_t white = screen::GraphicsColour(7);
+  const std::uint32_t black = screen::GraphicsColour(0);
+  EXPECT_EQ(at(623, 20), blue);        // column 78 untouched
+  EXPECT_EQ(at(639, 20 + 17), black);  // the underline
+  EXPECT_EQ(at(0, 40 + 17), black);
+  EXPECT_EQ(at(8, 40), blue);  // after the a
+  EXPECT_EQ(at(0, 59), white);
+  int inked = 0;
+  for (int y = 20; y < 36; ++y) {
+    for (int x = 624; x < 640; ++x) inked += at(x, y) == black;
+  }
+  EXPECT_GT(inked, 10);  // the glyph of 作 shows
+}
+
+TEST(DrawComposition, StopsAtTheBottomOfTheScreen) {
+  std::vector<std::uint32_t> frame(640 * 400, 0);
+  DrawComposition("ab", 20, 80, frame);  // b would go to row 21
+  EXPECT_NE(frame[399 * 640 + 639], 0u);
+  EXPECT_EQ(frame[380 * 640 + 8], 0u);
+}
+
+}  // namespace
+}  // namespace platform
