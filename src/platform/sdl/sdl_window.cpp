@@ -6,7 +6,6 @@
 namespace platform {
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
-  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   const bool driverNamed = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 #if defined(__unix__) && !defined(__APPLE__)
