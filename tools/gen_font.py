@@ -172,7 +172,7 @@ def centred(glyph, canvas):
     return put(canvas, glyph, (SIZE - len(glyph[0])) // 2, (SIZE - len(glyph)) // 2)
 
 
-# Tiny digits, 3x5 for two-digit circled numbers; the single ones come from the 6x12 font.
+# Tiny 3x5 digits: the two-digit circled numbers and the square of ㎡ (single ones use the 6x12 font).
 TINY_DIGITS = {
     "0": ["111", "101", "101", "101", "111"],
     "1": ["010", "110", "010", "010", "111"],

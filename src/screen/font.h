@@ -11,6 +11,8 @@ using HalfGlyph = std::array<std::uint8_t, 16>;
 // 16 rows, bit 15 is the leftmost pixel.
 using FullGlyph = std::array<std::uint16_t, 16>;
 
+// Control bytes are blank; a byte that is no character on its own (a lead byte left alone)
+// shows a box.
 const HalfGlyph& HalfWidthGlyph(std::uint8_t byte);
 // By JIS X 0208 code; a code without a glyph gives a visible replacement glyph, never a blank.
 const FullGlyph& FullWidthGlyph(std::uint16_t jisCode);
