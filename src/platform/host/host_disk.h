@@ -1,0 +1,28 @@
+// The disk on the host's file system: each drive letter is a host directory.
+//
+// Host names are UTF-8; the system sees their Shift-JIS form. A name that is a valid 8.3 name in
+// Shift-JIS is shown upper-cased; any other (too long, a character with no Shift-JIS form, a
+// character a short name may not hold, or the same name as another but for letter case) is
+// shown as a stable short alias, and every shown name opens its file again.
+#pragma once
+
+#include "platform/disk.h"
+#include "platform/host/drive_map.h"
+
+namespace platform {
+
+class HostDisk : public Disk {
+ public:
+  explicit HostDisk(DriveMap drives) : drives_(std::move(drives)) {}
+
+  int ReadFile(std::string_view name, std::string& bytes) override;
+  int WriteFile(std::string_view name, std::string_view bytes, WriteMode mode) override;
+  int FindFirst(std::string_view pattern, SearchRecord& record) override;
+  int FindNext(SearchRecord& record) override { return TakeNextMatch(record); }
+
+ private:
+  DriveMap drives_;
+  unsigned temporarySerial_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,419 @@
+#include "platform/host/host_disk.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/dos_names.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kSakubunUtf8 = "\xe4\xbd\x9c\xe6\x96\x87";  // "作文" in UTF-8
+const std::string kSakubunSjis = "\x8d\xec\x95\xb6";          // and in Shift-JIS
+
+void WriteHostFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadHostFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// Host names in the directory, in the host's own order.
+std::vector<std::string> HostOrder(const fs::path& directory) {
+  std::vector<std::string> names;
+  DIR* stream = opendir(directory.c_str());
+  while (const dirent* entry = readdir(stream)) {
+    const std::string name = entry->d_name;
+    if (name != "." && name != "..") names.push_back(name);
+  }
+  closedir(stream);
+  return names;
+}
+
+class HostDiskTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dondon-disk-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    drives_.directories['A'] = root_;
+    drives_.directories['C'] = root_ / "gone";
+  }
+  void TearDown() override {
+    fs::permissions(root_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(root_);
+  }
+  HostDisk Disk() const { return HostDisk(drives_); }
+
+  // Every entry a search of `pattern` gives.
+  std::vector<DirectoryEntry> Search(HostDisk& disk, const std::string& pattern, int& code) {
+    std::vector<DirectoryEntry> found;
+    SearchRecord record;
+    code = disk.FindFirst(pattern, record);
+    for (int step = code; step == kDiskOk; step = disk.FindNext(record)) {
+      found.push_back(record.found);
+    }
+    return found;
+  }
+  std::vector<std::string> Names(HostDisk& disk, const std::string& pattern) {
+    int code = 0;
+    std::vector<std::string> names;
+    for (const auto& entry : Search(disk, pattern, code)) names.push_back(entry.name);
+    return names;
+  }
+  // Temporary files left in a directory by a save.
+  static int Leftovers(const fs::path& directory) {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+      count += entry.path().filename().string().starts_with(".dondon-");
+    }
+    return count;
+  }
+
+  fs::path root_;
+  DriveMap drives_;
+};
+
+TEST_F(HostDiskTest, DrivesWithoutADirectoryAreNotReady) {
+  HostDisk disk = Disk();
+  std::string bytes;
+  SearchRecord record;
+  for (const std::string drive : {"b:", "c:", "1:"}) {
+    EXPECT_EQ(disk.ReadFile(drive + "\\X.TXT", bytes), kDiskNotReady) << drive;
+    EXPECT_EQ(disk.WriteFile(drive + "\\X.TXT", "x", WriteMode::kReplace), kDiskNotReady);
+    EXPECT_EQ(disk.FindFirst(drive + "\\*.*", record), kDiskNotReady);
+  }
+  EXPECT_TRUE(fs::is_empty(root_));
+}
+
+TEST_F(HostDiskTest, MissingDirectoriesAndFilesHaveTheirOwnCodes) {
+  HostDisk disk = Disk();
+  WriteHostFile(root_ / "file.txt", "x");
+  std::string bytes;
+  SearchRecord record;
+  EXPECT_EQ(disk.FindFirst("a:\\NODIR\\*.*", record), kPathNotFound);
+  EXPECT_EQ(disk.WriteFile("a:\\NODIR\\NEU.TXT", "x", WriteMode::kReplace), kPathNotFound);
+  EXPECT_EQ(disk.ReadFile("a:\\NODIR\\NEU.TXT", bytes), kPathNotFound);
+  EXPECT_EQ(disk.ReadFile("a:\\FILE.TXT\\X", bytes), kPathNotFound);  // a file is no directory
+  EXPECT_EQ(disk.ReadFile("a:\\NONE.TXT", bytes), kFileNotFound);
+  EXPECT_EQ(disk.FindFirst("a:\\*.DOC", record), kFileNotFound);
+}
+
+TEST_F(HostDiskTest, TheRootHasNoDotEntriesAndASubdirectoryListsThemFirst) {
+  fs::create_directory(root_ / "sub");
+  for (const char* name : {"b.txt", "a.txt", "c.txt"}) WriteHostFile(root_ / "sub" / name, "");
+  WriteHostFile(root_ / "top.txt", "");
+  HostDisk disk = Disk();
+
+  std::vector<std::string> expected = {".", ".."};
+  for (const auto& name : HostOrder(root_ / "sub")) expected.push_back(UpperCaseName(name));
+  EXPECT_EQ(Names(disk, "a:\\SUB\\*.*"), expected);
+
+  std::vector<std::string> root;
+  for (const auto& name : HostOrder(root_)) root.push_back(UpperCaseName(name));
+  EXPECT_EQ(Names(disk, "a:\\*.*"), root);
+  EXPECT_EQ(Names(disk, "a:\\SUB\\*.TXT").size(), 3u);
+}
+
+TEST_F(HostDiskTest, AttributeBitsTellWhatEachEntryIs) {
+  WriteHostFile(root_ / "plain.txt", "");
+  WriteHostFile(root_ / "locked.txt", "");
+  fs::permissions(root_ / "locked.txt", fs::perms::owner_read | fs::perms::group_read);
+  WriteHostFile(root_ / ".hidden", "");
+  fs::create_directory(root_ / "dir");
+  fs::create_directory(root_ / "rodir");
+  fs::permissions(root_ / "rodir", fs::perms::owner_read | fs::perms::owner_exec);
+  HostDisk disk = Disk();
+  int code = 0;
+  std::map<std::string, int> attributes;
+  for (const auto& entry : Search(disk, "a:\\*.*", code)) attributes[entry.name] = entry.attribute;
+  EXPECT_EQ(attributes["PLAIN.TXT"], kArchive);
+  EXPECT_EQ(attributes["LOCKED.TXT"], kArchive | kReadOnly);
+  EXPECT_EQ(attributes["DIR"], kDirectory);
+  EXPECT_EQ(attributes["RODIR"], kDirectory | kReadOnly);
+  int hidden = 0;
+  for (const auto& [name, attribute] : attributes) {
+    if ((attribute & kHidden) != 0) {
+      ++hidden;
+      EXPECT_TRUE(IsShortName(name)) << name;
+    }
+  }
+  EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(HostDiskTest, HostNamesAreShownAsShortNamesThatOpenTheirFiles) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"saku.txt", "lower case"},
+      {kSakubunUtf8 + ".txt", "kanji"},
+      {"my composition.txt", "long, with a space"},
+      {"\xf0\x9f\x98\x80.txt", "no Shift-JIS form"},
+      {"Memo.txt", "one of two"},
+      {"MEMO.TXT", "two of two"},
+      {"a+b.txt", "a character short names may not hold"},
+  };
+  for (const auto& [name, bytes] : files) WriteHostFile(root_ / name, bytes);
+  HostDisk disk = Disk();
+  const std::vector<std::string> shown = Names(disk, "a:\\*.*");
+  ASSERT_EQ(shown.size(), files.size());
+  std::set<std::string> distinct(shown.begin(), shown.end());
+  EXPECT_EQ(distinct.size(), shown.size());
+  EXPECT_TRUE(distinct.count("SAKU.TXT"));
+  EXPECT_TRUE(distinct.count(kSakubunSjis + ".TXT"));
+  EXPECT_TRUE(distinct.count("MEMO.TXT"));  // the upper-case one keeps its own name
+
+  // Every shown name opens its file, and the contents tell each file from the others.
+  std::set<std::string> contents;
+  for (const auto& name : shown) {
+    EXPECT_TRUE(IsShortName(name)) << name;
+    std::string bytes;
+    ASSERT_EQ(disk.ReadFile("a:\\" + name, bytes), kDiskOk) << name;
+    contents.insert(bytes);
+  }
+  EXPECT_EQ(contents.size(), files.size());
+  // The same directory gives the same names every time.
+  EXPECT_EQ(Names(disk, "a:\\*.*"), shown);
+  EXPECT_EQ(Names(disk, "a:\\MY*.TXT").size(), 1u);
+}
+
+TEST_F(HostDiskTest, NamesMatchWithoutRegardToCaseAndLongNamesAlsoInFull) {
+  WriteHostFile(root_ / "Saku.Txt", "s");
+  WriteHostFile(root_ / "sakubun2026.txt", "long");
+  fs::create_directory(root_ / "Sub");
+  WriteHostFile(root_ / "Sub" / "in.txt", "in");
+  HostDisk disk = Disk();
+  std::string bytes;
+  EXPECT_EQ(disk.ReadFile("A:\\sAkU.tXt", bytes), kDiskOk);
+  EXPECT_EQ(bytes, "s");
+  EXPECT_EQ(disk.ReadFile("a:\\SAKUBUN2026.TXT", bytes), kDiskOk);
+  EXPECT_EQ(bytes, "long");
+  EXPECT_EQ(disk.ReadFile("a:\\SUB\\IN.TXT", bytes), kDiskOk);
+  EXPECT_EQ(bytes, "in");
+  EXPECT_EQ(Names(disk, "a:\\sakubun2026.txt").size(), 1u);
+  // A name without a drive is on drive A.
+  EXPECT_EQ(disk.ReadFile("saku.txt", bytes), kDiskOk);
+}
+
+TEST_F(HostDiskTest, APathNeverLeavesItsDrive) {
+  fs::create_directory(root_ / "inner");
+  drives_.directories['B'] = root_ / "inner";
+  WriteHostFile(root_ / "outside.txt", "outside");
+  HostDisk disk = Disk();
+  std::string bytes;
+  EXPECT_EQ(disk.ReadFile("b:\\..\\OUTSIDE.TXT", bytes), kFileNotFound);
+  EXPECT_EQ(disk.ReadFile("b:\\..\\..\\..\\etc\\passwd", bytes), kPathNotFound);
+  ASSERT_EQ(disk.WriteFile("b:\\..\\..\\ESCAPE.TXT", "x", WriteMode::kReplace), kDiskOk);
+  EXPECT_TRUE(fs::exists(root_ / "inner" / "ESCAPE.TXT"));
+  EXPECT_FALSE(fs::exists(root_ / "ESCAPE.TXT"));
+  EXPECT_EQ(Names(disk, "b:\\..\\*.*"), std::vector<std::string>{"ESCAPE.TXT"});
+  // "/" is no separator: such a name is refused.
+  EXPECT_EQ(disk.WriteFile("b:\\../OUTSIDE.TXT", "x", WriteMode::kReplace), kBadFileName);
+  EXPECT_EQ(disk.ReadFile("b:\\../outside.txt", bytes), kFileNotFound);
+  EXPECT_EQ(ReadHostFile(root_ / "outside.txt"), "outside");
+}
+
+TEST_F(HostDiskTest, NewFilesGetTheirNameInUtf8) {
+  HostDisk disk = Disk();
+  ASSERT_EQ(disk.WriteFile("a:\\" + kSakubunSjis + ".txt", "x", WriteMode::kReplace), kDiskOk);
+  EXPECT_EQ(ReadHostFile(root_ / (kSakubunUtf8 + ".txt")), "x");
+  ASSERT_EQ(disk.WriteFile("a:\\\xb1\xc0\xd7\xbc\xb2.txt", "y", WriteMode::kReplace), kDiskOk);
+  EXPECT_EQ(
+      ReadHostFile(root_ / "\xef\xbd\xb1\xef\xbe\x80\xef\xbe\x97\xef\xbd\xbc\xef\xbd\xb2.txt"),
+      "y");  // "ｱﾀﾗｼｲ.txt"
+}
+
+TEST_F(HostDiskTest, RefusedNamesChangeNothing) {
+  HostDisk disk = Disk();
+  fs::create_directory(root_ / "saku.txt");
+  const std::vector<std::string> refused = {"a:\\A?B.TXT",
+                                            "a:\\A*B",
+                                            "a:\\X/Y",
+                                            "a:\\",
+                                            "a:\\..",
+                                            std::string("a:\\A\0B", 6),
+                                            "a:\\" + std::string(300, 'x')};
+  for (const std::string& name : refused) {
+    EXPECT_EQ(disk.WriteFile(name, "x", WriteMode::kReplace), kBadFileName) << name;
+  }
+  // A directory named like the file is neither read nor replaced.
+  std::string bytes;
+  EXPECT_EQ(disk.ReadFile("a:\\SAKU.TXT", bytes), kFileNotFound);
+  EXPECT_EQ(disk.WriteFile("a:\\SAKU.TXT", "x", WriteMode::kReplace), kWriteProtected);
+  EXPECT_TRUE(fs::is_directory(root_ / "saku.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(root_), fs::directory_iterator()), 1);
+}
+
+TEST_F(HostDiskTest, ReplacingKeepsThePermissionsAndLeavesNothingBehind) {
+  WriteHostFile(root_ / "saku.txt", "old");
+  fs::permissions(root_ / "saku.txt",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  HostDisk disk = Disk();
+  ASSERT_EQ(disk.WriteFile("a:\\SAKU.TXT", "new", WriteMode::kReplace), kDiskOk);
+  EXPECT_EQ(ReadHostFile(root_ / "saku.txt"), "new");
+  EXPECT_EQ(fs::status(root_ / "saku.txt").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_FALSE(fs::exists(root_ / "SAKU.TXT"));  // the host name is kept
+  EXPECT_EQ(Leftovers(root_), 0);
+}
+
+TEST_F(HostDiskTest, AReadOnlyFileIsNotReplaced) {
+  WriteHostFile(root_ / "locked.txt", "old");
+  fs::permissions(root_ / "locked.txt", fs::perms::owner_read);
+  HostDisk disk = Disk();
+  EXPECT_EQ(disk.WriteFile("a:\\LOCKED.TXT", "new", WriteMode::kReplace), kWriteProtected);
+  EXPECT_EQ(ReadHostFile(root_ / "locked.txt"), "old");
+}
+
+TEST_F(HostDiskTest, CreatingANewFileNeverReplacesOne) {
+  WriteHostFile(root_ / "saku.txt", "old");
+  HostDisk disk = Disk();
+  EXPECT_EQ(disk.WriteFile("a:\\SAKU.TXT", "new", WriteMode::kCreateNew), kFileExists);
+  EXPECT_EQ(ReadHostFile(root_ / "saku.txt"), "old");
+  EXPECT_EQ(disk.WriteFile("a:\\NEU.TXT", "new", WriteMode::kCreateNew), kDiskOk);
+  EXPECT_EQ(ReadHostFile(root_ / "NEU.TXT"), "new");
+  EXPECT_EQ(Leftovers(root_), 0);
+}
+
+TEST_F(HostDiskTest, ABinaryFileIsReadByteForByte) {
+  std::string bytes;
+  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  bytes += std::string(1 << 20, '\0');
+  WriteHostFile(root_ / "binary.bin", bytes);
+  HostDisk disk = Disk();
+  std::string read;
+  ASSERT_EQ(disk.ReadFile("a:\\BINARY.BIN", read), kDiskOk);
+  EXPECT_EQ(read, bytes);
+}
+
+// A file system of its own, a few kilobytes large, mounted over a directory of the drive.
+class SmallFileSystemTest : public HostDiskTest {
+ protected:
+  void SetUp() override {
+    HostDiskTest::SetUp();
+    mountPoint_ = root_ / "small";
+    fs::create_directory(mountPoint_);
+    if (mount("tmpfs", mountPoint_.c_str(), "tmpfs", 0, "size=16k") != 0) {
+      GTEST_SKIP() << "cannot mount a small file system here (" << std::strerror(errno)
+                   << "); the full-disk and read-only cases need one";
+    }
+    mounted_ = true;
+  }
+  void TearDown() override {
+    if (mounted_) umount(mountPoint_.c_str());
+    HostDiskTest::TearDown();
+  }
+  fs::path mountPoint_;
+  bool mounted_ = false;
+};
+
+TEST_F(SmallFileSystemTest, AFullDiskLeavesTheOldFileWhole) {
+  const std::string old(4000, 'o');
+  WriteHostFile(mountPoint_ / "saku.txt", old);
+  HostDisk disk = Disk();
+  EXPECT_EQ(disk.WriteFile("a:\\SMALL\\SAKU.TXT", std::string(64 * 1024, 'n'), WriteMode::kReplace),
+            kDiskFull);
+  EXPECT_EQ(ReadHostFile(mountPoint_ / "saku.txt"), old);
+  EXPECT_EQ(Leftovers(mountPoint_), 0);
+  EXPECT_EQ(
+      disk.WriteFile("a:\\SMALL\\NEU.TXT", std::string(64 * 1024, 'n'), WriteMode::kCreateNew),
+      kDiskFull);
+  EXPECT_FALSE(fs::exists(mountPoint_ / "NEU.TXT"));
+}
+
+TEST_F(SmallFileSystemTest, AReadOnlyDiskIsWriteProtected) {
+  WriteHostFile(mountPoint_ / "saku.txt", "old");
+  ASSERT_EQ(mount("tmpfs", mountPoint_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k"), 0)
+      << std::strerror(errno);
+  HostDisk disk = Disk();
+  int code = 0;
+  const auto entries = Search(disk, "a:\\SMALL\\SAKU.TXT", code);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].attribute, kArchive | kReadOnly);
+  EXPECT_EQ(disk.WriteFile("a:\\SMALL\\SAKU.TXT", "new", WriteMode::kReplace), kWriteProtected);
+  EXPECT_EQ(disk.WriteFile("a:\\SMALL\\NEU.TXT", "new", WriteMode::kReplace), kWriteProtected);
+  EXPECT_EQ(ReadHostFile(mountPoint_ / "saku.txt"), "old");
+}
+
+// The code `save` returns, run in a process that permissions bind (root's are dropped there).
+int CodeWithoutPrivileges(const std::function<int()>& save) {
+  if (geteuid() != 0) return save();
+  const pid_t child = fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? save() : 255);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(HostDiskTest, AReadOnlyDirectoryRefusesSaves) {
+  fs::permissions(root_, fs::perms::all & ~fs::perms::group_write & ~fs::perms::others_write);
+  fs::create_directory(root_ / "ro");
+  WriteHostFile(root_ / "ro" / "saku.txt", "old");
+  fs::permissions(root_ / "ro" / "saku.txt", fs::perms::all);
+  fs::permissions(root_ / "ro", fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+  const auto save = [&](const char* name) {
+    return CodeWithoutPrivileges(
+        [&] { return HostDisk(drives_).WriteFile(name, "new", WriteMode::kReplace); });
+  };
+  EXPECT_EQ(save("a:\\RO\\NEU.TXT"), kWriteProtected);
+  EXPECT_EQ(save("a:\\RO\\SAKU.TXT"), kWriteProtected);
+  EXPECT_EQ(ReadHostFile(root_ / "ro" / "saku.txt"), "old");
+  EXPECT_EQ(Leftovers(root_ / "ro"), 0);
+}
+
+TEST_F(HostDiskTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
+  const std::string first(300 * 1024, 'a');
+  const std::string second(300 * 1024, 'b');
+  WriteHostFile(root_ / "saku.txt", first);
+  std::mt19937 random(5);
+  int kills = 0;
+  for (int round = 0; round < 40; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      HostDisk disk(drives_);
+      for (int i = 0;; ++i)
+        disk.WriteFile("a:\\SAKU.TXT", i % 2 ? first : second, WriteMode::kReplace);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    kills += WIFSIGNALED(status);
+    const std::string now = ReadHostFile(root_ / "saku.txt");
+    ASSERT_TRUE(now == first || now == second)
+        << "round " << round << ": " << now.size() << " bytes";
+  }
+  EXPECT_EQ(kills, 40);
+}
+
+}  // namespace
+}  // namespace platform
