@@ -215,7 +215,7 @@ class PagingTest : public testing_support::ProgramTest {
     RunUntilKeysRunOut([&] { EnterFileName(program, name, existingFile); });
   }
   static std::string Entry(int i) {
-    char entry[8];
+    char entry[16];
     std::snprintf(entry, sizeof entry, "F%03d", i);
     return entry;
   }
