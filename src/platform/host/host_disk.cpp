@@ -273,6 +273,7 @@ int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
     close(descriptor);
     return kFileNotFound;
   }
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
   char chunk[1 << 16];
   int code = kDiskOk;
   for (;;) {
