@@ -1,0 +1,122 @@
+// Loading and saving a composition of 998 lines of 200 full-width characters on the host disk,
+// beside copying the same file with cp. The ratio of each to cp is reported as a counter, with
+// what cp takes for an empty file (the cost of starting it) beside it.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <string>
+
+#include "files/composition_file.h"
+#include "files/composition_format.h"
+#include "platform/host/host_disk.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLines = 998;
+
+struct Fixture {
+  Fixture() {
+    directory = fs::temp_directory_path() /
+                ("dondon-files-bench-" +
+                 std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    fs::create_directories(directory);
+    drives.directories['A'] = directory;
+    const std::string sentence = sjis::FromUtf8("きょうは学校で運動会がありました。").value();
+    std::string line;
+    while (sjis::CountChars(line) < 200) line += sentence;
+    line = std::string(sjis::CutToBytes(line, 400));
+    for (int i = 1; i <= kLines; ++i) document.TextBuffer[i] = line;
+    document.LineCount = kLines;
+    bytes = FormatComposition(std::span<const std::string>(document.TextBuffer).subspan(1, kLines));
+    platform::HostDisk(drives).WriteFile("a:\\SAKU.TXT", bytes, platform::WriteMode::kReplace);
+  }
+  ~Fixture() { fs::remove_all(directory); }
+
+  fs::path directory;
+  platform::DriveMap drives;
+  Document document;
+  std::string bytes;
+};
+
+Fixture& Shared() {
+  static Fixture fixture;
+  return fixture;
+}
+
+// Seconds per copy of `source` with cp (started through the shell), over 50 copies.
+double SecondsPerCopy(const fs::path& source) {
+  const Fixture& fixture = Shared();
+  const std::string command =
+      "cp '" + source.string() + "' '" + (fixture.directory / "COPY.TXT").string() + "'";
+  constexpr int kRuns = 50;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kRuns; ++i) {
+    if (std::system(command.c_str()) != 0) return 0.0;
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kRuns;
+}
+
+double CopySeconds() {
+  static const double seconds = SecondsPerCopy(Shared().directory / "SAKU.TXT");
+  return seconds;
+}
+
+// What cp costs for an empty file: starting the shell and cp.
+double EmptyCopySeconds() {
+  static const double seconds = [] {
+    const fs::path empty = Shared().directory / "EMPTY.TXT";
+    std::ofstream{empty};
+    return SecondsPerCopy(empty);
+  }();
+  return seconds;
+}
+
+void ReportAgainstCopy(benchmark::State& state, std::chrono::duration<double> spent) {
+  const double perIteration = spent.count() / static_cast<double>(state.iterations());
+  state.counters["cp_ms"] = CopySeconds() * 1000;
+  state.counters["cp_empty_ms"] = EmptyCopySeconds() * 1000;
+  state.counters["ratio_to_cp"] = CopySeconds() > 0 ? perIteration / CopySeconds() : 0;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(Shared().bytes.size()));
+}
+
+void BM_LoadComposition(benchmark::State& state) {
+  Fixture& fixture = Shared();
+  platform::HostDisk disk(fixture.drives);
+  std::chrono::duration<double> spent{};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    std::string bytes;
+    disk.ReadFile("a:\\SAKU.TXT", bytes);
+    CompositionLines read = ParseComposition(bytes);
+    Document document;
+    std::move(read.lines.begin(), read.lines.end(), document.TextBuffer.begin() + 1);
+    benchmark::DoNotOptimize(document);
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  ReportAgainstCopy(state, spent);
+}
+BENCHMARK(BM_LoadComposition)->Unit(benchmark::kMillisecond);
+
+void BM_SaveComposition(benchmark::State& state) {
+  Fixture& fixture = Shared();
+  platform::HostDisk disk(fixture.drives);
+  const auto lines = std::span<const std::string>(fixture.document.TextBuffer).subspan(1, kLines);
+  std::chrono::duration<double> spent{};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(WriteCompositionFile(disk, "a:\\SAKU.TXT", lines));
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  ReportAgainstCopy(state, spent);
+}
+BENCHMARK(BM_SaveComposition)->Unit(benchmark::kMillisecond);
+
+}  // namespace
