@@ -1,0 +1,193 @@
+#include "platform/host/printer/host_printer.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <vector>
+
+#include "platform/host/printer/pdf_sheets.h"
+#include "platform/host/printer/printed_pages.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+constexpr int kMostNumberedFiles = 9999;
+constexpr int kExecFailed = 127;
+
+std::string PdfOfJob(std::string_view job) { return PdfOfSheets(PrintSheets(job)); }
+
+std::string NumberedName(const char* stem, int number, const char* extension) {
+  char name[32];
+  std::snprintf(name, sizeof name, "%s-%03d%s", stem, number, extension);
+  return name;
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Opens `path` for writing with `flags` added, writes `bytes` and closes it.
+bool WriteFileWith(const std::filesystem::path& path, int flags, std::string_view bytes) {
+  const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC | flags, 0644);
+  if (file < 0) return false;
+  const bool written = WriteAll(file, bytes);
+  return close(file) == 0 && written;
+}
+
+// Writes `pdf` into the first of print-001.pdf, print-002.pdf ... in `directory` that does not
+// exist yet; an existing file is never touched.
+bool WriteNewPdfFile(const std::filesystem::path& directory, std::string_view pdf) {
+  for (int number = 1; number <= kMostNumberedFiles; ++number) {
+    const std::filesystem::path path = directory / NumberedName("print", number, ".pdf");
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (file < 0) {
+      if (errno == EEXIST) continue;
+      return false;
+    }
+    const bool written = WriteAll(file, pdf);
+    if (close(file) != 0 || !written) {
+      unlink(path.c_str());
+      return false;
+    }
+    return true;
+  }
+  return false;
+}
+
+// The first executable `name` in the directories of PATH.
+std::optional<std::string> FindProgram(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string_view directories = path != nullptr ? path : "/usr/bin:/bin";
+  for (;;) {
+    const std::size_t end = directories.find(':');
+    const std::string_view directory = directories.substr(0, end);
+    const std::string candidate = std::string(directory.empty() ? "." : directory) + "/" + name;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+    if (end == std::string_view::npos) return std::nullopt;
+    directories.remove_prefix(end + 1);
+  }
+}
+
+// Runs `program` with `arguments` (no shell in between), its standard output discarded, and
+// waits for it; true when it exits with 0.
+bool RunAndWait(const std::string& program, std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  const int discard = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const pid_t child = fork();
+  if (child == 0) {
+    if (discard >= 0) dup2(discard, STDOUT_FILENO);
+    execve(program.c_str(), argv.data(), environ);
+    _exit(kExecFailed);
+  }
+  if (discard >= 0) close(discard);
+  if (child < 0) return false;
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Hands the PDF to the system's print command through a temporary file.
+bool HandToLp(const std::string& destination, std::string_view pdf) {
+  const std::optional<std::string> lp = FindProgram("lp");
+  if (!lp) return false;
+  const char* temporary = std::getenv("TMPDIR");
+  std::string path =
+      std::string(temporary != nullptr && *temporary ? temporary : "/tmp") + "/dondon-print-XXXXXX";
+  const int file = mkstemp(path.data());
+  if (file < 0) return false;
+  const bool written = WriteAll(file, pdf);
+  bool printed = close(file) == 0 && written;
+  if (printed) {
+    std::vector<std::string> arguments = {"lp"};
+    if (!destination.empty()) arguments.insert(arguments.end(), {"-d", destination});
+    arguments.insert(arguments.end(), {"--", path});
+    printed = RunAndWait(*lp, std::move(arguments));
+  }
+  unlink(path.c_str());
+  return printed;
+}
+
+}  // namespace
+
+std::optional<PrinterSetting> ParsePrinterSetting(const char* value,
+                                                  const std::filesystem::path& defaultDirectory) {
+  const std::string_view setting = value != nullptr ? value : "";
+  const auto after = [&](std::string_view prefix) -> std::optional<std::string> {
+    if (!setting.starts_with(prefix) || setting.size() == prefix.size()) return std::nullopt;
+    return std::string(setting.substr(prefix.size()));
+  };
+  if (setting.empty() || setting == "pdf") {
+    return PrinterSetting{PrinterSetting::Output::kPdfFile, defaultDirectory.string()};
+  }
+  if (setting == "lp") return PrinterSetting{PrinterSetting::Output::kLp, ""};
+  if (auto directory = after("pdf:")) {
+    return PrinterSetting{PrinterSetting::Output::kPdfFile, std::move(*directory)};
+  }
+  if (auto destination = after("lp:")) {
+    return PrinterSetting{PrinterSetting::Output::kLp, std::move(*destination)};
+  }
+  if (auto path = after("raw:")) return PrinterSetting{PrinterSetting::Output::kRaw, *path};
+  return std::nullopt;
+}
+
+bool HostPrinter::EndJob() {
+  const std::string job = std::move(job_);
+  job_.clear();
+  switch (setting_.output) {
+    case PrinterSetting::Output::kPdfFile: {
+      const std::string pdf = PdfOfJob(job);
+      return !pdf.empty() && WriteNewPdfFile(setting_.target, pdf);
+    }
+    case PrinterSetting::Output::kLp: {
+      const std::string pdf = PdfOfJob(job);
+      return !pdf.empty() && HandToLp(setting_.target, pdf);
+    }
+    case PrinterSetting::Output::kRaw:
+      return WriteFileWith(setting_.target, O_CREAT | O_APPEND, job);
+  }
+  return false;
+}
+
+std::unique_ptr<Printer> MakeHostPrinter(const char* value,
+                                         const std::filesystem::path& driveADirectory) {
+  if (std::optional<PrinterSetting> setting = ParsePrinterSetting(value, driveADirectory)) {
+    return std::make_unique<HostPrinter>(std::move(*setting));
+  }
+  std::cerr << "dondon: DONDON_PRINTER=" << value
+            << " is none of pdf:DIR, lp, lp:NAME, raw:PATH; nothing can be printed\n";
+  return std::make_unique<Printer>();
+}
+
+bool JobFilesPrinter::EndJob() {
+  const std::string job = std::move(job_);
+  job_.clear();
+  ++jobs_;
+  const std::string pdf = PdfOfJob(job);
+  const bool raw =
+      WriteFileWith(directory_ / NumberedName("job", jobs_, ".prn"), O_CREAT | O_TRUNC, job);
+  const bool drawn = !pdf.empty() && WriteFileWith(directory_ / NumberedName("job", jobs_, ".pdf"),
+                                                   O_CREAT | O_TRUNC, pdf);
+  return raw && drawn;
+}
+
+}  // namespace platform

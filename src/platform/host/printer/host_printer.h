@@ -1,0 +1,63 @@
+// The printers of the host system: PDF files, the system's print command, or raw bytes.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/printer.h"
+
+namespace platform {
+
+struct PrinterSetting {
+  enum class Output {
+    kPdfFile,  // a new PDF file per job in `target`, a directory
+    kLp,       // the job's PDF handed to `lp`, to the destination `target` (empty: the default)
+    kRaw,      // the job's bytes appended to `target`, a printer device or a file
+  };
+  Output output = Output::kPdfFile;
+  std::string target;
+  bool operator==(const PrinterSetting&) const = default;
+};
+
+// The value of DONDON_PRINTER: "pdf:DIR", "lp", "lp:NAME" or "raw:PATH"; no value, or an empty
+// one, is PDF files in `defaultDirectory`. nullopt for anything else.
+std::optional<PrinterSetting> ParsePrinterSetting(const char* value,
+                                                  const std::filesystem::path& defaultDirectory);
+
+// Keeps a job's bytes and makes the output at the job's end.
+class HostPrinter : public Printer {
+ public:
+  explicit HostPrinter(PrinterSetting setting) : setting_(std::move(setting)) {}
+  void BeginJob() override { job_.clear(); }
+  void Send(std::string_view bytes) override { job_ += bytes; }
+  bool EndJob() override;
+
+ private:
+  PrinterSetting setting_;
+  std::string job_;
+};
+
+// The printer DONDON_PRINTER names, with PDF files in drive A's directory by default. A value
+// it cannot read is told on stderr once, and gives a printer whose every job fails.
+std::unique_ptr<Printer> MakeHostPrinter(const char* value,
+                                         const std::filesystem::path& driveADirectory);
+
+// For the replay tool: job n is written into `directory` as job-00n.prn, the bytes exactly as
+// received, and job-00n.pdf.
+class JobFilesPrinter : public Printer {
+ public:
+  explicit JobFilesPrinter(std::filesystem::path directory) : directory_(std::move(directory)) {}
+  void BeginJob() override { job_.clear(); }
+  void Send(std::string_view bytes) override { job_ += bytes; }
+  bool EndJob() override;
+
+ private:
+  std::filesystem::path directory_;
+  std::string job_;
+  int jobs_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,104 @@
+#include "platform/host/printer/pdf_sheets.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <memory>
+#include <string_view>
+
+#include "sjis/sjis.h"
+
+namespace platform {
+
+namespace {
+
+// A4 in points; 77 columns of 6 points (a line of 76 bytes and the one it may run over)
+// and 50 lines of 15 points, centred.
+constexpr double kPageWidth = 595.28;
+constexpr double kPageHeight = 841.89;
+constexpr double kFontSize = 12;
+constexpr double kColumnWidth = kFontSize / 2;
+constexpr double kLinePitch = 15;
+constexpr double kLeftMargin = (kPageWidth - 77 * kColumnWidth) / 2;
+constexpr double kTopMargin = (kPageHeight - kLinesPerSheet * kLinePitch) / 2;
+constexpr double kAscent = 10.5;
+constexpr char kFontFamily[] = "IPAGothic";
+
+struct SurfaceDeleter {
+  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+struct ContextDeleter {
+  void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+struct GlyphDeleter {
+  void operator()(cairo_glyph_t* glyphs) const { cairo_glyph_free(glyphs); }
+};
+
+cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+bool IsControlByte(std::string_view character) {
+  const auto byte = static_cast<unsigned char>(character[0]);
+  return character.size() == 1 && (byte < 0x20 || byte == 0x7f);
+}
+
+// Draws one line: each character's glyphs start at its column, and the glyphs keep the
+// characters they stand for, so that the text can be searched and copied.
+void DrawLine(cairo_t* context, std::string_view text, double baseline) {
+  cairo_scaled_font_t* font = cairo_get_scaled_font(context);
+  std::string utf8;
+  std::vector<cairo_glyph_t> glyphs;
+  std::vector<cairo_text_cluster_t> clusters;
+  for (std::size_t index = 0; index < text.size(); index = sjis::NextChar(text, index)) {
+    const std::string_view character = text.substr(index, sjis::CharLength(text, index));
+    if (IsControlByte(character)) continue;
+    const std::string characterUtf8 = sjis::ToUtf8(character);
+    cairo_glyph_t* found = nullptr;
+    int count = 0;
+    const double x = kLeftMargin + static_cast<double>(index) * kColumnWidth;
+    if (cairo_scaled_font_text_to_glyphs(font, x, baseline, characterUtf8.data(),
+                                         static_cast<int>(characterUtf8.size()), &found, &count,
+                                         nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+      continue;
+    }
+    const std::unique_ptr<cairo_glyph_t, GlyphDeleter> owned(found);
+    glyphs.insert(glyphs.end(), found, found + count);
+    clusters.push_back({static_cast<int>(characterUtf8.size()), count});
+    utf8 += characterUtf8;
+  }
+  if (utf8.empty()) return;
+  cairo_show_text_glyphs(context, utf8.data(), static_cast<int>(utf8.size()), glyphs.data(),
+                         static_cast<int>(glyphs.size()), clusters.data(),
+                         static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
+}
+
+}  // namespace
+
+std::string PdfOfSheets(const std::vector<PrintedSheet>& sheets) {
+  std::string pdf;
+  const std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+      cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPageWidth, kPageHeight));
+  {
+    const std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
+    cairo_select_font_face(context.get(), kFontFamily, CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(context.get(), kFontSize);
+    cairo_set_source_rgb(context.get(), 0, 0, 0);
+    for (const PrintedSheet& sheet : sheets) {
+      for (std::size_t line = 0; line < sheet.size(); ++line) {
+        DrawLine(context.get(), sheet[line],
+                 kTopMargin + static_cast<double>(line) * kLinePitch + kAscent);
+      }
+      cairo_show_page(context.get());
+    }
+    if (sheets.empty()) cairo_show_page(context.get());
+    if (cairo_status(context.get()) != CAIRO_STATUS_SUCCESS) return {};
+  }
+  cairo_surface_finish(surface.get());
+  if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return {};
+  return pdf;
+}
+
+}  // namespace platform

@@ -1,0 +1,258 @@
+#include "platform/host/printer/host_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commands/printing.h"
+#include "platform/host/printer/pdf_sheets.h"
+#include "platform/host/printer/printed_pages.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::PrinterSetting;
+using Output = platform::PrinterSetting::Output;
+
+// A fresh directory for one test, removed afterwards.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    path_ = fs::temp_directory_path() /
+            ("dondon-printer-" + std::string(test->test_suite_name()) + "-" + test->name());
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~ScratchDirectory() { fs::remove_all(path_); }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+bool Print(platform::Printer& printer, const std::string& job) {
+  printer.BeginJob();
+  printer.Send(job.substr(0, job.size() / 2));
+  printer.Send(job.substr(job.size() / 2));
+  return printer.EndJob();
+}
+
+struct SettingCase {
+  const char* name;
+  const char* value;
+  std::optional<PrinterSetting> setting;
+};
+
+void PrintTo(const SettingCase& c, std::ostream* out) { *out << c.name; }
+
+class ParsePrinterSettingTest : public testing::TestWithParam<SettingCase> {};
+
+TEST_P(ParsePrinterSettingTest, ReadsTheValue) {
+  EXPECT_EQ(platform::ParsePrinterSetting(GetParam().value, "/drive/a"), GetParam().setting);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ParsePrinterSettingTest,
+    testing::Values(
+        SettingCase{"Unset", nullptr, PrinterSetting{Output::kPdfFile, "/drive/a"}},
+        SettingCase{"Empty", "", PrinterSetting{Output::kPdfFile, "/drive/a"}},
+        SettingCase{"PdfAlone", "pdf", PrinterSetting{Output::kPdfFile, "/drive/a"}},
+        SettingCase{"PdfDirectory", "pdf:/tmp/out", PrinterSetting{Output::kPdfFile, "/tmp/out"}},
+        SettingCase{"Lp", "lp", PrinterSetting{Output::kLp, ""}},
+        SettingCase{"LpDestination", "lp:office", PrinterSetting{Output::kLp, "office"}},
+        SettingCase{"Raw", "raw:/dev/usb/lp0", PrinterSetting{Output::kRaw, "/dev/usb/lp0"}},
+        SettingCase{"RawWithoutPath", "raw:", std::nullopt},
+        SettingCase{"LpWithoutName", "lp:", std::nullopt},
+        SettingCase{"PdfWithoutDirectory", "pdf:", std::nullopt},
+        SettingCase{"Unknown", "laser", std::nullopt},
+        SettingCase{"UpperCase", "PDF:/tmp", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakeHostPrinter, AnUnreadableSettingGivesAPrinterThatFails) {
+  ScratchDirectory directory;
+  const auto printer = platform::MakeHostPrinter("laser", directory.path());
+  EXPECT_FALSE(Print(*printer, "a\r\n"));
+  EXPECT_TRUE(fs::is_empty(directory.path()));
+}
+
+TEST(HostPrinter, WritesEachJobAsANewPdfFileBesideTheOthers) {
+  ScratchDirectory directory;
+  WriteFile(directory.path() / "print-002.pdf", "an earlier printout");
+  const auto printer = platform::MakeHostPrinter(nullptr, directory.path());
+  EXPECT_TRUE(Print(*printer, "first\r\n"));
+  EXPECT_TRUE(Print(*printer, "second\r\n"));
+  EXPECT_TRUE(ReadFile(directory.path() / "print-001.pdf").starts_with("%PDF-"));
+  EXPECT_EQ(ReadFile(directory.path() / "print-002.pdf"), "an earlier printout");
+  EXPECT_TRUE(ReadFile(directory.path() / "print-003.pdf").starts_with("%PDF-"));
+}
+
+TEST(HostPrinter, FailsWhenThePdfCannotBeWritten) {
+  ScratchDirectory directory;
+  platform::HostPrinter printer({Output::kPdfFile, (directory.path() / "missing").string()});
+  EXPECT_FALSE(Print(printer, "a\r\n"));
+}
+
+TEST(HostPrinter, AppendsTheRawBytes) {
+  ScratchDirectory directory;
+  const fs::path device = directory.path() / "device";
+  WriteFile(device, "before;");
+  platform::HostPrinter printer({Output::kRaw, device.string()});
+  const std::string job = "\x82\xa0\r\n\f\r\n\n\r\n";
+  EXPECT_TRUE(Print(printer, job));
+  EXPECT_TRUE(Print(printer, "b\r\n"));
+  EXPECT_EQ(ReadFile(device), "before;" + job + "b\r\n");
+
+  platform::HostPrinter nowhere({Output::kRaw, (directory.path() / "no" / "device").string()});
+  EXPECT_FALSE(Print(nowhere, job));
+}
+
+// Puts a stand-in for the system's print command first on PATH for one test: it notes its
+// arguments and the file it was given, and exits with `status`.
+class FakeLp {
+ public:
+  FakeLp(const fs::path& directory, int status) : directory_(directory) {
+    const char* path = std::getenv("PATH");
+    oldPath_ = path != nullptr ? path : "";
+    const fs::path script = directory / "lp";
+    WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + (directory / "arguments").string() +
+                          "'\nfor last; do :; done\ncp \"$last\" '" +
+                          (directory / "printed.pdf").string() + "'\nexit " +
+                          std::to_string(status) + "\n");
+    fs::permissions(script, fs::perms::owner_all);
+    setenv("PATH", (directory.string() + ":" + oldPath_).c_str(), 1);
+  }
+  ~FakeLp() { setenv("PATH", oldPath_.c_str(), 1); }
+  std::string Arguments() const { return ReadFile(directory_ / "arguments"); }
+  std::string Printed() const { return ReadFile(directory_ / "printed.pdf"); }
+
+ private:
+  fs::path directory_;
+  std::string oldPath_;
+};
+
+TEST(HostPrinter, HandsThePdfToLpWithFixedArguments) {
+  ScratchDirectory directory;
+  const FakeLp lp(directory.path(), 0);
+  platform::HostPrinter printer({Output::kLp, "office; rm -rf /"});
+  EXPECT_TRUE(Print(printer, "a\r\n"));
+  const std::string arguments = lp.Arguments();
+  EXPECT_TRUE(arguments.starts_with("-d\noffice; rm -rf /\n--\n")) << arguments;
+  EXPECT_TRUE(lp.Printed().starts_with("%PDF-"));
+  const std::string temporary = arguments.substr(arguments.rfind("--\n") + 3);
+  EXPECT_FALSE(fs::exists(temporary.substr(0, temporary.size() - 1))) << "temporary file left";
+
+  platform::HostPrinter toDefault({Output::kLp, ""});
+  EXPECT_TRUE(Print(toDefault, "a\r\n"));
+  EXPECT_TRUE(lp.Arguments().starts_with("--\n")) << lp.Arguments();
+}
+
+TEST(HostPrinter, FailsWhenLpFailsOrIsMissing) {
+  ScratchDirectory directory;
+  {
+    const FakeLp lp(directory.path(), 1);
+    platform::HostPrinter printer({Output::kLp, ""});
+    EXPECT_FALSE(Print(printer, "a\r\n"));
+  }
+  const char* path = std::getenv("PATH");
+  const std::string oldPath = path != nullptr ? path : "";
+  setenv("PATH", (directory.path() / "empty").c_str(), 1);
+  platform::HostPrinter printer({Output::kLp, ""});
+  EXPECT_FALSE(Print(printer, "a\r\n"));
+  setenv("PATH", oldPath.c_str(), 1);
+}
+
+TEST(JobFilesPrinter, WritesTheBytesAndThePdfOfEveryJob) {
+  ScratchDirectory directory;
+  platform::JobFilesPrinter printer(directory.path());
+  EXPECT_TRUE(Print(printer, "one\r\n\n\r\n"));
+  EXPECT_TRUE(Print(printer, "two\r\n\n\r\n"));
+  EXPECT_EQ(ReadFile(directory.path() / "job-001.prn"), "one\r\n\n\r\n");
+  EXPECT_EQ(ReadFile(directory.path() / "job-002.prn"), "two\r\n\n\r\n");
+  EXPECT_TRUE(ReadFile(directory.path() / "job-001.pdf").starts_with("%PDF-"));
+  EXPECT_TRUE(ReadFile(directory.path() / "job-002.pdf").starts_with("%PDF-"));
+}
+
+// Runs a poppler tool on `pdf` and returns what it wrote; nullopt when the tool is missing.
+std::optional<std::string> Poppler(const std::string& tool, const fs::path& pdf,
+                                   const fs::path& out) {
+  if (std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) != 0) return std::nullopt;
+  const std::string command = tool + " '" + pdf.string() + "' > '" + out.string() + "' 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return ReadFile(out);
+}
+
+// The value of one "Name:   value" line of pdfinfo's report.
+std::string InfoField(const std::string& info, const std::string& name) {
+  const std::size_t at = info.find(name + ":");
+  if (at == std::string::npos) return "";
+  const std::size_t start = info.find_first_not_of(' ', at + name.size() + 1);
+  return info.substr(start, info.find('\n', start) - start);
+}
+
+std::optional<std::string> PdfText(const fs::path& pdf, const fs::path& directory) {
+  if (std::system("command -v pdftotext >/dev/null 2>&1") != 0) return std::nullopt;
+  const fs::path out = directory / "text.txt";
+  const std::string command = "pdftotext -layout '" + pdf.string() + "' '" + out.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return ReadFile(out);
+}
+
+TEST(PdfOfSheets, HasThePrintersPagesAndSearchableText) {
+  ScratchDirectory directory;
+  Document document;
+  document.LineCount = 3;
+  document.TextBuffer[1] = sjis::FromUtf8("あいうえおかきくけこ").value();
+  document.TextBuffer[2] = "DonDon 123";
+  document.TextBuffer[3] = sjis::FromUtf8("ｱﾀﾗｼｲ作文。").value();
+  const fs::path pdf = directory.path() / "job.pdf";
+  WriteFile(pdf, platform::PdfOfSheets(platform::PrintSheets(PrintStream(document, 10, 2))));
+
+  const auto info = Poppler("pdfinfo", pdf, directory.path() / "info.txt");
+  if (!info) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  EXPECT_EQ(InfoField(*info, "Pages"), "4");
+  EXPECT_EQ(InfoField(*info, "Page size"), "595.28 x 841.89 pts (A4)");
+
+  const auto text = PdfText(pdf, directory.path());
+  ASSERT_TRUE(text.has_value());
+  // Ten bytes a line: "あいうえお", "かきくけこ", "DonDon 123", "ｱﾀﾗｼｲ作文。".
+  const std::vector<std::string> pages = {"あいうえお", "かきくけこ", "DonDon 123", "ｱﾀﾗｼｲ作文。"};
+  std::size_t from = 0;
+  for (const std::string& page : pages) {
+    const std::size_t at = text->find(page, from);
+    ASSERT_NE(at, std::string::npos) << page << " in\n" << *text;
+    const std::size_t feed = text->find('\f', at);
+    EXPECT_EQ(text->find('\f', from), feed) << page << " is not alone on its page";
+    from = feed + 1;
+  }
+}
+
+TEST(PdfOfSheets, AnEmptyJobIsOneBlankPage) {
+  ScratchDirectory directory;
+  const fs::path pdf = directory.path() / "job.pdf";
+  WriteFile(pdf, platform::PdfOfSheets({}));
+  const auto info = Poppler("pdfinfo", pdf, directory.path() / "info.txt");
+  if (!info) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
+  EXPECT_EQ(InfoField(*info, "Pages"), "1");
+}
+
+}  // namespace
