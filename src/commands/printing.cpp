@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string_view>
 
+#include "files/text_at.h"
 #include "screen/shared_routines.h"
 #include "screen/typed_answer.h"
+#include "sjis/message_text.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -15,35 +17,23 @@ constexpr int kQuestionColumn = 10;
 constexpr int kStripX = 2;
 constexpr int kStripY = 358;
 
-constexpr std::string_view kLineWidthPrompt =
-    "D^_^D \x82\x50\x8d\x73\x82\xcc\x95\xb6\x8e\x9a\x90\x94\x82\xcd";  // "D^_^D １行の文字数は"
-constexpr std::string_view kLinesPerPagePrompt =
-    "D^_^D \x82\x50\x83\x79\x81\x5b\x83\x57\x82\xcd\x89\xbd\x8d\x73";  // "D^_^D １ページは何行"
-constexpr std::string_view kPrintQuestion =
-    "\x82\xa2\x82\xf1\x82\xb3\x82\xc2\x82\xb7\x82\xe9\x81\x48(Y/N)";  // "いんさつする？(Y/N)"
-constexpr std::string_view kPrintingFailed =  // "P(+_+)P いんさつできなかったよ．"
-    "P(+_+)P \x82\xa2\x82\xf1\x82\xb3\x82\xc2\x82\xc5\x82\xab\x82\xc8\x82\xa9\x82\xc1\x82\xbd"
-    "\x82\xe6\x81\x44";
-
-// Ten full-width spaces, the width of the question.
-constexpr std::string_view kTenBlanks =
-    "\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40";
-// Four full-width spaces, nine spaces, six full-width spaces.
-constexpr std::string_view kLinesPerPageBlank =
-    "\x81\x40\x81\x40\x81\x40\x81\x40         \x81\x40\x81\x40\x81\x40\x81\x40\x81\x40\x81\x40";
-
-void WriteAt(screen::Screen& screen, int row, int column, std::string_view text) {
-  screen.Locate(row, column);
-  screen.Print(text, false);
-}
+constexpr std::string_view kLineWidthPrompt = "D^_^D １行の文字数は";
+constexpr std::string_view kLinesPerPagePrompt = "D^_^D １ページは何行";
+constexpr std::string_view kPrintQuestion = "いんさつする？(Y/N)";
+constexpr std::string_view kPrintingFailed = "P(+_+)P いんさつできなかったよ．";
+// The width of the question.
+constexpr std::string_view kTenBlanks = "　　　　　　　　　　";
+constexpr std::string_view kLinesPerPageBlank = "　　　　         　　　　　　";
+constexpr std::string_view kQuestionRowBlank = "　　　　　　　　　　  ";
 
 // Asks on row 19 until a whole number from 1 to `largest` is typed. The line end after each
 // answer scrolls the question up to row 18, where `blank` covers it.
 int AskSetting(Program& program, std::string_view prompt, std::string_view blank, int largest) {
   for (;;) {
     program.screen.Locate(kQuestionRow, kQuestionColumn);
-    const double answer = screen::AskTypedNumber(program.screen, program.keyboard, prompt);
-    WriteAt(program.screen, kQuestionRow - 1, kQuestionColumn, blank);
+    const double answer =
+        screen::AskTypedNumber(program.screen, program.keyboard, sjis::MessageText(prompt));
+    WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, blank, false);
     if (answer >= 1 && answer <= largest && answer == std::floor(answer)) {
       return static_cast<int>(answer);
     }
@@ -70,9 +60,10 @@ bool AnswerYesOrNo(platform::Keyboard& keyboard) {
 }
 
 void TellPrintingFailed(Program& program) {
-  WriteAt(program.screen, kQuestionRow, kQuestionColumn, kPrintingFailed);
+  const std::string message = sjis::MessageText(kPrintingFailed);
+  WriteAt(program.screen, kQuestionRow, kQuestionColumn, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
-  WriteAt(program.screen, kQuestionRow, kQuestionColumn, std::string(kPrintingFailed.size(), ' '));
+  WriteAt(program.screen, kQuestionRow, kQuestionColumn, std::string(message.size(), ' '), false);
 }
 
 }  // namespace
@@ -116,13 +107,13 @@ bool PrintComposition(Program& program, const EditorWindow& window) {
 
 void RunPrintCommand(Program& program, EditorWindow& window) {
   AskPrintSettings(program, window);
-  WriteAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion);
-  WriteAt(program.screen, kQuestionRow - 1, kQuestionColumn, std::string(kTenBlanks) + "  ");
+  WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion, false);
+  WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, kQuestionRowBlank, false);
   if (AnswerYesOrNo(program.keyboard)) {
     if (!PrintComposition(program, window)) TellPrintingFailed(program);
     window.RedrawFrom = 1;
     window.EditorRequest = kRestartScreen;
   }
-  WriteAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks);
+  WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks, false);
   program.screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "screen/shared_routines.h"
+#include "sjis/message_text.h"
 
 namespace {
 
@@ -11,37 +12,23 @@ struct PlacedText {
   int row;
   int column;
   int colour;
-  std::string_view text;
+  std::string_view text;  // UTF-8
 };
 
 constexpr PlacedText kTitleLines[] = {
-    // "【 ど ん ど ん ジ ュ ニ ア 】 D(^_^)D 「作文しようよ！」"
-    {4, 12, 1,
-     "\x81\x79 \x82\xc7 \x82\xf1 \x82\xc7 \x82\xf1 \x83\x57 \x83\x85 \x83\x6a \x83\x41 \x81\x7a "
-     "D(^_^)D \x81\x75\x8d\xec\x95\xb6\x82\xb5\x82\xe6\x82\xa4\x82\xe6\x81\x49\x81\x76"},
-    // "   ［ D o n D o n  Jr. ］  for NEC PC-98*1  Ver1.6"
-    {6, 12, 4, "   \x81\x6d D o n D o n  Jr. \x81\x6e  for NEC PC-98*1  Ver1.6"},
+    {4, 12, 1, "【 ど ん ど ん ジ ュ ニ ア 】 D(^_^)D 「作文しようよ！」"},
+    {6, 12, 4, "   ［ D o n D o n  Jr. ］  for NEC PC-98*1  Ver1.6"},
 };
 
-constexpr std::string_view kBorderSquare = "\x81\xa0";  // "□"
+constexpr std::string_view kBorderSquare = "□";
 constexpr int kBorderColour = 10;
 constexpr int kBorderBottomRow = 19;
 
 constexpr PlacedText kMenuLines[] = {
-    // "   メ　ニ　ュ　ー    "
-    {10, 15, 2, "   \x83\x81\x81\x40\x83\x6a\x81\x40\x83\x85\x81\x40\x81\x5b    "},
-    // "ま え の 作 文 ････ 1"
-    {12, 15, 3, "\x82\xdc \x82\xa6 \x82\xcc \x8d\xec \x95\xb6 \xa5\xa5\xa5\xa5 1"},
-    // "あたらしい作文 ････ 2"
-    {14, 15, 3, "\x82\xa0\x82\xbd\x82\xe7\x82\xb5\x82\xa2\x8d\xec\x95\xb6 \xa5\xa5\xa5\xa5 2"},
-    // "お　し　ま　い ････ 3"
-    {16, 15, 7, "\x82\xa8\x81\x40\x82\xb5\x81\x40\x82\xdc\x81\x40\x82\xa2 \xa5\xa5\xa5\xa5 3"},
-    // " P(+_+)P  ﾌﾟﾝ ﾌﾟﾝ "
-    {11, 46, 2, " P(+_+)P  \xcc\xdf\xdd \xcc\xdf\xdd "},
-    // " D(^_^)D　ﾄﾞﾝ ﾄﾞﾝ "
-    {13, 46, 2, " D(^_^)D\x81\x40\xc4\xde\xdd \xc4\xde\xdd "},
-    // " F(^_^)F  ﾌ ﾝ ﾌ ﾝ "
-    {15, 46, 2, " F(^_^)F  \xcc \xdd \xcc \xdd "},
+    {10, 15, 2, "   メ　ニ　ュ　ー    "}, {12, 15, 3, "ま え の 作 文 ････ 1"},
+    {14, 15, 3, "あたらしい作文 ････ 2"}, {16, 15, 7, "お　し　ま　い ････ 3"},
+    {11, 46, 2, " P(+_+)P  ﾌﾟﾝ ﾌﾟﾝ "},    {13, 46, 2, " D(^_^)D　ﾄﾞﾝ ﾄﾞﾝ "},
+    {15, 46, 2, " F(^_^)F  ﾌ ﾝ ﾌ ﾝ "},
 };
 
 constexpr int kItemCount = 3;
@@ -61,24 +48,24 @@ void WriteLines(screen::Screen& screen, std::span<const PlacedText> lines) {
   for (const PlacedText& line : lines) {
     screen.Locate(line.row, line.column);
     screen.SetColour(line.colour);
-    screen.Print(line.text, true);
+    screen.Print(sjis::MessageText(line.text), true);
   }
-}
-
-void WriteSquare(screen::Screen& screen, int row, int column) {
-  screen.Locate(row, column);
-  screen.Print(kBorderSquare, false);
 }
 
 void DrawBorder(screen::Screen& screen) {
+  const std::string square = sjis::MessageText(kBorderSquare);
+  const auto writeSquare = [&](int row, int column) {
+    screen.Locate(row, column);
+    screen.Print(square, false);
+  };
   screen.SetColour(kBorderColour);
   for (int row = 1; row <= kBorderBottomRow; ++row) {
-    WriteSquare(screen, row, 1);
-    WriteSquare(screen, row, screen::kColumns - 1);
+    writeSquare(row, 1);
+    writeSquare(row, screen::kColumns - 1);
   }
   for (int column = 1; column < screen::kColumns; column += 2) {
-    WriteSquare(screen, 1, column);
-    WriteSquare(screen, kBorderBottomRow, column);
+    writeSquare(1, column);
+    writeSquare(kBorderBottomRow, column);
   }
 }
 
@@ -128,7 +115,8 @@ void RunMainMenu(Program& program, std::string& menuChoice, const EditingRun& ru
     if (MenuValue(menuChoice) == 1) {
       StartComposition(program, "", program.LineCount, runEditor);
     } else if (MenuValue(menuChoice) == 2) {
-      StartComposition(program, kNewCompositionName, kNewCompositionLineCount, runEditor);
+      StartComposition(program, sjis::MessageText(kNewCompositionName), kNewCompositionLineCount,
+                       runEditor);
     }
   } while (MenuValue(menuChoice) != kItemCount);
 }

@@ -9,8 +9,8 @@
 #include "screen/screen.h"
 #include "shell/program.h"
 
-// The name a new composition is saved under unless it is given another: "ｱﾀﾗｼｲ.txt".
-inline constexpr std::string_view kNewCompositionName = "\xb1\xc0\xd7\xbc\xb2.txt";
+// The name a new composition is saved under unless it is given another (UTF-8).
+inline constexpr std::string_view kNewCompositionName = "ｱﾀﾗｼｲ.txt";
 inline constexpr int kNewCompositionLineCount = 22;
 
 // The title panel, the two title lines, the border of squares and "By Rui", over whatever the

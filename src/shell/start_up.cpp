@@ -4,15 +4,13 @@
 #include <string_view>
 
 #include "shell/main_menu.h"
+#include "sjis/message_text.h"
 
 namespace {
 
-// "おわり   ｲﾝｻﾂ   漢^_^   文^_^   。^_^   さがす  行ｺﾋﾟｰ  段ｺﾋﾟｰ　段けす　 はる": one label
-// for each of F1 to F10, inside the boxes below.
+// One label for each of F1 to F10, inside the boxes below.
 constexpr std::string_view kFunctionKeyLabels =
-    "\x82\xa8\x82\xed\x82\xe8   \xb2\xdd\xbb\xc2   \x8a\xbf^_^   \x95\xb6^_^   \x81\x42^_^   "
-    "\x82\xb3\x82\xaa\x82\xb7  \x8d\x73\xba\xcb\xdf\xb0  \x92\x69\xba\xcb\xdf\xb0\x81\x40\x92\x69"
-    "\x82\xaf\x82\xb7\x81\x40 \x82\xcd\x82\xe9";
+    "おわり   ｲﾝｻﾂ   漢^_^   文^_^   。^_^   さがす  行ｺﾋﾟｰ  段ｺﾋﾟｰ　段けす　 はる";
 constexpr int kStripColour = 6;
 constexpr int kFunctionKeyCount = 10;
 constexpr int kBoxStep = 64;
@@ -26,7 +24,7 @@ void MakeFunctionKeyStrip(Program& program) {
   screen.SetMode(87, 3, 1, 0);
   screen.SetColour(kStripColour);
   screen.Locate(2, 2);
-  screen.Print(kFunctionKeyLabels, true);
+  screen.Print(sjis::MessageText(kFunctionKeyLabels), true);
   for (int key = 0; key < kFunctionKeyCount; ++key) {
     const int x = key * kBoxStep;
     screen.DrawBox(x + 7, 14, x + 55, 35, kStripColour);
