@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
@@ -24,10 +23,11 @@ constexpr int kExecFailed = 127;
 
 std::string PdfOfJob(std::string_view job) { return PdfOfSheets(PrintSheets(job)); }
 
-std::string NumberedName(const char* stem, int number, const char* extension) {
-  char name[32];
-  std::snprintf(name, sizeof name, "%s-%03d%s", stem, number, extension);
-  return name;
+// "stem-001.ext": the number in at least three digits.
+std::string NumberedName(std::string_view stem, int number, std::string_view extension) {
+  std::string digits = std::to_string(number);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  return std::string(stem) + "-" + digits + std::string(extension);
 }
 
 bool WriteAll(int file, std::string_view bytes) {
