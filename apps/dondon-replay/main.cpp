@@ -12,13 +12,14 @@
 
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
-#include "platform/no_disk.h"
+#include "platform/host/host_disk.h"
 #include "platform/replay/fixed_clock.h"
 #include "platform/replay/replay_options.h"
 #include "platform/replay/script.h"
 #include "platform/replay/script_keyboard.h"
 #include "platform/replay/snapshot.h"
 #include "shell/program.h"
+#include "shell/run_time_error.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -53,15 +54,16 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
   platform::ScriptKeyboard keyboard(std::move(steps), [&](const std::string& name) {
     platform::WriteSnapshot(screen, options.outDirectory, name);
   });
-  // The host disk is built on `drives` and the printer on options.printerDirectory once those
-  // ports have their host implementations; until then no drive is ready and nothing prints.
-  platform::NoDisk disk;
+  platform::HostDisk disk(std::move(drives));
   platform::Printer printer;
   Program program(screen, keyboard, disk, printer, *clock);
   try {
     RunProgram(program);
   } catch (const platform::InputClosed&) {
     // The script is used up: the program stops where it waits for the next key.
+  } catch (const ProgramEnded& ended) {
+    // The program ended by itself, on an unrecoverable error.
+    std::cerr << "dondon-replay: " << FatalErrorReport(ended) << '\n';
   }
   platform::WriteSnapshot(screen, options.outDirectory, "final");
   return 0;

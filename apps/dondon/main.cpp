@@ -5,13 +5,15 @@
 #include <iostream>
 #include <string>
 
+#include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
-#include "platform/no_disk.h"
+#include "platform/host/host_disk.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/window_layout.h"
 #include "shell/program.h"
+#include "shell/run_time_error.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -36,9 +38,7 @@ int Run() {
   screen::Screen screen;
   platform::SdlBell bell;
   platform::SdlKeyboard keyboard(screen, *window, bell);
-  // The host disk (on platform::HostDriveMap()) and the printer take their places here once
-  // those ports have their host implementations; until then no drive is ready.
-  platform::NoDisk disk;
+  platform::HostDisk disk(platform::HostDriveMap());
   platform::Printer printer;
   platform::HostClock clock;
   Program program(screen, keyboard, disk, printer, clock);
@@ -47,6 +47,15 @@ int Run() {
   } catch (const platform::InputClosed&) {
     // The window was closed while the program waited for a key. This is the one place that
     // decides what becomes of an open composition; until the editor keeps it, the program ends.
+  } catch (const ProgramEnded& ended) {
+    // An unrecoverable error: its message stays on the screen until a key or the window's close.
+    std::cerr << "dondon: " << FatalErrorReport(ended) << '\n';
+    try {
+      while (keyboard.ReadKey().empty()) {
+      }
+    } catch (const platform::InputClosed&) {
+    }
+    return 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "files/text_at.h"
 #include "platform/disk.h"
 #include "screen/shared_routines.h"
+#include "sjis/sjis.h"
 
 namespace {
 
@@ -18,6 +19,16 @@ constexpr std::string_view kUnrecoverableMessage = "回復不可能のエラー�
 }
 
 }  // namespace
+
+std::string FatalErrorReport(const ProgramEnded& ended) {
+  std::string report = "unrecoverable error " + std::to_string(ended.errorCode) + "; ";
+  if (ended.recoveryFile) {
+    report += "the composition was kept in " + sjis::ToUtf8(*ended.recoveryFile);
+  } else {
+    report += "no composition was kept (no text, or no disk would take it)";
+  }
+  return report;
+}
 
 void HandleRunTimeError(Program& program, int code) {
   screen::Screen& screen = program.screen;

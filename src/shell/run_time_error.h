@@ -14,6 +14,9 @@ struct ProgramEnded {
   std::optional<std::string> recoveryFile;  // where the composition was kept
 };
 
+// The fatal error report the program's entry gives on the host, one line of text.
+std::string FatalErrorReport(const ProgramEnded& ended);
+
 // Notes `code` in LastErrorCode. 71 and 76: the message at row 11, column 30 and the any-key
 // prompt, then returns. Any other code: the unrecoverable message at the cursor, the composition
 // kept in a recovery file (see files/recovery_file.h), and ProgramEnded thrown.
