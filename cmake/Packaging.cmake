@@ -49,10 +49,11 @@ set(CPACK_PACKAGE_NAME dondon)
 set(CPACK_PACKAGE_VENDOR "The DonDon Jr. developers")
 set(CPACK_PACKAGE_CONTACT "The DonDon Jr. developers <dondon@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "composition writer for Japanese schoolchildren")
-set(CPACK_PACKAGE_DESCRIPTION
-  "A full-screen editor for one Japanese composition at a time, with tools that look at the \
-text the way a teacher would: kanji used by school grade, sentences and characters of every \
-paragraph, polite and plain sentence endings, word counts and whole-text changes.")
+set(CPACK_PACKAGE_DESCRIPTION [[
+A full-screen editor for one Japanese composition at a time, with tools that
+look at the text the way a teacher would: kanji used by school grade, sentences
+and characters of every paragraph, polite and plain sentence endings, word
+counts and whole-text changes.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
