@@ -13,6 +13,7 @@
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
+#include "platform/host/printer/host_printer.h"
 #include "platform/replay/fixed_clock.h"
 #include "platform/replay/replay_options.h"
 #include "platform/replay/script.h"
@@ -55,8 +56,12 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     platform::WriteSnapshot(screen, options.outDirectory, name);
   });
   platform::HostDisk disk(std::move(drives));
-  platform::Printer printer;
-  Program program(screen, keyboard, disk, printer, *clock);
+  // Without --printer there is no printer: every job fails, as with a printer switched off.
+  std::unique_ptr<platform::Printer> printer = std::make_unique<platform::Printer>();
+  if (options.printerDirectory) {
+    printer = std::make_unique<platform::JobFilesPrinter>(*options.printerDirectory);
+  }
+  Program program(screen, keyboard, disk, *printer, *clock);
   try {
     RunProgram(program);
   } catch (const platform::InputClosed&) {

@@ -2,12 +2,14 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
+#include "platform/host/printer/host_printer.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_window.h"
@@ -38,10 +40,13 @@ int Run() {
   screen::Screen screen;
   platform::SdlBell bell;
   platform::SdlKeyboard keyboard(screen, *window, bell);
-  platform::HostDisk disk(platform::HostDriveMap());
-  platform::Printer printer;
+  const platform::DriveMap drives = platform::HostDriveMap();
+  platform::HostDisk disk(drives);
+  const std::filesystem::path* driveA = drives.Find('A');
+  const auto printer = platform::MakeHostPrinter(
+      std::getenv("DONDON_PRINTER"), driveA != nullptr ? *driveA : std::filesystem::current_path());
   platform::HostClock clock;
-  Program program(screen, keyboard, disk, printer, clock);
+  Program program(screen, keyboard, disk, *printer, clock);
   try {
     RunProgram(program);
   } catch (const platform::InputClosed&) {
