@@ -109,11 +109,13 @@ void RunPrintCommand(Program& program, EditorWindow& window) {
   AskPrintSettings(program, window);
   WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion, false);
   WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, kQuestionRowBlank, false);
-  if (AnswerYesOrNo(program.keyboard)) {
-    if (!PrintComposition(program, window)) TellPrintingFailed(program);
-    window.RedrawFrom = 1;
-    window.EditorRequest = kRestartScreen;
+  if (AnswerYesOrNo(program.keyboard) && !PrintComposition(program, window)) {
+    TellPrintingFailed(program);
   }
+  // Each answer's line end scrolled the whole text layer, the editor window with it, so the
+  // editor screen is built again on "n" too, at the new width.
+  window.RedrawFrom = 1;
+  window.EditorRequest = kRestartScreen;
   WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks, false);
   program.screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
 }

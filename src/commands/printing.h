@@ -26,6 +26,6 @@ std::string PrintStream(const Document& document, int lineWidth, int linesPerPag
 bool PrintComposition(Program& program, const EditorWindow& window);
 
 // F2: the settings, then "いんさつする？(Y/N)" until one of Y, y, N, n; on Y or y the composition
-// is printed (a failing printer is told on row 19) and the editor screen restarts. The strip is
-// put back at the end.
+// is printed (a failing printer is told on row 19). The strip is put back, and the editor screen
+// restarts either way.
 void RunPrintCommand(Program& program, EditorWindow& window);

@@ -210,17 +210,17 @@ TEST(RunPrintCommand, PrintsOnYesAndRestartsTheEditorScreen) {
   }
 }
 
-TEST(RunPrintCommand, OnNoKeepsTheSettingsAndPrintsNothing) {
+// The answers scrolled the editor window up with the text layer, so the screen is built again.
+TEST(RunPrintCommand, OnNoKeepsTheSettingsPrintsNothingAndRestartsTheEditorScreen) {
   for (const std::string no : {"N", "n"}) {
     EditorScene scene;
-    scene.window.RedrawFrom = 7;
     scene.Keys({"30", "\r", "10", "\r", no});
     RunPrintCommand(scene.test.program, scene.window);
     EXPECT_TRUE(scene.test.printer.jobs.empty());
     EXPECT_EQ(scene.window.LineWidth, 30);
     EXPECT_EQ(scene.window.LinesPerPage, 10);
-    EXPECT_EQ(scene.window.RedrawFrom, 7);
-    EXPECT_EQ(scene.window.EditorRequest, kKeepReading);
+    EXPECT_EQ(scene.window.RedrawFrom, 1);
+    EXPECT_EQ(scene.window.EditorRequest, kRestartScreen);
     EXPECT_TRUE(scene.StripShown());
   }
 }

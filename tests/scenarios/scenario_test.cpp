@@ -2,7 +2,9 @@
 // dondon-replay flags (args, optional), drive fixtures (drive-a/ ... , copied to a scratch
 // directory and mapped as those drives), the expected snapshots (expected/NAME.txt and .attr;
 // NAME.png compared by its pixels where present) and the files expected on a drive afterwards
-// (expected-drive-a/ ... , the drive's whole contents, byte for byte).
+// (expected-drive-a/ ... , the drive's whole contents, byte for byte). With expected-printer/
+// the run gets --printer, and the printer's jobs must be exactly the job-NNN.prn files there,
+// byte for byte, each with its job-NNN.pdf beside it.
 //
 // DONDON_UPDATE_SCENARIOS=1 rewrites the expected files from what the run produced, for review.
 #include <gtest/gtest.h>
@@ -127,6 +129,7 @@ class ScenarioTest : public testing::TestWithParam<Scenario> {
   }
 
   fs::path Drive(char letter) const { return work_ / (std::string("drive-") + letter); }
+  fs::path Printer() const { return work_ / "printer"; }
 
   // Runs dondon-replay on the scenario; its exit status.
   int Replay(const Scenario& scenario) {
@@ -143,6 +146,10 @@ class ScenarioTest : public testing::TestWithParam<Scenario> {
         fs::create_directories(Drive(letter));
       }
       command += " --drive " + Quoted(std::string(1, letter) + "=" + Drive(letter).string());
+    }
+    if (fs::exists(scenario.folder / "expected-printer")) {
+      fs::create_directories(Printer());
+      command += " --printer " + Quoted(Printer().string());
     }
     for (const auto& argument : ExtraArguments(scenario.folder)) command += " " + Quoted(argument);
     command += " --out " + Quoted((work_ / "out").string()) + " " +
@@ -192,6 +199,34 @@ class ScenarioTest : public testing::TestWithParam<Scenario> {
     }
   }
 
+  // The jobs the printer received: the .prn files, each with its PDF.
+  std::map<std::string, fs::path> PrintedJobs() {
+    std::map<std::string, fs::path> jobs;
+    for (const auto& [name, path] : FilesUnder(Printer())) {
+      if (path.extension() != ".prn") continue;
+      jobs[name] = path;
+      const fs::path pdf = fs::path(path).replace_extension(".pdf");
+      EXPECT_TRUE(ReadFile(pdf).starts_with("%PDF-")) << "no PDF beside " << name;
+    }
+    return jobs;
+  }
+
+  void ComparePrinter(const fs::path& expected) {
+    const auto want = FilesUnder(expected);
+    const auto got = PrintedJobs();
+    for (const auto& [name, path] : want) {
+      const auto found = got.find(name);
+      if (found == got.end()) {
+        ADD_FAILURE() << "the printer received no " << name;
+      } else {
+        EXPECT_EQ(ReadFile(found->second), ReadFile(path)) << "printer: " << name;
+      }
+    }
+    for (const auto& [name, path] : got) {
+      EXPECT_TRUE(want.count(name)) << "printer: unexpected " << name;
+    }
+  }
+
   void Rewrite(const Scenario& scenario) {
     const fs::path expected = scenario.folder / "expected";
     fs::create_directories(expected);
@@ -202,6 +237,12 @@ class ScenarioTest : public testing::TestWithParam<Scenario> {
     for (const char letter : DriveLetters(scenario.folder)) {
       const fs::path drive = scenario.folder / (std::string("expected-drive-") + letter);
       if (fs::exists(drive)) ReplaceDirectory(Drive(letter), drive);
+    }
+    const fs::path printer = scenario.folder / "expected-printer";
+    if (fs::exists(printer)) {
+      fs::remove_all(printer);
+      fs::create_directories(printer);
+      for (const auto& [name, path] : PrintedJobs()) fs::copy_file(path, printer / name);
     }
   }
 
@@ -221,6 +262,9 @@ TEST_P(ScenarioTest, ReplaysAsExpected) {
   for (const char letter : DriveLetters(scenario.folder)) {
     const fs::path expected = scenario.folder / (std::string("expected-drive-") + letter);
     if (fs::exists(expected)) CompareDrive(letter, expected);
+  }
+  if (fs::exists(scenario.folder / "expected-printer")) {
+    ComparePrinter(scenario.folder / "expected-printer");
   }
 }
 
