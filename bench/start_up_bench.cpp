@@ -1,0 +1,73 @@
+// From the start of the program to the first frame of the main menu, and the print stream of a
+// full document.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "commands/printing.h"
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/keyboard.h"
+#include "platform/printer.h"
+#include "screen/rasterise.h"
+#include "shell/start_up.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+// The program waits for its first key: the start is over.
+class NoKeys : public platform::Keyboard {
+ public:
+  std::string ReadKey() override { throw platform::InputClosed{}; }
+};
+
+class NoDrives : public platform::Disk {
+ public:
+  int ReadFile(std::string_view, std::string&) override { return platform::kDiskNotReady; }
+  int WriteFile(std::string_view, std::string_view, platform::WriteMode) override {
+    return platform::kDiskNotReady;
+  }
+  int FindFirst(std::string_view, platform::SearchRecord&) override {
+    return platform::kDiskNotReady;
+  }
+  int FindNext(platform::SearchRecord&) override { return platform::kDiskNotReady; }
+};
+
+class FixedDay : public platform::Clock {
+ public:
+  platform::Date Today() override { return {1992, 4, 1}; }
+};
+
+void BM_StartUpToTheMenuFrame(benchmark::State& state) {
+  std::vector<std::uint32_t> frame(screen::kWidth * screen::kHeight);
+  for (auto _ : state) {
+    screen::Screen screen;
+    NoKeys keyboard;
+    NoDrives disk;
+    platform::Printer printer;
+    FixedDay clock;
+    Program program(screen, keyboard, disk, printer, clock);
+    try {
+      RunProgram(program);
+    } catch (const platform::InputClosed&) {
+    }
+    screen::Rasterise(screen, true, frame);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_StartUpToTheMenuFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PrintStreamOfAFullDocument(benchmark::State& state) {
+  const std::string sentence = sjis::FromUtf8("ぼくは、きのう、川へつりに行きました。").value();
+  std::string paragraph;
+  while (paragraph.size() < 400) paragraph += sentence;
+  Document document;
+  for (int line = 1; line <= kLastSlot; ++line) document.TextBuffer[line] = paragraph;
+  document.LineCount = kLastSlot;
+  for (auto _ : state) benchmark::DoNotOptimize(PrintStream(document, 76, 40));
+}
+BENCHMARK(BM_PrintStreamOfAFullDocument)->Unit(benchmark::kMillisecond);
+
+}  // namespace
