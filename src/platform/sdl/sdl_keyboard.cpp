@@ -11,7 +11,7 @@ namespace {
 
 // Long enough that a program polling for a key stays nearly idle, short enough that blinking
 // text and the next key are not late.
-constexpr int kIdleWaitMilliseconds = 8;
+constexpr int kIdleWaitMilliseconds = 15;
 
 std::optional<Key> SpecialKey(SDL_Keycode code, bool shift) {
   if (code >= SDLK_F1 && code <= SDLK_F10) return FunctionKey(code - SDLK_F1 + 1, shift);
