@@ -121,7 +121,7 @@ check_deb() {
     grep -q "\./usr/$file\$" <<<"$listing" || fail "the package lacks /usr/$file"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for package in libsdl2-2.0-0 libstdc++6 libc6 fonts-ipafont-gothic; do
+  for package in libsdl2-2.0-0 libcairo2 libstdc++6 libc6 fonts-ipafont-gothic; do
     grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
   done
   local root=$out/root
