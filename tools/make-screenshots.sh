@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Remakes the screenshots docs/screenshots/NAME.png with dondon-replay: every <snap:NAME> of the
+# scripts docs/screenshots/*.script becomes NAME.png. compose.script runs first, on an empty
+# drive A: with one directory, and saves the compositions the other scripts open there.
+#   tools/make-screenshots.sh [BUILD_DIR]     (default: build)
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+readonly build=${1:-build}
+readonly shots=docs/screenshots
+
+cmake --build "$build" --target dondon-replay | tail -n 1
+# The browser lists a directory in the host's order. A tmpfs lists it newest first on every
+# machine, so the browser shows the same list wherever the screenshots are made.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  work=$(mktemp -d -p /dev/shm)
+else
+  work=$(mktemp -d)
+  echo "make-screenshots: no /dev/shm; the browser's order may differ from the committed one" >&2
+fi
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/drive/2GAKKI" "$work/out"
+
+replay() {
+  "$build/dondon-replay" --drive "A=$work/drive" --date 2026-12-20 --out "$work/out/$1" \
+    "$shots/$1.script"
+}
+replay compose
+for script in "$shots"/*.script; do
+  name=$(basename "$script" .script)
+  [ "$name" = compose ] || replay "$name"
+done
+
+for script in "$shots"/*.script; do
+  name=$(basename "$script" .script)
+  for snap in $(grep -o '<snap:[^>]*>' "$script" | sed 's/<snap:\(.*\)>/\1/'); do
+    [ -f "$work/out/$name/$snap.png" ] || {
+      echo "make-screenshots: $script did not reach <snap:$snap>" >&2
+      exit 1
+    }
+    cp "$work/out/$name/$snap.png" "$shots/$snap.png"
+    echo "$shots/$snap.png"
+  done
+done
