@@ -23,6 +23,9 @@ class EndingTable {
     }
     for (const std::string& text : texts_) characters_.push_back(SplitCharacters(text));
   }
+  // The characters point into the texts, so the table stays where it was made.
+  EndingTable(const EndingTable&) = delete;
+  EndingTable& operator=(const EndingTable&) = delete;
 
   // The class whose ending is the longest one that `ending` ends in, character for character.
   // Every longer ending of a group ends in the group's one character and no two of a group end
