@@ -1,0 +1,127 @@
+// One key in a full document (1000 paragraphs of 200 characters), from the collected input to
+// the finished frame: the handler, the layout, the redraw, the cursor bar and the rasterised
+// 640x400 picture. Reports the median and the 99th percentile of single keys.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/editor_keys.h"
+#include "editor/editor_screen.h"
+#include "editor/editor_window.h"
+#include "editor/key_dispatch.h"
+#include "editor/window_layout.h"
+#include "screen/rasterise.h"
+#include "shell/program.h"
+#include "sjis/sjis.h"
+
+namespace {
+
+class NoKeyboard : public platform::Keyboard {
+ public:
+  std::string ReadKey() override { return ""; }
+};
+
+class NoDisk : public platform::Disk {
+ public:
+  int ReadFile(std::string_view, std::string&) override { return platform::kDiskNotReady; }
+  int WriteFile(std::string_view, std::string_view, platform::WriteMode) override {
+    return platform::kDiskNotReady;
+  }
+  int FindFirst(std::string_view, platform::SearchRecord&) override {
+    return platform::kDiskNotReady;
+  }
+  int FindNext(platform::SearchRecord&) override { return platform::kDiskNotReady; }
+};
+
+class NoPrinter : public platform::Printer {};
+
+class NoClock : public platform::Clock {
+ public:
+  platform::Date Today() override { return {}; }
+};
+
+// A paragraph of 200 characters: kana, kanji, punctuation that hangs, a little ASCII.
+std::string Paragraph() {
+  const std::string sentence = sjis::FromUtf8("　きょうは学校で運動会がありました、abc。").value();
+  std::string text;
+  std::size_t at = 0;
+  for (int count = 0; count < 200; ++count) {
+    text += sentence.substr(at, sjis::CharLength(sentence, at));
+    at = sjis::NextChar(sentence, at) % sentence.size();
+  }
+  return text;
+}
+
+struct FullEditor {
+  screen::Screen screen;
+  NoKeyboard keyboard;
+  NoDisk disk;
+  NoPrinter printer;
+  NoClock clock;
+  Program program{screen, keyboard, disk, printer, clock};
+  EditorWindow window;
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(640 * 400);
+
+  FullEditor() {
+    const std::string paragraph = Paragraph();
+    for (int slot = 1; slot <= kLastSlot; ++slot) program.TextBuffer[slot] = paragraph;
+    program.LineCount = kLastSlot;
+    program.CursorBar = {16, 3, std::vector<std::uint8_t>(16 * 3, 2)};
+    window.WindowLineSource[1] = 500;
+    LayoutWindow(program, window);
+    DrawWindow(screen, window, 1);
+    window.CursorRow = 9;
+    window.CursorColumn = 21;
+  }
+
+  void Key(std::string input, bool rasterise) {
+    ToggleCursorBar(program, window);
+    HandleKeyPress(program, window, input);
+    ToggleCursorBar(program, window);
+    if (rasterise) screen::Rasterise(screen, true, pixels);
+    benchmark::DoNotOptimize(pixels.data());
+  }
+};
+
+void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, bool rasterise = true) {
+  FullEditor editor;
+  std::vector<double> micros;
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    editor.Key(keys[next++ % keys.size()], rasterise);
+    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+    micros.push_back(took.count());
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+void BM_TypeAndBackspace(benchmark::State& state) {
+  RunKeys(state, {sjis::FromUtf8("あ").value(), "\b"});
+}
+BENCHMARK(BM_TypeAndBackspace)->Unit(benchmark::kMicrosecond);
+
+// The same keys without the rasterised picture: the editor's own share of a frame.
+void BM_TypeAndBackspaceWithoutPicture(benchmark::State& state) {
+  RunKeys(state, {sjis::FromUtf8("あ").value(), "\b"}, false);
+}
+BENCHMARK(BM_TypeAndBackspaceWithoutPicture)->Unit(benchmark::kMicrosecond);
+
+void BM_EnterAndBackspace(benchmark::State& state) { RunKeys(state, {"\r", "\b"}); }
+BENCHMARK(BM_EnterAndBackspace)->Unit(benchmark::kMicrosecond);
+
+void BM_PageForwardAndBack(benchmark::State& state) {
+  RunKeys(state, {std::string(kPageForwardKey), std::string(kPageBackKey)});
+}
+BENCHMARK(BM_PageForwardAndBack)->Unit(benchmark::kMicrosecond);
+
+void BM_CursorRight(benchmark::State& state) { RunKeys(state, {std::string(kRightKey)}); }
+BENCHMARK(BM_CursorRight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
