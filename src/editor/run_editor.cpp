@@ -4,11 +4,10 @@
 #include "editor/key_dispatch.h"
 #include "editor/window_layout.h"
 #include "files/composition_file.h"
+#include "files/recovery_file.h"
 #include "screen/shared_routines.h"
 
 namespace {
-
-constexpr int kPathNotFound = 76;
 
 // The window back at the top of the text, the cursor at row 2, column 1.
 void ResetWindow(EditorWindow& window) {
@@ -25,11 +24,11 @@ void ResetWindow(EditorWindow& window) {
 // Asks again, with the name emptied, while the name given named a directory that is not there.
 void OpenComposition(Program& program) {
   do {
-    if (program.LastErrorCode == kPathNotFound) program.FileName.clear();
+    if (program.LastErrorCode == platform::kPathNotFound) program.FileName.clear();
     program.screen.Locate(11, 30);
     program.screen.Print(std::string(35, ' '), false);
     LoadOrCreateComposition(program);
-  } while (program.LastErrorCode == kPathNotFound);
+  } while (program.LastErrorCode == platform::kPathNotFound);
 }
 
 // The editor screen from scratch: the composition opened, the title bar, the readout and the
@@ -38,6 +37,7 @@ void StartEditorScreen(Program& program, EditorWindow& window) {
   program.screen.SetMode(0, 1, 0, 0);
   ResetWindow(window);
   OpenComposition(program);
+  program.CompositionOpen = true;
   screen::DrawTitleBar(program.screen, program.FunctionKeyStrip, program.FileName);
   WritePositionReadout(program.screen, window);
   window.WindowLineSource[1] = 1;
@@ -59,5 +59,11 @@ void RunEditor(Program& program) {
       HandleKeyPress(program, window, input);
     }
   } while (window.EditorRequest == kRestartScreen);
+  program.CompositionOpen = false;
   program.screen.Clear();
+}
+
+std::optional<std::string> WriteRecoveryComposition(Program& program) {
+  if (!program.CompositionOpen) return std::nullopt;
+  return WriteRecoveryFile(program);
 }

@@ -22,6 +22,8 @@ struct Program : Document {
   platform::Clock& clock;
 
   std::string FileName;  // the composition's name; empty when none is chosen yet
+  // An editing run holds a composition: stopping the program now must keep it in a file.
+  bool CompositionOpen = false;
   std::string Clipboard;
   int LastPageStep = 0;
   int LastErrorCode = 0;

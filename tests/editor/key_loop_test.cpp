@@ -154,3 +154,27 @@ TEST(RunEditorTest, CtrlTOpensTheMainMenuAndItsLastItemComesBackToTheText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecoveryTest, AnEditingRunStoppedFromOutsideKeepsItsCompositionInANewFile) {
+  EditingRun run({"abc", "\r", Sjis("いろは")});
+  Scene& scene = run.scene;
+  scene.test.disk.files["a:\\RECOV001.TXT"] = "older";
+  const auto written = WriteRecoveryComposition(scene.program);
+  ASSERT_TRUE(written.has_value());
+  EXPECT_EQ(*written, "a:\\RECOV002.TXT");
+  const std::string& bytes = scene.test.disk.files.at(*written);
+  const std::string start = "abc\r\n" + Sjis("いろは") + "\r\n\r\n";
+  EXPECT_EQ(bytes.substr(0, start.size()), start);
+  EXPECT_EQ(bytes.back(), '\x1a');
+  EXPECT_EQ(scene.test.disk.files.at("a:\\RECOV001.TXT"), "older");
+}
+
+TEST(RecoveryTest, NothingIsWrittenWhenNoCompositionIsOpen) {
+  Scene scene({"abc"});
+  EXPECT_FALSE(WriteRecoveryComposition(scene.program).has_value());
+  EXPECT_TRUE(scene.test.disk.files.empty());
+}
+
+}  // namespace
