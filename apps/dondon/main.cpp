@@ -6,6 +6,7 @@
 #include <iostream>
 #include <string>
 
+#include "editor/run_editor.h"
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
@@ -17,6 +18,7 @@
 #include "shell/program.h"
 #include "shell/run_time_error.h"
 #include "shell/start_up.h"
+#include "sjis/sjis.h"
 
 namespace {
 
@@ -50,8 +52,11 @@ int Run() {
   try {
     RunProgram(program);
   } catch (const platform::InputClosed&) {
-    // The window was closed while the program waited for a key. This is the one place that
-    // decides what becomes of an open composition; until the editor keeps it, the program ends.
+    // The window was closed, or a termination signal came, while the program waited for a key:
+    // an open composition is kept in a recovery file before the program ends.
+    if (const auto kept = WriteRecoveryComposition(program)) {
+      std::cerr << "dondon: the composition was kept in " << sjis::ToUtf8(*kept) << '\n';
+    }
   } catch (const ProgramEnded& ended) {
     // An unrecoverable error: its message stays on the screen until a key or the window's close.
     std::cerr << "dondon: " << FatalErrorReport(ended) << '\n';
