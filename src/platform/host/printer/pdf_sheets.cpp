@@ -1,7 +1,10 @@
 #include "platform/host/printer/pdf_sheets.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <memory>
 #include <string_view>
@@ -22,13 +25,51 @@ constexpr double kLinePitch = 15;
 constexpr double kLeftMargin = (kPageWidth - 77 * kColumnWidth) / 2;
 constexpr double kTopMargin = (kPageHeight - kLinesPerSheet * kLinePitch) / 2;
 constexpr double kAscent = 10.5;
-constexpr char kFontFamily[] = "IPAGothic";
+
+// IPAGothic, where Debian's fonts-ipafont-gothic puts it.
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
+    "/usr/share/fonts/truetype/fonts-japanese-gothic.ttf",
+};
+
+// The outline font read from its file with FreeType, so that every printout uses the same font
+// whatever the font configuration says. Cairo keeps fonts in caches of its own; they are
+// emptied before the font is freed.
+class OutlineFont {
+ public:
+  OutlineFont() {
+    if (FT_Init_FreeType(&library_) != 0) {
+      library_ = nullptr;
+      return;
+    }
+    for (const char* file : kFontFiles) {
+      if (FT_New_Face(library_, file, 0, &face_) == 0) return;
+      face_ = nullptr;
+    }
+  }
+  ~OutlineFont() {
+    cairo_debug_reset_static_data();
+    if (face_ != nullptr) FT_Done_Face(face_);
+    if (library_ != nullptr) FT_Done_FreeType(library_);
+  }
+  OutlineFont(const OutlineFont&) = delete;
+  OutlineFont& operator=(const OutlineFont&) = delete;
+
+  FT_Face face() const { return face_; }
+
+ private:
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+};
 
 struct SurfaceDeleter {
   void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
 };
 struct ContextDeleter {
   void operator()(cairo_t* context) const { cairo_destroy(context); }
+};
+struct FontFaceDeleter {
+  void operator()(cairo_font_face_t* face) const { cairo_font_face_destroy(face); }
 };
 struct GlyphDeleter {
   void operator()(cairo_glyph_t* glyphs) const { cairo_glyph_free(glyphs); }
@@ -77,13 +118,16 @@ void DrawLine(cairo_t* context, std::string_view text, double baseline) {
 }  // namespace
 
 std::string PdfOfSheets(const std::vector<PrintedSheet>& sheets) {
+  const OutlineFont font;
+  if (font.face() == nullptr) return {};
   std::string pdf;
+  const std::unique_ptr<cairo_font_face_t, FontFaceDeleter> face(
+      cairo_ft_font_face_create_for_ft_face(font.face(), 0));
   const std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
       cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPageWidth, kPageHeight));
   {
     const std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
-    cairo_select_font_face(context.get(), kFontFamily, CAIRO_FONT_SLANT_NORMAL,
-                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_face(context.get(), face.get());
     cairo_set_font_size(context.get(), kFontSize);
     cairo_set_source_rgb(context.get(), 0, 0, 0);
     for (const PrintedSheet& sheet : sheets) {

@@ -10,7 +10,8 @@ namespace platform {
 
 // The PDF of `sheets`, one A4 page each (one blank page when there are none): every character
 // in its column, a half-width character one column wide and a full-width one two, in the
-// IPAGothic outline font, embedded, with the text kept searchable. Empty when drawing failed.
+// IPAGothic outline font, embedded, with the text kept searchable. Empty when the font file is
+// missing or drawing failed.
 std::string PdfOfSheets(const std::vector<PrintedSheet>& sheets);
 
 }  // namespace platform
