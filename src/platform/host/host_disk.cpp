@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -122,7 +123,8 @@ int ListDirectory(const std::string& directory, bool isRoot, int missing,
     struct stat status;
     if (stat(path.c_str(), &status) != 0) continue;
     if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) continue;
-    found.push_back({hostName, {"", AttributeOf(path, hostName, status)}, sjis::FromUtf8(hostName)});
+    found.push_back(
+        {hostName, {"", AttributeOf(path, hostName, status)}, sjis::FromUtf8(hostName)});
   }
   closedir(stream);
   AssignShownNames(found);
@@ -194,9 +196,9 @@ class Resolver {
         continue;
       }
       const std::string here = Join(root->string(), hostDirectories);
-      if (const int code = ListDirectory(here, hostDirectories.empty(),
-                                         hostDirectories.empty() ? kDiskNotReady : kPathNotFound,
-                                         entries);
+      if (const int code =
+              ListDirectory(here, hostDirectories.empty(),
+                            hostDirectories.empty() ? kDiskNotReady : kPathNotFound, entries);
           code != kDiskOk) {
         return code;
       }
@@ -313,14 +315,20 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
     if (!newName) return kBadFileName;
     hostName = *newName;
   }
-  const std::string target = location.directory + "/" + hostName;
+  // A file reached through a symbolic link is saved where the link points, and the link stays.
+  std::string target = location.directory + "/" + hostName;
+  if (char* real = realpath(target.c_str(), nullptr)) {
+    target = real;
+    free(real);
+  }
+  const std::string directory = target.substr(0, target.rfind('/'));
 
   // The new contents go to a hidden file beside the target, reach the disk, and only then take
   // the target's place, so the old file stays whole until the new one is complete.
   std::string temporary;
   int descriptor = -1;
   for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    temporary = location.directory + "/.dondon-" + std::to_string(getpid()) + "-" +
+    temporary = directory + "/.dondon-" + std::to_string(getpid()) + "-" +
                 std::to_string(++temporarySerial_) + ".tmp";
     descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0 && errno != EEXIST) return CodeOf(errno);
@@ -345,7 +353,7 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
     unlink(temporary.c_str());
     return code;
   }
-  SyncDirectory(location.directory);
+  SyncDirectory(directory);
   return kDiskOk;
 }
 
@@ -361,10 +369,9 @@ int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {
   }
   const bool plainName = !HasWildcard(location.leaf);
   for (auto& entry : entries) {
-    const bool matches =
-        MatchesPattern(entry.shown.name, location.leaf) ||
-        (plainName && !entry.hostName.empty() && entry.sjisName &&
-         SameName(*entry.sjisName, location.leaf));
+    const bool matches = MatchesPattern(entry.shown.name, location.leaf) ||
+                         (plainName && !entry.hostName.empty() && entry.sjisName &&
+                          SameName(*entry.sjisName, location.leaf));
     if (matches) record.pending.push_back(std::move(entry.shown));
   }
   return TakeNextMatch(record);

@@ -280,6 +280,18 @@ TEST_F(HostDiskTest, ReplacingKeepsThePermissionsAndLeavesNothingBehind) {
   EXPECT_EQ(Leftovers(root_), 0);
 }
 
+TEST_F(HostDiskTest, AFileReachedThroughALinkIsSavedWhereTheLinkPoints) {
+  fs::create_directory(root_ / "real");
+  WriteHostFile(root_ / "real" / "saku.txt", "old");
+  fs::create_symlink(root_ / "real" / "saku.txt", root_ / "link.txt");
+  HostDisk disk = Disk();
+  ASSERT_EQ(disk.WriteFile("a:\\LINK.TXT", "new", WriteMode::kReplace), kDiskOk);
+  EXPECT_TRUE(fs::is_symlink(root_ / "link.txt"));
+  EXPECT_EQ(ReadHostFile(root_ / "real" / "saku.txt"), "new");
+  EXPECT_EQ(Leftovers(root_), 0);
+  EXPECT_EQ(Leftovers(root_ / "real"), 0);
+}
+
 TEST_F(HostDiskTest, AReadOnlyFileIsNotReplaced) {
   WriteHostFile(root_ / "locked.txt", "old");
   fs::permissions(root_ / "locked.txt", fs::perms::owner_read);
