@@ -1,3 +1,5 @@
+// Rasterising a full screen into 640x400 RGBA, as every frame of the window and every snapshot
+// does.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

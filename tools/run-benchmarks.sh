@@ -22,7 +22,7 @@ results=$(mktemp)
 trap 'rm -f "$results"' EXIT
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 "$build/dondon_bench" --benchmark_repetitions=$repetitions --benchmark_report_aggregates_only=true \
-  --benchmark_format=csv >"$results" 2>/dev/null
+  --benchmark_format=json >"$results"
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 # The bench file that registers a benchmark, and the first line of that file's own comment.
@@ -30,11 +30,35 @@ source_of() {
   grep -l "BENCHMARK[_A-Z]*($1[,)]" bench/*.cpp | head -n 1 || true
 }
 summary_of() {
-  sed -n '1,/^[^/]/s|^// \{0,1\}||p' "$1" | tr '\n' ' ' | sed 's/ *$//'
+  local summary
+  summary=$(sed -n '1,/^[^/]/s|^// \{0,1\}||p' "$1" | tr '\n' ' ' | sed 's/ *$//')
+  echo "${summary:-(the file has no opening comment)}"
 }
-# Three significant figures, without an exponent.
-figure() {
-  awk -v v="$1" 'BEGIN { printf (v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : "%.2f"), v }'
+# The median of every benchmark from the JSON report, one line each: name, real time, CPU time,
+# time unit and the benchmark's own counters, separated by tabs; figures without an exponent.
+medians() {
+  awk '
+    function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    function figure(v) { v += 0; return sprintf(v >= 100 ? "%.0f" : v >= 10 ? "%.1f" : v >= 1 ? "%.2f" : "%.2g", v) }
+    function counter(key, v) {
+      if (key == "bytes_per_second") return figure(v / 1e6) " MB/s"
+      if (key == "items_per_second") return figure(v) " items/s"
+      return key "=" figure(v)
+    }
+    /^    \{/ { name = ""; median = 0; real = cpu = unit = counters = ""; next }
+    /"run_name":/ { name = value($0); next }
+    /"aggregate_name": "median"/ { median = 1; next }
+    /"real_time":/ { real = value($0); next }
+    /"cpu_time":/ { cpu = value($0); next }
+    /"time_unit":/ { unit = value($0); next }
+    /^      "[A-Za-z_]+": [-0-9.e+]+,?$/ {
+      key = $1; gsub(/[":]/, "", key)
+      if (key !~ /^(family_index|per_family_instance_index|repetitions|repetition_index|threads|iterations)$/)
+        counters = counters (counters == "" ? "" : ", ") counter(key, value($0))
+      next
+    }
+    /^    \}/ { if (median) printf "%s\t%s\t%s\t%s\t%s\n", name, figure(real), figure(cpu), unit, counters }
+  ' "$1"
 }
 
 lscpu_field() {
@@ -60,13 +84,10 @@ compiler=$(c++ --version | head -n 1)
     "$load_after after (the machine is shared, so other work may slow single runs)"
   echo "- Each time is the median of $repetitions repetitions; one run is one call of the measured work."
   echo
-  echo "| Benchmark | Time per run | CPU time per run | Source |"
-  echo "|---|---:|---:|---|"
-  # CSV rows: name,iterations,real_time,cpu_time,time_unit,...; the name is quoted.
-  grep '_median"' "$results" | tr -d '"' | while IFS=, read -r name _ real cpu unit _; do
-    name=${name%_median}
-    source=$(source_of "${name%%/*}")
-    echo "| $name | $(figure "$real") $unit | $(figure "$cpu") $unit | ${source:-?} |"
+  echo "| Benchmark | Time per run | CPU time per run | Counters | Source |"
+  echo "|---|---:|---:|---|---|"
+  medians "$results" | while IFS=$'\t' read -r name real cpu unit counters; do
+    echo "| $name | $real $unit | $cpu $unit | $counters | $(source_of "$name") |"
   done
   echo
   echo "What each source measures:"
