@@ -68,6 +68,13 @@ check_install() {
   "$prefix/bin/dondon-replay" --out "$scratch" "$scratch/bad.script" 2>/dev/null || status=$?
   rm -rf "$scratch"
   [ "$status" -eq 2 ] || fail "the installed dondon-replay answered a bad script with $status"
+  # The installed window program starts, its libraries found, and says there is no display.
+  local said
+  status=0
+  said=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$prefix/bin/dondon" \
+    2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 1 ] && grep -q 'no display' <<<"$said" ||
+    fail "the installed dondon without a display answered $status: $said"
   echo "installed into $prefix: $(installed_files | wc -w) files in place"
 }
 
