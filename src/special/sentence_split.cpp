@@ -8,8 +8,14 @@
 
 namespace {
 
+constexpr std::string_view kClosingCornerBracket = "\x81\x76";  // "」"
+constexpr std::string_view kClosingSquareBracket = "\x81\x6e";  // "］"
+constexpr std::string_view kClosingParenthesis = "\x81\x6a";    // "）"
+
+// The full-width closing brackets that go with a sentence end right before them.
 bool IsClosingBracket(std::string_view character) {
-  return character == "\x81\x76" || character == "\x81\x6e" || character == "\x81\x6a";  // 」］）
+  return character == kClosingCornerBracket || character == kClosingSquareBracket ||
+         character == kClosingParenthesis;
 }
 
 // Byte index where the line is cut behind its first sentence end, npos when nothing follows it

@@ -45,14 +45,14 @@ std::string AskListingName(Program& program) {
 
 void WriteWordListing(Program& program) {
   screen::Screen& screen = program.screen;
-  const bool confirmed = ConfirmWithEnter(
-      screen, program.keyboard, 420, 220,
-      {{10, "D(^_^)D  ことばのつかいかたをしらべるよ。"},
-       {11, "         いちらんひょうをつくるからね。"},
-       {13, "     　  いちらんひょうは、べつの作文ファイルにします。"},
-       {14, "       　よみこんで見てください。"},
-       {16, "　　　   ほんとうにやりますか。やるならリターンキーをおしてね。"},
-       {17, "　　　   やめるときはべつのキーをおしてください。"}});
+  const bool confirmed =
+      ConfirmWithEnter(screen, program.keyboard, 420, 220,
+                       {{10, "D(^_^)D  ことばのつかいかたをしらべるよ。"},
+                        {11, "         いちらんひょうをつくるからね。"},
+                        {13, "     　  いちらんひょうは、べつの作文ファイルにします。"},
+                        {14, "       　よみこんで見てください。"},
+                        {16, "　　　   ほんとうにやりますか。やるならリターンキーをおしてね。"},
+                        {17, "　　　   やめるときはべつのキーをおしてください。"}});
   screen.Clear();
   if (!confirmed) return;
   screen.Locate(8, 5);
