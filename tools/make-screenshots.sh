@@ -2,10 +2,17 @@
 # Remakes the screenshots docs/screenshots/NAME.png with dondon-replay: every <snap:NAME> of the
 # scripts docs/screenshots/*.script becomes NAME.png. compose.script runs first, on an empty
 # drive A: with one directory, and saves the compositions the other scripts open there.
-#   tools/make-screenshots.sh [BUILD_DIR]     (default: build)
+#   tools/make-screenshots.sh [--compare] [BUILD_DIR]     (default: build)
+# With --compare nothing is written: the pictures made are compared with the committed ones, and
+# the command fails if any differs.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+compare=false
+if [ "${1:-}" = --compare ]; then
+  compare=true
+  shift
+fi
 readonly build=${1:-build}
 readonly shots=docs/screenshots
 
@@ -25,6 +32,7 @@ replay() {
   "$build/dondon-replay" --drive "A=$work/drive" --date 2026-12-20 --out "$work/out/$1" \
     "$shots/$1.script"
 }
+differing=0
 replay compose
 for script in "$shots"/*.script; do
   name=$(basename "$script" .script)
@@ -38,7 +46,18 @@ for script in "$shots"/*.script; do
       echo "make-screenshots: $script did not reach <snap:$snap>" >&2
       exit 1
     }
-    cp "$work/out/$name/$snap.png" "$shots/$snap.png"
-    echo "$shots/$snap.png"
+    if ! $compare; then
+      cp "$work/out/$name/$snap.png" "$shots/$snap.png"
+      echo "$shots/$snap.png"
+    elif cmp -s "$work/out/$name/$snap.png" "$shots/$snap.png"; then
+      echo "same: $shots/$snap.png"
+    else
+      echo "differs: $shots/$snap.png"
+      differing=$((differing + 1))
+    fi
   done
 done
+[ "$differing" -eq 0 ] || {
+  echo "make-screenshots: $differing screenshot(s) differ from the committed ones" >&2
+  exit 1
+}
