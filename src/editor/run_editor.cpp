@@ -2,6 +2,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/key_dispatch.h"
+#include "editor/window_invariants.h"
 #include "editor/window_layout.h"
 #include "files/composition_file.h"
 #include "files/recovery_file.h"
@@ -52,6 +53,7 @@ void RunEditor(Program& program) {
   do {
     StartEditorScreen(program, window);
     while (window.EditorRequest == kKeepReading) {
+      AssertWindowInvariants(program, window);
       program.screen.Locate(window.CursorRow, window.CursorColumn);
       ToggleCursorBar(program, window);
       std::string input = CollectKeyPress(program.keyboard);
