@@ -106,6 +106,8 @@ void DrawTitleScreen(screen::Screen& screen) {
 
 void RunMainMenu(Program& program, std::string& menuChoice, const EditingRun& runEditor) {
   do {
+    // The editor calls the menu with its own screen still shown.
+    program.screen.Clear();
     DrawTitleScreen(program.screen);
     DrawMenu(program.screen);
     menuChoice.clear();

@@ -206,6 +206,29 @@ INSTANTIATE_TEST_SUITE_P(
                     MarkerCase{"LowerCaseLettersDoNothing", {"p", "h"}, 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The editor calls the menu with its screen still shown (Ctrl+T).
+TEST(RunMainMenu, ShowsTheMenuOnACleanScreen) {
+  TestProgram reference;
+  RecordingEditor editor;
+  std::string choice;
+  ASSERT_FALSE(RunMenuOn(reference, editor, {}, choice));
+
+  TestProgram test;
+  test.screen.Locate(2, 5);
+  test.screen.Print("editor text", false);
+  test.screen.FillBox(0, 0, 630, 19, 3);
+  test.screen.FillBox(0, 380, 639, 399, 6);
+  ASSERT_FALSE(RunMenuOn(test, editor, {}, choice));
+  for (int row = 1; row <= screen::kRows; ++row) {
+    EXPECT_EQ(Row(test.screen, row), Row(reference.screen, row)) << row;
+  }
+  for (int y = 0; y < screen::kHeight; ++y) {
+    for (int x = 0; x < screen::kWidth; ++x) {
+      ASSERT_EQ(test.screen.Pixel(0, x, y), reference.screen.Pixel(0, x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST(RunMainMenu, IgnoresEveryOtherKey) {
   TestProgram reference;
   RecordingEditor editor;
