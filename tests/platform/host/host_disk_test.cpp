@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -234,6 +235,41 @@ TEST_F(HostDiskTest, APathNeverLeavesItsDrive) {
   EXPECT_EQ(disk.WriteFile("b:\\../OUTSIDE.TXT", "x", WriteMode::kReplace), kBadFileName);
   EXPECT_EQ(disk.ReadFile("b:\\../outside.txt", bytes), kFileNotFound);
   EXPECT_EQ(ReadHostFile(root_ / "outside.txt"), "outside");
+}
+
+TEST_F(HostDiskTest, NoNameMadeOfTrickyPiecesReachesOutsideTheDrive) {
+  fs::create_directories(root_ / "inner" / "sub");
+  drives_.directories['B'] = root_ / "inner";
+  WriteHostFile(root_ / "outside.txt", "outside");
+  const std::vector<std::string> pieces = {
+      "b:",  "B:", "\\",       "\\",          "..",
+      ".",   "/",  "SUB",      "sub",         "X.TXT",
+      "*",   "?",  "\x83\x5c", "\x82",        std::string(1, '\0'),
+      "a:",  "~",  " ",        "outside.txt", "..\\..",
+      "\xff"};
+  std::mt19937 random(7);
+  HostDisk disk = Disk();
+  int written = 0;
+  for (int round = 0; round < 800; ++round) {
+    std::string name = "b:";
+    const int count = 1 + static_cast<int>(random() % 6);
+    for (int i = 0; i < count; ++i) name += pieces[random() % pieces.size()];
+    std::string bytes;
+    SearchRecord record;
+    disk.ReadFile(name, bytes);
+    disk.FindFirst(name, record);
+    written += disk.WriteFile(name, "x", round % 2 ? WriteMode::kReplace : WriteMode::kCreateNew) ==
+               kDiskOk;
+  }
+  EXPECT_GT(written, 0);  // names that stay inside are written there
+  std::vector<std::string> top;
+  for (const auto& entry : fs::directory_iterator(root_)) {
+    top.push_back(entry.path().filename().string());
+  }
+  std::sort(top.begin(), top.end());
+  EXPECT_EQ(top, (std::vector<std::string>{"inner", "outside.txt"}));
+  EXPECT_EQ(ReadHostFile(root_ / "outside.txt"), "outside");
+  EXPECT_EQ(Leftovers(root_ / "inner"), 0);
 }
 
 TEST_F(HostDiskTest, NewFilesGetTheirNameInUtf8) {
