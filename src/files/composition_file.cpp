@@ -35,7 +35,7 @@ void LoadOrCreateComposition(Program& program) {
       return;
     }
     program.FileName.clear();
-    WriteAt(program.screen, 11, 30, std::string(50, ' '), false);
+    WriteAt(program.screen, 11, 30, std::string(50, ' '), false);  // the message that told why
   }
 }
 

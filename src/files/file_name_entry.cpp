@@ -29,8 +29,6 @@ bool EndsWithCharacter(std::string_view text, char c) {
   return !text.empty() && text.back() == c && !sjis::IsTrailPosition(text, text.size() - 1);
 }
 
-void Disarm(Program& program) { program.ErrorHandlerArmed = false; }
-
 }  // namespace
 
 std::string CompleteFileName(std::string name) {
@@ -83,7 +81,7 @@ void BrowseFiles(Program& program, std::string& name, int& existingFile) {
         return;
       }
       name.clear();
-      Disarm(program);
+      program.ErrorHandlerArmed = false;
       return;
     }
     WriteAt(screen, 2, 5, pattern, false);
@@ -94,5 +92,5 @@ void BrowseFiles(Program& program, std::string& name, int& existingFile) {
     WriteAt(screen, 4, 3, screen::kMenuMarker, true);
     BrowserKeyLoop(program, name, listing, selection, browseFlag);
   }
-  Disarm(program);
+  program.ErrorHandlerArmed = false;
 }
