@@ -1,7 +1,5 @@
 #include "commands/function_keys.h"
 
-#include <string_view>
-
 #include "analysis/kanji_analysis.h"
 #include "analysis/paragraph_statistics.h"
 #include "analysis/sentence_ending_check.h"
@@ -39,10 +37,11 @@ void RestartAfter(EditorWindow& window, int redrawFrom) {
   window.EditorRequest = kRestartScreen;
 }
 
-// F7: the window line under the cursor, without the paragraph mark and what follows it.
+// F7: the window line under the cursor, without the paragraph mark and what follows it. The
+// mark is taken from where the layout put it: the bytes of text such as "ユU" also read as the
+// mark, and cutting there would leave half a character in the clipboard.
 void CopyLine(Program& program, const EditorWindow& window) {
-  const std::string_view line = window.WindowLines[window.CursorRow - 1];
-  program.Clipboard = line.substr(0, line.find(kParagraphMark));
+  program.Clipboard = WindowLineText(window, window.CursorRow - 1);
 }
 
 // F8: the whole paragraph, however many window lines it covers. A slot past the end of the

@@ -41,22 +41,30 @@ struct Editing {
 
 using Lines = std::vector<std::string>;
 
+// The layout says where it put the mark (MarkColumn, 0 for a line without one).
 TEST(LineCopy, CopiesTheWindowLineWithoutTheMarkAndTheSpacesAfterIt) {
   struct Case {
     const char* name;
     std::string windowLine;
+    int markColumn;
     std::string clipboard;
   };
   const std::string piece(76, 'a');
   const Case cases[] = {
-      {"last_piece", Sjis("ねこ") + kParagraphMark + std::string(72, ' '), Sjis("ねこ")},
-      {"piece_before_the_last", piece, piece},
-      {"line_showing_nothing", "", ""},
-      {"mark_alone", kParagraphMark + std::string(76, ' '), ""},
+      {"last_piece", Sjis("ねこ") + kParagraphMark + std::string(72, ' '), 5, Sjis("ねこ")},
+      {"piece_before_the_last", piece, 0, piece},
+      {"line_showing_nothing", "", 0, ""},
+      {"mark_alone", kParagraphMark + std::string(76, ' '), 1, ""},
+      // ユ is 0x83 0x86: with the U after it the text holds the mark's bytes 0x86 0x55.
+      {"text_holding_the_mark_bytes", Sjis("ユU") + kParagraphMark + std::string(71, ' '), 4,
+       Sjis("ユU")},
+      {"piece_holding_the_mark_bytes", Sjis("ユU") + std::string(73, 'a'), 0,
+       Sjis("ユU") + std::string(73, 'a')},
   };
   for (const Case& c : cases) {
     Editing editing({"x"}, 1);
     editing.window.WindowLines[2] = c.windowLine;
+    editing.window.MarkColumn[2] = c.markColumn;
     editing.Press(7);
     EXPECT_EQ(editing.test.program.Clipboard, c.clipboard) << c.name;
     EXPECT_EQ(editing.window.RedrawFrom, 0) << c.name;
