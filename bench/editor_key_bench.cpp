@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -87,19 +88,31 @@ struct FullEditor {
   }
 };
 
+double Percentile(std::vector<double>& values, int percent) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() * percent / 100];
+}
+
+// Wall time and processor time of every key: on a busy machine the wall time's tail shows the
+// other work, the processor time the key's own.
 void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, bool rasterise = true) {
   FullEditor editor;
-  std::vector<double> micros;
+  std::vector<double> wall;
+  std::vector<double> processor;
   std::size_t next = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t startTicks = std::clock();
     editor.Key(keys[next++ % keys.size()], rasterise);
-    const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
-    micros.push_back(took.count());
+    processor.push_back(1e6 * static_cast<double>(std::clock() - startTicks) / CLOCKS_PER_SEC);
+    wall.push_back(
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+            .count());
   }
-  std::sort(micros.begin(), micros.end());
-  state.counters["median_us"] = micros[micros.size() / 2];
-  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+  state.counters["median_us"] = Percentile(wall, 50);
+  state.counters["p99_us"] = Percentile(wall, 99);
+  state.counters["cpu_median_us"] = Percentile(processor, 50);
+  state.counters["cpu_p99_us"] = Percentile(processor, 99);
 }
 
 void BM_TypeAndBackspace(benchmark::State& state) {
