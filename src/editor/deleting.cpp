@@ -8,14 +8,22 @@
 
 namespace {
 
-// Slot `slot + 1` is appended to `slot` and removed from the document. Refused when the first
-// ends with a lone lead byte that the second would glue to.
-bool JoinWithNext(Document& document, int slot) {
-  std::string& text = document.TextBuffer[slot];
-  if (EndsWithLoneLead(text) && !document.TextBuffer[slot + 1].empty()) return false;
-  text += document.TextBuffer[slot + 1];
+// Appending slot `slot + 1` to `slot` would glue it to a lone lead byte that ends `slot`.
+bool JoinGlues(const Document& document, int slot) {
+  return EndsWithLoneLead(document.TextBuffer[slot]) && !document.TextBuffer[slot + 1].empty();
+}
+
+// Slot `slot + 1` is appended to `slot` and removed from the document.
+void JoinWithNext(Document& document, int slot) {
+  document.TextBuffer[slot] += document.TextBuffer[slot + 1];
   RemoveParagraph(document, slot + 1);
-  return true;
+}
+
+// Joins as above and puts the cursor at the join, as the window now shows it.
+void JoinAtCursor(Document& document, EditorWindow& window, int slot) {
+  const std::size_t join = document.TextBuffer[slot].size();
+  JoinWithNext(document, slot);
+  PlaceCursorAt(document, window, slot, join);
 }
 
 // Removes the character that ends at byte `offset` of the paragraph in `slot`; its length.
@@ -33,12 +41,10 @@ bool BackspaceAtWindowTop(Document& document, EditorWindow& window) {
     if (slot == 1) return true;
     // The window starts with the previous paragraph's last piece, the cursor at the join.
     const int previous = slot - 1;
-    const int lastPiece = PieceCount(document.TextBuffer[previous], window.LineWidth);
-    const std::size_t join = document.TextBuffer[previous].size();
-    if (!JoinWithNext(document, previous)) return false;
+    if (JoinGlues(document, previous)) return false;
     window.WindowLineSource[1] = previous;
-    window.TopPiece = lastPiece;
-    PlaceCursorAt(document, window, previous, join);
+    window.TopPiece = PieceCount(document.TextBuffer[previous], window.LineWidth);
+    JoinAtCursor(document, window, previous);
     return true;
   }
   if (window.TopPiece >= 2) {
@@ -61,9 +67,8 @@ bool BackspaceAtLineStart(Document& document, EditorWindow& window) {
   const int aboveSlot = window.WindowLineSource[above];
   if (window.MarkColumn[above] > 0) {
     // The line above ends the previous paragraph: the two are joined where its mark stood.
-    const std::size_t join = document.TextBuffer[aboveSlot].size();
-    if (!JoinWithNext(document, aboveSlot)) return false;
-    PlaceCursorAt(document, window, aboveSlot, join);
+    if (JoinGlues(document, aboveSlot)) return false;
+    JoinAtCursor(document, window, aboveSlot);
     return true;
   }
   // An earlier piece of the same paragraph: its last character goes, the mark stays put.
@@ -107,7 +112,8 @@ bool DeleteAtCursor(Document& document, EditorWindow& window) {
   if (static_cast<std::size_t>(column) > end) return true;
   if (column == mark) {
     if (slot == document.LineCount) return true;
-    if (!JoinWithNext(document, slot)) return false;
+    if (JoinGlues(document, slot)) return false;
+    JoinWithNext(document, slot);
   } else {
     std::string& text = document.TextBuffer[slot];
     const std::size_t offset = ParagraphOffset(window, column);
