@@ -57,8 +57,8 @@ CompositionLines ParseComposition(std::string_view bytes) {
     }
     const char byte = bytes[i++];
     if (byte == kEndOfFile) break;
+    if (byte == kNul) continue;  // dropped as if it were not there: it begins no line
     lineStarted = true;
-    if (byte == kNul) continue;
     if (byte == kLineFeed) {
       line += byte;
       afterLoneLineFeed = true;

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CR alone ends a line", "ab\rcd\r", {"ab", "cd"}},
         ReadCase{"CR takes only one LF", "ab\r\n\ncd\r\n", {"ab", "\ncd"}},
         ReadCase{"NUL bytes dropped", "a\0b\r\0\nc\0"s, {"ab", "c"}},
-        ReadCase{"only NUL bytes", "\0\0"s, {""}},
+        ReadCase{"only NUL bytes", "\0\0"s, {}},
+        ReadCase{"NUL bytes after the last line end", "ab\r\n\0\0\x1a"s, {"ab"}},
         ReadCase{"lone lead byte before CR", "a\x82\r\nb\r\n", {"a\x82", "b"}},
         ReadCase{
             "invalid Shift-JIS kept byte for byte", "\xff\xfe\x80\xa0\r\n", {"\xff\xfe\x80\xa0"}},
