@@ -57,8 +57,9 @@ std::optional<std::string> FindParagraphViolation(const Document& document,
         return LineOfSlot(line, slot) + " carries the paragraph mark, yet window line " +
                std::to_string(line + 1) + " continues the paragraph";
       }
-      if (FindMark(rest) != std::string_view::npos ||
-          FindMark(shown.substr(rest.size() + kMark.size())) != std::string_view::npos) {
+      // The text itself may hold the mark's character (a loaded file can): only what follows
+      // the mark is searched.
+      if (FindMark(shown.substr(rest.size() + kMark.size())) != std::string_view::npos) {
         return LineOfSlot(line, slot) + " carries the paragraph mark more than once";
       }
       if (const int markColumn = static_cast<int>(rest.size()) + 1;
@@ -68,7 +69,8 @@ std::optional<std::string> FindParagraphViolation(const Document& document,
       }
       return std::nullopt;
     }
-    if (const std::size_t mark = FindMark(shown); mark != std::string_view::npos) {
+    if (const std::size_t mark = FindMark(shown);
+        mark != std::string_view::npos && !rest.starts_with(shown)) {
       return LineOfSlot(line, slot) + " holds " + Quoted(shown.substr(0, mark)) +
              " before the paragraph mark where the slot goes on with " + Quoted(rest);
     }

@@ -11,7 +11,8 @@
 // - from line to line the slot (`WindowLineSource`) never decreases, and the lines of one slot
 //   are consecutive;
 // - the `ParagraphMark`, found on character boundaries, stands once, on the last piece of a
-//   paragraph only (line 16 may leave it below the window), where `MarkColumn` says;
+//   paragraph only (line 16 may leave it below the window), where `MarkColumn` says; the
+//   paragraph's own text may hold the mark's character;
 // - `HeadText` (top paragraph), the lines up to the mark and `TailText` (paragraph of line 16
 //   without its mark) join to exactly the slot's text; `HeadText` is empty while `TopPiece` is
 //   1 or less.

@@ -154,6 +154,14 @@ const SceneCase kSound[] = {
     {"empty lines after the last slot (source 0)", [] { return SceneAtTheLastSlot(0); }, nullptr},
     {"empty lines after the last slot (source past it)",
      [] { return SceneAtTheLastSlot(kLastSlot + 1); }, nullptr},
+    {"the mark's character inside the stored text, as a loaded file can hold it",
+     [] {
+       Scene scene = BaseScene();
+       scene.document.TextBuffer[3] = "x" + kMark + "yz";
+       scene.ShowEnd(4, 3, scene.document.TextBuffer[3]);
+       return scene;
+     },
+     nullptr},
 };
 
 // Windows that break one rule.
@@ -216,14 +224,6 @@ const SceneCase kBroken[] = {
        return scene;
      },
      "window line 4 (slot 3) carries the paragraph mark more than once"},
-    {"the mark inside the stored text",
-     [] {
-       Scene scene = BaseScene();
-       scene.document.TextBuffer[3] = "x" + kMark + "yz";
-       scene.ShowEnd(4, 3, scene.document.TextBuffer[3]);
-       return scene;
-     },
-     "carries the paragraph mark more than once"},
     {"a byte search's mark in \"≧U\"",
      [] {
        Scene scene = BaseScene();
