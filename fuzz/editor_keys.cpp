@@ -1,0 +1,230 @@
+// Any keys, bursts among them, on any starting text, window width and cursor: after every key
+// the window keeps its rules, LineCount stays within the buffer, no text lies where it would not
+// be saved, and the text changes only as the key allows: typing only adds what was typed,
+// Backspace and Delete take one character or join two paragraphs, Enter splits one, the
+// clipboard keys copy, cut and paste whole paragraphs, the analyses, the word count and the
+// print settings leave the text alone, and every other key only moves.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "editor/char_width_map.h"
+#include "editor/editor_window.h"
+#include "editor/key_dispatch.h"
+#include "editor/window_invariants.h"
+#include "editor/window_layout.h"
+#include "fuzz_input.h"
+#include "support/test_program.h"
+#include "support/text_changes.h"
+
+namespace {
+
+using testing_support::AllText;
+
+// From kScreen on, the kinds whose whole list of slots is known after the key.
+enum class KeyKind { kText, kRemoving, kEnter, kMove, kScreen, kCopyLine, kCopy, kCut, kPaste };
+
+constexpr char kF1Code = 59;
+
+// What the editor takes the collected input for.
+KeyKind KindOf(const std::string& input) {
+  if (static_cast<unsigned char>(input.front()) >= 32) return KeyKind::kText;
+  if (input.size() == 2 && input[0] == '\0' && input[1] >= kF1Code && input[1] <= kF1Code + 9) {
+    switch (input[1] - kF1Code + 1) {
+      case 7:
+        return KeyKind::kCopyLine;
+      case 8:
+        return KeyKind::kCopy;
+      case 9:
+        return KeyKind::kCut;
+      case 10:
+        return KeyKind::kPaste;
+      default:
+        return KeyKind::kScreen;
+    }
+  }
+  if (input.size() >= 2 && input[0] == '\0' && input[1] >= kF1Code && input[1] <= kF1Code + 9) {
+    return KeyKind::kMove;  // a burst led by a function key runs no command
+  }
+  if (input == std::string("\0S", 2) || input.back() == '\b') return KeyKind::kRemoving;
+  if (input.back() == '\r') return KeyKind::kEnter;
+  return KeyKind::kMove;
+}
+
+// F1, Esc and Ctrl+T hand the run to the closing dialogue, the special menu or the main menu,
+// which end it or rewrite the whole text: they have fuzz targets of their own.
+bool LeavesTheEditor(const std::string& input) {
+  if (static_cast<unsigned char>(input.front()) >= 32) return false;
+  return input == std::string("\0;", 2) || input.back() == '\x1b' || input.back() == '\x14';
+}
+
+[[noreturn]] void Fail(const std::string& what, const std::string& input) {
+  std::fprintf(stderr, "editor keys: %s after the input of %zu bytes:", what.c_str(), input.size());
+  for (const char byte : input) std::fprintf(stderr, " %02x", static_cast<unsigned char>(byte));
+  std::fprintf(stderr, "\n");
+  std::abort();
+}
+
+std::vector<std::string> Slots(const Document& document) {
+  return {document.TextBuffer.begin() + 1, document.TextBuffer.begin() + 1 + document.LineCount};
+}
+
+// The editor screen started again from the top of the text, as an editing run does after the
+// analyses, the word count and printing.
+void RestartWindow(const Document& document, EditorWindow& window) {
+  const int width = window.LineWidth;
+  const int perPage = window.LinesPerPage;
+  const std::string word = window.SearchWord;
+  window = EditorWindow{};
+  window.LineWidth = width;
+  window.LinesPerPage = perPage;
+  window.SearchWord = word;
+  window.WindowLineSource[1] = 1;
+  LayoutWindow(document, window);
+}
+
+void CheckWindow(const Document& document, const EditorWindow& window, const std::string& input) {
+  if (const auto violation = FindInvariantViolation(document, window)) Fail(*violation, input);
+  EditorWindow fresh = window;
+  LayoutWindow(document, fresh);
+  for (int line = 1; line <= kWindowLineCount; ++line) {
+    if (fresh.WindowLines[line] != window.WindowLines[line] ||
+        fresh.WindowLineSource[line] != window.WindowLineSource[line]) {
+      Fail("window line " + std::to_string(line) + " is not what the layout gives", input);
+    }
+  }
+  const int row = window.CursorRow;
+  const int column = window.CursorColumn;
+  if (row < 2 || row > kWindowLineCount + 1 || column < 1 || column > 80) {
+    Fail("cursor off the window", input);
+  }
+  if (column != window.MarkColumn[row - 1] + 1 &&
+      OnSecondByte(WindowLineMap(window, row - 1), column)) {
+    Fail("cursor on a second byte", input);
+  }
+}
+
+void CheckDocument(const Document& document, const std::string& input) {
+  if (document.LineCount < 0 || document.LineCount > kLastSlot) Fail("LineCount out", input);
+  if (!document.TextBuffer[0].empty()) Fail("slot 0 holds text", input);
+  for (int slot = document.LineCount + 1; slot <= kLastSlot; ++slot) {
+    if (!document.TextBuffer[slot].empty()) Fail("text after LineCount, never saved", input);
+  }
+}
+
+struct Before {
+  Document document;
+  std::string clipboard;
+  int paragraph;         // the cursor's slot
+  std::string lineText;  // the cursor's window line up to the mark
+};
+
+void CheckChange(KeyKind kind, const Before& before, const Program& after,
+                 const std::string& input) {
+  const std::string was = AllText(before.document);
+  const std::string is = AllText(after);
+  const bool inDocument = before.paragraph >= 1 && before.paragraph <= before.document.LineCount;
+  std::vector<std::string> expected = Slots(before.document);
+  std::string clipboard = before.clipboard;
+  switch (kind) {
+    case KeyKind::kText:
+      if (is != was && !testing_support::IsInsertion(was, is, input)) Fail("typing", input);
+      break;
+    case KeyKind::kRemoving:
+      if (is != was && !testing_support::IsOneCharacterLess(was, is)) Fail("deleting", input);
+      break;
+    case KeyKind::kEnter:
+      if (is != was &&
+          !testing_support::IsInsertion(was, is, std::string(is.size() - was.size(), ' '))) {
+        Fail("Enter", input);
+      }
+      break;
+    case KeyKind::kMove:
+      if (is != was) Fail("a moving key changed the text", input);
+      break;
+    case KeyKind::kScreen:
+      if (Slots(after) != expected) Fail("a screen of its own changed the text", input);
+      break;
+    case KeyKind::kCopyLine:
+      clipboard = before.lineText;
+      break;
+    case KeyKind::kCopy:
+      if (before.paragraph >= 1 && before.paragraph <= kLastSlot) {
+        clipboard = before.document.TextBuffer[before.paragraph];
+      }
+      break;
+    case KeyKind::kCut:
+      if (inDocument) {
+        clipboard = expected[before.paragraph - 1];
+        expected.erase(expected.begin() + before.paragraph - 1);
+      }
+      break;
+    case KeyKind::kPaste:
+      if (inDocument && before.document.LineCount < kLastSlot) {
+        expected.insert(expected.begin() + before.paragraph - 1, before.clipboard);
+      }
+      break;
+  }
+  if (kind >= KeyKind::kScreen && Slots(after) != expected) Fail("clipboard key", input);
+  if (after.Clipboard != clipboard) Fail("the clipboard", input);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  testing_support::TestProgram test;
+  Program& program = test.program;
+  program.FileName = "a:\\SAKU.TXT";
+  program.Clipboard = fuzzing::Text(data, 4);
+  if (data.ConsumeIntegralInRange(0, 15) == 0) {
+    program.LineCount = kLastSlot;  // a full buffer
+    for (int slot = 1; slot <= kLastSlot; ++slot) program.TextBuffer[slot] = fuzzing::Text(data, 1);
+  } else {
+    const int paragraphs = data.ConsumeIntegralInRange(0, 40);
+    for (int slot = 1; slot <= paragraphs; ++slot) {
+      program.TextBuffer[slot] = fuzzing::Text(data, data.ConsumeBool() ? 200 : 30);
+    }
+    program.LineCount = std::max(1, paragraphs + data.ConsumeIntegralInRange(0, 4));
+  }
+  EditorWindow window;
+  constexpr int kWidths[] = {76, 76, 40, 9, 2, 1};
+  window.LineWidth = kWidths[data.ConsumeIntegralInRange(0, 5)];
+  window.SearchWord = fuzzing::Text(data, 2);
+  window.WindowLineSource[1] = data.ConsumeIntegralInRange(1, program.LineCount);
+  window.TopPiece = data.ConsumeIntegralInRange(0, 3);
+  LayoutWindow(program, window);
+  window.CursorRow = data.ConsumeIntegralInRange(2, kWindowLineCount + 1);
+  window.CursorColumn = data.ConsumeIntegralInRange(1, window.LineWidth);
+  // The key loop never leaves the cursor on a second byte; start as it would.
+  if (OnSecondByte(WindowLineMap(window, window.CursorRow - 1), window.CursorColumn) &&
+      window.CursorColumn != window.MarkColumn[window.CursorRow - 1] + 1) {
+    --window.CursorColumn;
+  }
+  CheckWindow(program, window, "");
+
+  for (int keys = 0; keys < 400 && data.remaining_bytes() > 0; ++keys) {
+    test.keyboard.Push(fuzzing::KeyRead(data));
+  }
+  try {
+    for (;;) {
+      std::string input = CollectKeyPress(test.keyboard);
+      if (LeavesTheEditor(input)) continue;
+      const KeyKind kind = KindOf(input);
+      const int line = window.CursorRow - 1;
+      const Before before{program, program.Clipboard, window.WindowLineSource[line],
+                          std::string(WindowLineText(window, line))};
+      const std::string pressed = input;
+      HandleKeyPress(program, window, input);
+      if (window.EditorRequest == kRestartScreen) RestartWindow(program, window);
+      CheckDocument(program, pressed);
+      CheckWindow(program, window, pressed);
+      CheckChange(kind, before, program, pressed);
+    }
+  } catch (const platform::InputClosed&) {
+    // the keys ran out, in the editor or in a screen it opened
+  }
+  return 0;
+}
