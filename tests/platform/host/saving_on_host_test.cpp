@@ -1,0 +1,226 @@
+// The program's file work on real host directories that fail under it: a full file system, a
+// read-only one, and directories that vanish between the listing and the opening. The program
+// goes on, tells the child, keeps the composition in memory, and leaves no file half-written.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "files/close_composition.h"
+#include "files/composition_file.h"
+#include "files/composition_format.h"
+#include "platform/host/host_clock.h"
+#include "platform/host/host_disk.h"
+#include "platform/printer.h"
+#include "shell/run_time_error.h"
+#include "special/special_operations.h"
+#include "support/sjis_text.h"
+#include "support/telling_keyboard.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Sjis;
+
+const std::string kEnter = "\r";
+const std::string kDown = std::string("\0P", 2);
+const std::string kOld = "old\r\n\x1a";
+
+std::string ReadHostFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void WriteHostFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names in a host directory.
+std::vector<std::string> Names(const fs::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class SavingOnHostTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/dondon-faults-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root_ = pattern;
+    drives_.directories['A'] = root_;
+    disk_ = platform::HostDisk(drives_);
+  }
+  void TearDown() override {
+    if (mounted_) umount(small_.c_str());
+    fs::remove_all(root_);
+  }
+
+  // A file system of `size` over the directory SMALL of drive A, or a skip where mounting is
+  // not allowed.
+  bool MountSmall(const char* options) {
+    small_ = root_ / "small";
+    fs::create_directories(small_);
+    if (mount("tmpfs", small_.c_str(), "tmpfs", 0, options) != 0) {
+      skipReason_ = std::string("cannot mount a small file system here (") + std::strerror(errno) +
+                    "): a real full or read-only disk needs one";
+      return false;
+    }
+    mounted_ = true;
+    return true;
+  }
+  bool RemountReadOnly() {
+    return mount("tmpfs", small_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=16k") == 0;
+  }
+
+  // A long composition: 400 paragraphs of about 200 bytes, each using the word 晴れ.
+  void OpenLongComposition(const std::string& name) {
+    program_.FileName = name;
+    for (int slot = 1; slot <= 400; ++slot) {
+      std::string text = Sjis("きょうは晴れ。");
+      while (text.size() < 200) text += Sjis("あしたもがんばる。");
+      program_.TextBuffer[static_cast<std::size_t>(slot)] = text;
+    }
+    program_.LineCount = 401;
+    before_ = program_;
+  }
+
+  // Runs `work` with `keys`; false when the program ended on an error.
+  bool Run(const std::vector<std::string>& keys, const std::function<void(Program&)>& work) {
+    keyboard_.Give(keys);
+    try {
+      work(program_);
+    } catch (const platform::InputClosed&) {
+    } catch (const ProgramEnded&) {
+      return false;
+    }
+    return true;
+  }
+  void ExpectCompositionKept() const {
+    EXPECT_EQ(program_.LineCount, before_.LineCount);
+    EXPECT_TRUE(program_.TextBuffer == before_.TextBuffer) << "the composition in memory changed";
+  }
+
+  fs::path root_;
+  fs::path small_;
+  bool mounted_ = false;
+  std::string skipReason_;
+  platform::DriveMap drives_;
+  screen::Screen screen_;
+  testing_support::TellingKeyboard keyboard_{screen_, {}};
+  platform::HostDisk disk_{drives_};
+  platform::Printer printer_;
+  platform::HostClock clock_;
+  Program program_{screen_, keyboard_, disk_, printer_, clock_};
+  Document before_;
+};
+
+void Close(Program& program) {
+  EditorWindow window;
+  CloseComposition(program, window);
+}
+
+TEST_F(SavingOnHostTest, AFullDiskKeepsTheOldFileAndTheComposition) {
+  if (!MountSmall("size=16k")) GTEST_SKIP() << skipReason_;
+  WriteHostFile(small_ / "SAKU.TXT", kOld);
+  OpenLongComposition("a:\\SMALL\\SAKU.TXT");
+
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    std::function<void(Program&)> work;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"saving", {"1", " ", "4"}, Close, "ディスクがいっぱいです。"},
+      {"saving under a new name",
+       {"2", "a:\\SMALL\\NEU.TXT", kEnter, " ", "4"},
+       Close,
+       "ディスクがいっぱいです。"},
+      {"the word listing",
+       {kEnter, Sjis("晴れ"), kEnter, "a:\\SMALL\\LIST.TXT", kEnter, " "},
+       WriteWordListing,
+       "いちらんひょうのファイルがかけなかったよ。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Run(c.keys, c.work)) << "the program ended";
+    EXPECT_NE(keyboard_.toldOn.find(Sjis(c.told)), std::string::npos)
+        << sjis::ToUtf8(keyboard_.toldOn);
+    ExpectCompositionKept();
+    EXPECT_EQ(program_.FileName, "a:\\SMALL\\SAKU.TXT");
+    EXPECT_EQ(ReadHostFile(small_ / "SAKU.TXT"), kOld);
+    EXPECT_EQ(Names(small_), std::vector<std::string>{"SAKU.TXT"}) << "a file was left behind";
+  }
+}
+
+TEST_F(SavingOnHostTest, AReadOnlyDiskKeepsTheOldFileAndTheComposition) {
+  // Permission bits do not stop root, so the disk is a file system mounted read-only.
+  if (!MountSmall("size=16k")) GTEST_SKIP() << skipReason_;
+  WriteHostFile(small_ / "SAKU.TXT", kOld);
+  ASSERT_TRUE(RemountReadOnly()) << std::strerror(errno);
+  OpenLongComposition("a:\\SMALL\\SAKU.TXT");
+  for (const auto& keys : {std::vector<std::string>{"1", " ", "4"},
+                           std::vector<std::string>{"2", "a:\\SMALL\\NEU.TXT", kEnter, " ", "4"}}) {
+    ASSERT_TRUE(Run(keys, Close)) << "the program ended";
+    EXPECT_TRUE(keyboard_.told);
+    EXPECT_NE(keyboard_.toldOn.find(Sjis("かきこみができないディスクです。")), std::string::npos)
+        << sjis::ToUtf8(keyboard_.toldOn);
+    ExpectCompositionKept();
+    EXPECT_EQ(ReadHostFile(small_ / "SAKU.TXT"), kOld);
+    EXPECT_EQ(Names(small_), std::vector<std::string>{"SAKU.TXT"});
+  }
+}
+
+TEST_F(SavingOnHostTest, WhatVanishesBetweenTheListingAndTheOpeningIsToldAndNothingIsLoaded) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& root)> vanish;
+  };
+  const Case cases[] = {
+      {"the file", [](const fs::path& root) { fs::remove(root / "sub" / "SAKU.TXT"); }},
+      {"its directory", [](const fs::path& root) { fs::remove_all(root / "sub"); }},
+      {"the drive's whole directory", [](const fs::path& root) { fs::remove_all(root); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(root_ / "sub");
+    WriteHostFile(root_ / "sub" / "SAKU.TXT", "text\r\n\x1a");
+    program_.FileName.clear();
+    static_cast<Document&>(program_) = Document{};
+    before_ = program_;
+    // The listing shows ".", ".." and SAKU.TXT; before the Enter that picks the file, it goes.
+    const std::vector<std::string> keys = {"a:\\SUB\\", kEnter, kDown, kDown, kEnter, " "};
+    keyboard_.Give(keys);
+    keyboard_.beforeKey = [&](int key) {
+      if (key == 4) c.vanish(root_);
+    };
+    bool ended = false;
+    try {
+      LoadOrCreateComposition(program_);
+      FAIL() << "a composition was opened";
+    } catch (const platform::InputClosed&) {
+    } catch (const ProgramEnded&) {
+      ended = true;
+    }
+    EXPECT_FALSE(ended) << "the program ended";
+    EXPECT_TRUE(keyboard_.told);
+    ExpectCompositionKept();
+    fs::create_directories(root_);
+  }
+}
+
+}  // namespace
