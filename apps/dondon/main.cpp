@@ -11,6 +11,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/host/printer/host_printer.h"
+#include "platform/host/termination_signals.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_window.h"
@@ -33,6 +34,10 @@ int WindowScale() {
 }
 
 int Run() {
+  // SIGTERM, SIGINT and SIGHUP end the program as closing the window does, so that an open
+  // composition is kept; SDL is told to leave them alone.
+  platform::CatchTerminationSignals();
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::string error;
   const auto window = platform::SdlWindow::Open(WindowScale(), error);
   if (window == nullptr) {
@@ -41,7 +46,8 @@ int Run() {
   }
   screen::Screen screen;
   platform::SdlBell bell;
-  platform::SdlKeyboard keyboard(screen, *window, bell);
+  platform::SdlKeyboard windowKeys(screen, *window, bell);
+  platform::SignalWatchingKeyboard keyboard(windowKeys);
   const platform::DriveMap drives = platform::HostDriveMap();
   platform::HostDisk disk(drives);
   const std::filesystem::path* driveA = drives.Find('A');

@@ -1,0 +1,30 @@
+// Termination signals (SIGTERM, SIGINT, SIGHUP) turned into the ordinary end of the program, so
+// that an open composition is kept before the process goes.
+#pragma once
+
+#include <string>
+
+#include "platform/keyboard.h"
+
+namespace platform {
+
+// From now on each of the three signals is only noted when it comes; a second one of the same
+// kind ends the process at once, as it would have without this.
+void CatchTerminationSignals();
+
+// True once one of them came.
+bool TerminationRequested();
+
+// A keyboard that ends the program with InputClosed, as a closed window does, at the first read
+// after a termination signal came, and reads `keys` until then.
+class SignalWatchingKeyboard : public Keyboard {
+ public:
+  explicit SignalWatchingKeyboard(Keyboard& keys) : keys_(keys) {}
+
+  std::string ReadKey() override;
+
+ private:
+  Keyboard& keys_;
+};
+
+}  // namespace platform
