@@ -21,6 +21,11 @@ endforeach()
 add_custom_target(dondon-man ALL DEPENDS ${DONDON_MAN_FILES})
 install(FILES ${DONDON_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The user guide in Japanese, with its screenshots.
+install(FILES docs/guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY docs/screenshots/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/screenshots
+  FILES_MATCHING PATTERN "*.png")
+
 # The desktop entry, the icons drawn by tools/make-icon and the AppStream metainfo belong to
 # the window program.
 if(DONDON_BUILD_WINDOW)

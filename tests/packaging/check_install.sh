@@ -38,6 +38,7 @@ installed_files() {
   echo bin/dondon bin/dondon-replay
   echo share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
   echo share/man/man1/dondon.1.gz share/man/man1/dondon-replay.1.gz
+  echo share/doc/dondon/guide.md share/doc/dondon/screenshots/title.png
   for size in 48 128 256; do echo share/icons/hicolor/${size}x${size}/apps/$APP_ID.png; done
 }
 
