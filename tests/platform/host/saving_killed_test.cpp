@@ -91,6 +91,15 @@ TEST(SavingKilledTest, TheFileIsAlwaysTheWholeOldOrTheWholeNewComposition) {
     ASSERT_TRUE(now == firstBytes || now == secondBytes)
         << "round " << round << ": the file holds " << now.size() << " bytes of neither";
     seenNew += now == secondBytes;
+    // A save killed midway leaves its hidden temporary file; the browser never shows it.
+    platform::HostDisk disk(drives);
+    platform::SearchRecord record;
+    for (int code = disk.FindFirst("a:\\*.*", record); code == platform::kDiskOk;
+         code = disk.FindNext(record)) {
+      if ((record.found.attribute & platform::kHidden) == 0) {
+        ASSERT_EQ(record.found.name, "SAKU.TXT") << "round " << round;
+      }
+    }
     for (const auto& entry : fs::directory_iterator(root)) {
       if (entry.path().filename() != "SAKU.TXT") {
         ++killedMidSave;
