@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files/composition_file.h"
-#include "support/test_program.h"
+#include "fresh_ports.h"
 
 namespace {
 
@@ -67,12 +67,12 @@ void Fail(const char* what) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  testing_support::TestProgram test;
-  Program& program = test.program;
+  fuzzing::Ports& ports = fuzzing::NewPorts();
+  Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
   program.LineCount = 7;
   program.FileName = "a:\\IN.TXT";
-  test.disk.files[program.FileName] = bytes;
-  test.keyboard.Push("x");  // for the prompt after a refusal
+  ports.disk.files[program.FileName] = bytes;
+  ports.keyboard.Push("x");  // for the prompt after a refusal
 
   const std::optional<std::string> expected = ExpectedSave(bytes);
   const bool read = ReadComposition(program);
@@ -86,6 +86,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!program.TextBuffer[0].empty()) Fail("slot 0 holds text");
   if (SaveComposition(program, "a:\\OUT.TXT") != platform::kDiskOk) Fail("the save failed");
-  if (test.disk.files["a:\\OUT.TXT"] != *expected) Fail("saved bytes differ from the rules");
+  if (ports.disk.files["a:\\OUT.TXT"] != *expected) Fail("saved bytes differ from the rules");
   return 0;
 }

@@ -15,8 +15,8 @@
 #include "editor/key_dispatch.h"
 #include "editor/window_invariants.h"
 #include "editor/window_layout.h"
+#include "fresh_ports.h"
 #include "fuzz_input.h"
-#include "support/test_program.h"
 #include "support/text_changes.h"
 
 namespace {
@@ -175,8 +175,8 @@ void CheckChange(KeyKind kind, const Before& before, const Program& after,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  testing_support::TestProgram test;
-  Program& program = test.program;
+  fuzzing::Ports& ports = fuzzing::NewPorts();
+  Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
   program.FileName = "a:\\SAKU.TXT";
   program.Clipboard = fuzzing::Text(data, 4);
   if (data.ConsumeIntegralInRange(0, 15) == 0) {
@@ -206,11 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   CheckWindow(program, window, "");
 
   for (int keys = 0; keys < 400 && data.remaining_bytes() > 0; ++keys) {
-    test.keyboard.Push(fuzzing::KeyRead(data));
+    ports.keyboard.Push(fuzzing::KeyRead(data));
   }
   try {
     for (;;) {
-      std::string input = CollectKeyPress(test.keyboard);
+      std::string input = CollectKeyPress(ports.keyboard);
       if (LeavesTheEditor(input)) continue;
       const KeyKind kind = KindOf(input);
       const int line = window.CursorRow - 1;

@@ -20,6 +20,7 @@
 #include "commands/word_count.h"
 #include "commands/word_occurrences.h"
 #include "editor/editor_window.h"
+#include "fresh_ports.h"
 #include "fuzz_input.h"
 #include "sjis/sjis.h"
 #include "special/paragraph_sort.h"
@@ -27,7 +28,6 @@
 #include "special/special_menu.h"
 #include "special/word_listing.h"
 #include "special/word_replacement.h"
-#include "support/test_program.h"
 #include "support/text_changes.h"
 
 namespace {
@@ -205,8 +205,8 @@ void RunScreen(Program& program, FuzzedDataProvider& data,
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  testing_support::TestProgram test;
-  Program& program = test.program;
+  fuzzing::Ports& ports = fuzzing::NewPorts();
+  Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
   program.FileName = "a:\\SAKU.TXT";
   const bool full = data.ConsumeIntegralInRange(0, 15) == 0;
   const int lines =
@@ -232,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       CheckAnalyses(program, fuzzing::Word(data, 2));
       break;
     default:
-      RunScreen(program, data, test.keyboard);
+      RunScreen(program, data, ports.keyboard);
       break;
   }
   CheckDocument(program);
