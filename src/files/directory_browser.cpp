@@ -184,7 +184,8 @@ void BrowserKeyLoop(Program& program, std::string& directoryPart, const Director
           WriteAt(screen, r, 1, std::string(17, ' '), true);
         directoryPart.clear();
         WriteAt(screen, 10, 22, std::string(50, ' '), false);
-        WriteAt(screen, 19, 1, std::string(52, ' '), true);
+        // Without a line end: one on row 19 would scroll the pattern and the name box up.
+        WriteAt(screen, 19, 1, std::string(52, ' '), false);
         WriteAt(screen, 2, 5, std::string(75, ' '), false);
         browseFlag = 0;
         return;

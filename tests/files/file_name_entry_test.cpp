@@ -172,7 +172,9 @@ TEST_F(FileNameEntryTest, WithoutAnExistingFileWantedAKnownNameShowsTheBrowser) 
 
 TEST_F(FileNameEntryTest, EscClearsTheListAndAsksAgain) {
   EXPECT_FALSE(Enter(1, {"a:", kEnter, kEsc}));
-  for (int row = 2; row <= 15; ++row) EXPECT_EQ(RowSpan(row, 1, 17), "") << row;
+  // Nothing of the listing is left anywhere, and the name box keeps its rows.
+  for (int row = 1; row <= 13; ++row) EXPECT_EQ(Row(row), "") << row;
+  EXPECT_EQ(RowFrom(14, 34), Sjis("作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）"));
   EXPECT_EQ(RowFrom(15, 52), "?");
   // The frame stays drawn.
   EXPECT_EQ(screen.Pixel(screen.DrawingPage(), 12, 100), 1);
