@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Types a word through a real Japanese input method into the window program under Xvfb and
 # takes screenshots: the start screen, the new composition, the word being composed (drawn at
-# the cursor) and the word committed. Optional, not part of CI: it needs a large install
-# (ibus, ibus-mozc) and a user other than root with a HOME of its own.
+# the cursor, with the input method's candidate list beside it after a second conversion) and
+# the word committed. Optional, not part of CI: it needs a large install (ibus, ibus-mozc) and
+# a user other than root with a HOME of its own.
 #
 #   sudo bash tools/input-method-check.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
@@ -44,7 +45,7 @@ sleep 1
 import -window root "$out/1-start.png"
 xdotool key Down && sleep 0.3 && xdotool key Return && sleep 1.5
 import -window root "$out/2-new-composition.png"
-xdotool type --delay 150 sakubun && xdotool key space && sleep 1
+xdotool type --delay 150 sakubun && xdotool key space && sleep 0.5 && xdotool key space && sleep 1.5
 import -window root "$out/3-composing.png"
 xdotool key Return && sleep 1
 import -window root "$out/4-committed.png"
