@@ -38,6 +38,14 @@ class FakeDisk : public platform::Disk {
     const Entry* entry = Find(Key(name));
     return entry != nullptr && !entry->directory ? &entry->bytes : nullptr;
   }
+  // The full upper-case names of every file, in the order they were added.
+  std::vector<std::string> FileNames() const {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries_) {
+      if (!entry.directory) names.push_back(entry.key);
+    }
+    return names;
+  }
   // The `n`-th operation from now (1: the next one) fails with `code`.
   void FailOperation(int n, int code) { failures_[operations_ + n] = code; }
   int Operations() const { return operations_; }
