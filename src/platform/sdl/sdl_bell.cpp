@@ -15,7 +15,8 @@ constexpr Uint32 kMostQueuedBeeps = 3;
 
 }  // namespace
 
-SdlBell::SdlBell() {
+void SdlBell::Open() {
+  opened_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
   SDL_AudioSpec wanted{};
   wanted.freq = 22050;
@@ -31,10 +32,11 @@ SdlBell::SdlBell() {
 
 SdlBell::~SdlBell() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (opened_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlBell::Ring() {
+  if (!opened_) Open();
   if (device_ == 0) return;
   const int samples = sampleRate_ * kBeepMilliseconds / 1000;
   const Uint32 beepBytes = static_cast<Uint32>(samples * sizeof(std::int16_t));
