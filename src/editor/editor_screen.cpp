@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/window_layout.h"
 #include "sjis/number_text.h"
 
 namespace {
@@ -12,12 +13,21 @@ constexpr int kNormalColour = 7;
 
 std::string TwoDigitField(int value) { return sjis::FitField(std::to_string(value), 2); }
 
+// Columns of a row before the three spaces that follow every window line.
+constexpr std::size_t kRowBeforeSpaces = screen::kColumns - 3;
+
 }  // namespace
 
 void DrawWindow(screen::Screen& screen, const EditorWindow& window, int from) {
   for (int line = from >= 2 ? from - 1 : 1; line <= kWindowLineCount; ++line) {
     screen.Locate(line + 1, 1);
-    screen.Print(window.WindowLines[line], false);
+    // A line below the last slot holds nothing; its row is blanked to the end, so that no text
+    // drawn there before stays in sight.
+    if (window.WindowLineSource[line] == kNoSlot) {
+      screen.Print(std::string(kRowBeforeSpaces, ' '), false);
+    } else {
+      screen.Print(window.WindowLines[line], false);
+    }
     screen.Print("   ", line < kWindowLineCount);
   }
 }
