@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,27 @@ bool RunMenuOn(TestProgram& test, RecordingEditor& editor, const std::vector<std
 
 const char kNewName[] = "\xb1\xc0\xd7\xbc\xb2.txt";  // "ｱﾀﾗｼｲ.txt"
 
+struct Colour {
+  int row, column, colour;
+};
+
+void ExpectColours(const screen::Screen& screen, std::initializer_list<Colour> cells) {
+  for (const Colour c : cells) {
+    EXPECT_EQ(screen.Cell(c.row, c.column).colour, c.colour) << c.row << "," << c.column;
+  }
+}
+
+struct Pixel {
+  int x, y, colour;
+};
+
+// Pixels of page 0, the one shown.
+void ExpectPixels(const screen::Screen& screen, std::initializer_list<Pixel> pixels) {
+  for (const Pixel p : pixels) {
+    EXPECT_EQ(screen.Pixel(0, p.x, p.y), p.colour) << p.x << "," << p.y;
+  }
+}
+
 TEST(DrawTitleScreen, WritesTheTitleTheBorderAndByRui) {
   screen::Screen screen;
   DrawTitleScreen(screen);
@@ -89,26 +111,15 @@ TEST(DrawTitleScreen, WritesTheTitleTheBorderAndByRui) {
   EXPECT_EQ(Row(screen, 19), Repeat(square, 17) + " By Rui " + Repeat(square, 19));
   EXPECT_EQ(Row(screen, 20), "");
 
-  struct Colour {
-    int row, column, colour;
-  };
-  for (const Colour c :
-       {Colour{1, 1, 10}, Colour{1, 80, 10}, Colour{10, 1, 10}, Colour{10, 80, 10},
-        Colour{19, 34, 10}, Colour{19, 43, 10}, Colour{4, 12, 1}, Colour{4, 67, 1},
-        Colour{6, 15, 4}, Colour{6, 61, 4}, Colour{19, 36, 3}, Colour{19, 41, 3}}) {
-    EXPECT_EQ(screen.Cell(c.row, c.column).colour, c.colour) << c.row << "," << c.column;
-  }
+  ExpectColours(screen, {Colour{1, 1, 10}, Colour{1, 80, 10}, Colour{10, 1, 10}, Colour{10, 80, 10},
+                         Colour{19, 34, 10}, Colour{19, 43, 10}, Colour{4, 12, 1}, Colour{4, 67, 1},
+                         Colour{6, 15, 4}, Colour{6, 61, 4}, Colour{19, 36, 3}, Colour{19, 41, 3}});
   EXPECT_EQ(screen.Colour(), 7);
 
-  struct Pixel {
-    int x, y, colour;
-  };
-  for (const Pixel p : {Pixel{554, 142, 14}, Pixel{549, 137, 14}, Pixel{77, 137, 14},
+  ExpectPixels(screen, {Pixel{554, 142, 14}, Pixel{549, 137, 14}, Pixel{77, 137, 14},
                         Pixel{76, 137, 0}, Pixel{555, 142, 0}, Pixel{554, 41, 0}, Pixel{70, 35, 3},
                         Pixel{547, 135, 3}, Pixel{69, 34, 5}, Pixel{548, 34, 5}, Pixel{69, 136, 5},
-                        Pixel{548, 136, 5}, Pixel{68, 34, 0}, Pixel{300, 33, 0}}) {
-    EXPECT_EQ(screen.Pixel(0, p.x, p.y), p.colour) << p.x << "," << p.y;
-  }
+                        Pixel{548, 136, 5}, Pixel{68, 34, 0}, Pixel{300, 33, 0}});
 }
 
 TEST(RunMainMenu, ShowsTheMenuWithTheMarkerOnTheFirstItem) {
@@ -137,26 +148,16 @@ TEST(RunMainMenu, ShowsTheMenuWithTheMarkerOnTheFirstItem) {
     EXPECT_EQ(row.substr(row.size() - 3), "□") << line.row;
   }
 
-  struct Colour {
-    int row, column, colour;
-  };
-  for (const Colour c :
-       {Colour{10, 18, 2}, Colour{10, 35, 2}, Colour{12, 15, 3}, Colour{12, 35, 3},
-        Colour{14, 15, 3}, Colour{16, 15, 7}, Colour{16, 35, 7}, Colour{11, 47, 2},
-        Colour{13, 63, 2}, Colour{15, 47, 2}, Colour{12, 37, 2}, Colour{12, 38, 2}}) {
-    EXPECT_EQ(screen.Cell(c.row, c.column).colour, c.colour) << c.row << "," << c.column;
-  }
+  ExpectColours(screen,
+                {Colour{10, 18, 2}, Colour{10, 35, 2}, Colour{12, 15, 3}, Colour{12, 35, 3},
+                 Colour{14, 15, 3}, Colour{16, 15, 7}, Colour{16, 35, 7}, Colour{11, 47, 2},
+                 Colour{13, 63, 2}, Colour{15, 47, 2}, Colour{12, 37, 2}, Colour{12, 38, 2}});
 
-  struct Pixel {
-    int x, y, colour;
-  };
-  for (const Pixel p :
-       {Pixel{551, 337, 14}, Pixel{546, 335, 14}, Pixel{80, 335, 14}, Pixel{79, 335, 0},
-        Pixel{552, 337, 0}, Pixel{73, 161, 12}, Pixel{544, 333, 12}, Pixel{72, 160, 2},
-        Pixel{545, 160, 2}, Pixel{72, 334, 2}, Pixel{545, 334, 2}, Pixel{335, 180, 2},
-        Pixel{510, 320, 2}, Pixel{336, 181, 12}, Pixel{334, 179, 12}, Pixel{554, 142, 14}}) {
-    EXPECT_EQ(screen.Pixel(0, p.x, p.y), p.colour) << p.x << "," << p.y;
-  }
+  ExpectPixels(screen,
+               {Pixel{551, 337, 14}, Pixel{546, 335, 14}, Pixel{80, 335, 14}, Pixel{79, 335, 0},
+                Pixel{552, 337, 0}, Pixel{73, 161, 12}, Pixel{544, 333, 12}, Pixel{72, 160, 2},
+                Pixel{545, 160, 2}, Pixel{72, 334, 2}, Pixel{545, 334, 2}, Pixel{335, 180, 2},
+                Pixel{510, 320, 2}, Pixel{336, 181, 12}, Pixel{334, 179, 12}, Pixel{554, 142, 14}});
   EXPECT_EQ(choice, "");
 }
 
