@@ -19,11 +19,12 @@ void JoinWithNext(Document& document, int slot) {
   RemoveParagraph(document, slot + 1);
 }
 
-// Joins as above and puts the cursor at the join, as the window now shows it.
+// Joins as above and puts the cursor at the join, just behind the first paragraph's last
+// character: where its mark stood, also in the column after a full line.
 void JoinAtCursor(Document& document, EditorWindow& window, int slot) {
   const std::size_t join = document.TextBuffer[slot].size();
   JoinWithNext(document, slot);
-  PlaceCursorAt(document, window, slot, join);
+  PlaceCursorBehind(document, window, slot, join);
 }
 
 // Removes the character that ends at byte `offset` of the paragraph in `slot`; its length.

@@ -21,15 +21,21 @@ std::size_t ParagraphOffset(const EditorWindow& window, int column) {
   return offset + std::min<std::size_t>(column - 1, WindowLineText(window, cursorLine).size());
 }
 
-bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std::size_t offset) {
+namespace {
+
+// Lays the window out and puts the cursor on byte `offset` of the paragraph in `slot`, on the
+// first window line that holds it; an offset at the end of a line's text belongs to that line
+// when it ends the paragraph or when `lineEndsToo`.
+bool PlaceCursor(const Document& document, EditorWindow& window, int slot, std::size_t offset,
+                 bool lineEndsToo) {
   LayoutWindow(document, window);
   std::size_t lineStart = slot == window.WindowLineSource[1] ? window.HeadText.size() : 0;
   for (int line = 1; line <= kWindowLineCount; ++line) {
     if (window.WindowLineSource[line] != slot) continue;
     const std::size_t length = WindowLineText(window, line).size();
-    const bool endsParagraph = window.MarkColumn[line] > 0;
+    const bool endsHere = lineEndsToo || window.MarkColumn[line] > 0;
     if (offset >= lineStart &&
-        (offset < lineStart + length || (endsParagraph && offset == lineStart + length))) {
+        (offset < lineStart + length || (endsHere && offset == lineStart + length))) {
       window.CursorRow = line + 1;
       window.CursorColumn = static_cast<int>(offset - lineStart) + 1;
       return true;
@@ -37,6 +43,17 @@ bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std
     lineStart += length;
   }
   return false;
+}
+
+}  // namespace
+
+bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std::size_t offset) {
+  return PlaceCursor(document, window, slot, offset, false);
+}
+
+bool PlaceCursorBehind(const Document& document, EditorWindow& window, int slot,
+                       std::size_t offset) {
+  return PlaceCursor(document, window, slot, offset, true);
 }
 
 void StepOffSecondByte(EditorWindow& window, bool markToo) {

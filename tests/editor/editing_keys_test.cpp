@@ -198,16 +198,41 @@ TEST(BackspaceKeyTest, DeletesTheLoneLeadByteAsACharacter) {
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
 }
 
-TEST(BackspaceKeyTest, JoinAtTheWindowTopOntoAParagraphExactlyOneLineLongPutsTheCursorAtTheJoin) {
-  Scene scene({a76, "cd"});
+// A join puts the cursor just behind the previous paragraph's last character, where its mark
+// stood: in column 77 when that paragraph fills its last line. Typing there goes to the join.
+TEST(BackspaceKeyTest, JoinOntoAParagraphThatFillsItsLastLinePutsTheCursorInColumn77) {
+  struct JoinCase {
+    std::string name;
+    int top, row;
+  };
+  for (const JoinCase& c : {JoinCase{"at the window top", 2, 2}, JoinCase{"below it", 1, 3}}) {
+    SCOPED_TRACE(c.name);
+    Scene scene({a76, "cd"});
+    scene.LayOut(c.top, 1);
+    scene.PutCursor(c.row, 1);
+    scene.Press(kBackspace);
+    EXPECT_EQ(scene.Slot(1), a76 + "cd");
+    EXPECT_EQ(scene.window.WindowLineSource[1], 1);
+    EXPECT_EQ(scene.Cursor(), std::make_pair(2, 77));
+    EXPECT_TRUE(WindowHolds(scene));
+    scene.Type("X");
+    EXPECT_EQ(scene.Slot(1), a76 + "Xcd");
+    EXPECT_EQ(scene.Cursor(), std::make_pair(3, 2));
+  }
+}
+
+TEST(BackspaceKeyTest, JoinWhoseLastCharacterAboveLiesAboveTheWindowPutsTheCursorOnLine1) {
+  // 153 bytes count three pieces, but the 77-byte first piece leaves 76: after the join the
+  // window starts at the third piece, "cd", and the join is at its start.
+  const std::string previous = Repeat("a", 75) + "あ" + a76;
+  Scene scene({previous, "cd"});
   scene.LayOut(2, 1);
   scene.Press(kBackspace);
-  EXPECT_EQ(scene.Slot(1), a76 + "cd");
-  EXPECT_EQ(scene.window.WindowLineSource[1], 1);
-  // The join is where "cd" now starts: column 1 of the second line.
-  EXPECT_EQ(scene.Cursor(), std::make_pair(3, 1));
+  EXPECT_EQ(scene.window.TopPiece, 3);
+  EXPECT_EQ(scene.Shown(1), "cd↵");
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 1));
   scene.Type("X");
-  EXPECT_EQ(scene.Slot(1), a76 + "Xcd");
+  EXPECT_EQ(scene.Slot(1), previous + "Xcd");
 }
 
 }  // namespace
