@@ -30,6 +30,22 @@ bool StartsContinuationLine(const EditorWindow& window, int column) {
   return column == 1 && window.WindowLineSource[line - 1] == window.WindowLineSource[line];
 }
 
+// Slot `slot` takes the first half and a new paragraph after it the second; LineCount grows by
+// one. After the end of the document there is nothing to move down, and the first half (the
+// spaces of Enter in the blank) takes the document up to its slot only when there is any.
+bool StoreHalves(Document& document, int slot, Halves halves) {
+  if (slot <= document.LineCount) {
+    if (!InsertParagraph(document, slot + 1, std::move(halves.second))) return false;
+    document.TextBuffer[slot] = std::move(halves.first);
+    return true;
+  }
+  if (document.LineCount >= kLastSlot || slot >= kLastSlot) return false;
+  ++document.LineCount;
+  document.TextBuffer[slot + 1] = std::move(halves.second);
+  PutParagraph(document, slot, std::move(halves.first));
+  return true;
+}
+
 }  // namespace
 
 bool BreakParagraph(Document& document, EditorWindow& window) {
@@ -40,8 +56,7 @@ bool BreakParagraph(Document& document, EditorWindow& window) {
   // Spaces kept after a lone lead byte would glue to it.
   const std::string& text = document.TextBuffer[slot];
   if (halves.first.size() > text.size() && EndsWithLoneLead(text)) return false;
-  if (!InsertParagraph(document, slot + 1, std::move(halves.second))) return false;
-  document.TextBuffer[slot] = std::move(halves.first);
+  if (!StoreHalves(document, slot, std::move(halves))) return false;
 
   if (window.CursorRow < kWindowLineCount + 1) {
     if (!StartsContinuationLine(window, column)) ++window.CursorRow;

@@ -162,6 +162,27 @@ TEST(EnterKeyTest, RefusedOnTheLastSlotThatHasNoSlotAfterIt) {
   EXPECT_LE(scene.document.LineCount, kLastSlot);
 }
 
+// Enter on a slot after the document adds one paragraph to it, like any Enter; spaces kept in
+// the blank after the mark take the document up to their slot, so that they are saved.
+TEST(EnterKeyTest, OnASlotAfterTheDocumentAddsOneToLineCount) {
+  struct AfterTheEndCase {
+    int column;
+    int wantLineCount;
+    std::string wantSlot;
+  };
+  for (const AfterTheEndCase& c : {AfterTheEndCase{1, 2, ""}, AfterTheEndCase{4, 4, "   "}}) {
+    SCOPED_TRACE(c.column);
+    Scene scene({"ab"});
+    scene.PutCursor(5, c.column);  // slot 4
+    scene.Press(kEnter);
+    EXPECT_EQ(scene.document.LineCount, c.wantLineCount);
+    EXPECT_EQ(scene.Slot(4), c.wantSlot);
+    EXPECT_EQ(scene.Slot(5), "");
+    EXPECT_EQ(scene.Cursor(), std::make_pair(6, 1));
+    EXPECT_EQ(scene.test.screen.BellCount(), 0);
+  }
+}
+
 TEST(DeleteKeyTest, JoinEmptiesTheOldLastSlotAndShrinksLineCount) {
   Scene scene({"a", "b", "c"});
   scene.PutCursor(2, 2);
