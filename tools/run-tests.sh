@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: a normal build, then one under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then runs every fuzz target for ten seconds from its seeds
-# (tools/run-fuzz.sh runs them longer).
+# Checks that every C++ source is laid out as .clang-format says; builds and runs every test
+# twice: a normal build, then one under AddressSanitizer and UndefinedBehaviorSanitizer; then
+# runs every fuzz target for ten seconds from its seeds (tools/run-fuzz.sh runs them longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+find src tests bench apps fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+  xargs -0 clang-format --dry-run -Werror
 for variant in normal sanitize; do
   dir=build-ci-$variant
   flags=()

@@ -6,7 +6,7 @@ SUDO=""
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
-  cmake ninja-build g++ clang libclang-rt-14-dev pkg-config \
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libsdl2-dev zlib1g-dev libcairo2-dev fonts-ipafont-gothic poppler-utils \
   desktop-file-utils appstream man-db dpkg-dev \
