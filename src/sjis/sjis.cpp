@@ -45,21 +45,27 @@ void AppendUtf8(std::string& out, char32_t scalar) {
 // overlong or truncated sequence, a surrogate or a value above U+10FFFF.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
   const auto first = static_cast<unsigned char>(text[index]);
-  std::size_t length;
-  char32_t scalar;
-  char32_t smallest;
   if (first < 0x80) {
     ++index;
     return first;
-  } else if (first >= 0xC2 && first <= 0xDF) {
-    length = 2, scalar = first & 0x1F, smallest = 0x80;
+  }
+  // The lead byte gives the length and the smallest scalar that needs it; below that the
+  // sequence is overlong.
+  std::size_t length;
+  char32_t smallest;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2;
+    smallest = 0x80;
   } else if (first >= 0xE0 && first <= 0xEF) {
-    length = 3, scalar = first & 0x0F, smallest = 0x800;
+    length = 3;
+    smallest = 0x800;
   } else if (first >= 0xF0 && first <= 0xF4) {
-    length = 4, scalar = first & 0x07, smallest = 0x10000;
+    length = 4;
+    smallest = 0x10000;
   } else {
     return std::nullopt;
   }
+  char32_t scalar = first & (0x7F >> length);
   if (text.size() - index < length) return std::nullopt;
   for (std::size_t k = 1; k < length; ++k) {
     const auto next = static_cast<unsigned char>(text[index + k]);
