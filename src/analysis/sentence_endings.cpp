@@ -65,10 +65,6 @@ void Tally(int endingClass, SentenceEndings& endings) {
 
 }  // namespace
 
-int ClassifyEnding(std::string_view ending) {
-  return EndingTable().Classify(SplitCharacters(ending));
-}
-
 SentenceEndings CountSentenceEndings(const Document& document) {
   const EndingTable table;
   SentenceEndings endings;

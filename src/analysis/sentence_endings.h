@@ -41,10 +41,6 @@ struct SentenceEndings {
   bool Mixed() const { return PlainTally > 0 && PoliteTally > 0; }
 };
 
-// The class (index into kEndingClasses) of the up to four characters before a sentence end,
-// given as Shift-JIS bytes of whole characters.
-int ClassifyEnding(std::string_view ending);
-
 // Every "。", "．", "？" and "！" of text lines 1 to LineCount.
 SentenceEndings CountSentenceEndings(const Document& document);
 
