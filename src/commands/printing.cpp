@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kQuestionRow = 19;
 constexpr int kQuestionColumn = 10;
-constexpr int kStripX = 2;
-constexpr int kStripY = 358;
 
 constexpr std::string_view kLineWidthPrompt = "D^_^D １行の文字数は";
 constexpr std::string_view kLinesPerPagePrompt = "D^_^D １ページは何行";
@@ -69,7 +67,7 @@ void TellPrintingFailed(Program& program) {
 }  // namespace
 
 void AskPrintSettings(Program& program, EditorWindow& window) {
-  program.screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
+  screen::ToggleFunctionKeyStrip(program.screen, program.FunctionKeyStrip);
   window.LineWidth = AskSetting(program, kLineWidthPrompt, kTenBlanks, kMaxPrintLineWidth);
   window.LinesPerPage =
       AskSetting(program, kLinesPerPagePrompt, kLinesPerPageBlank, kMaxLinesPerPage);
@@ -117,5 +115,5 @@ void RunPrintCommand(Program& program, EditorWindow& window) {
   window.RedrawFrom = 1;
   window.EditorRequest = kRestartScreen;
   WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks, false);
-  program.screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
+  screen::ToggleFunctionKeyStrip(program.screen, program.FunctionKeyStrip);
 }

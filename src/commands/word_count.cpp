@@ -6,16 +6,9 @@
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
-namespace {
-
-constexpr int kStripX = 2;
-constexpr int kStripY = 358;
-
-}  // namespace
-
 void CountWord(Program& program, std::string& searchWord) {
   screen::Screen& screen = program.screen;
-  screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
+  screen::ToggleFunctionKeyStrip(screen, program.FunctionKeyStrip);
   screen.Locate(19, 5);
   // The line end after the answer scrolls the question up to row 18.
   searchWord =
@@ -31,5 +24,5 @@ void CountWord(Program& program, std::string& searchWord) {
   screen::WaitForAnyKey(screen, program.keyboard);
   screen.Locate(19, 5);
   screen.Print(std::string(48, ' '), false);
-  screen.PutXor(kStripX, kStripY, program.FunctionKeyStrip);
+  screen::ToggleFunctionKeyStrip(screen, program.FunctionKeyStrip);
 }

@@ -95,9 +95,13 @@ void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_vie
   screen.Print(title, false);
   screen.Print(kTitleLabel, true);
   screen.DrawLine(0, 355, 630, 355, 3);
-  screen.PutXor(2, 358, functionKeyStrip);
+  ToggleFunctionKeyStrip(screen, functionKeyStrip);
   screen.DrawLine(0, 383, 630, 383, 3);
   screen.SetColour(7);
+}
+
+void ToggleFunctionKeyStrip(Screen& screen, const Image& functionKeyStrip) {
+  screen.PutXor(2, 358, functionKeyStrip);
 }
 
 void ClearRows(Screen& screen, int firstRow, int lastRow) {

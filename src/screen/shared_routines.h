@@ -24,6 +24,10 @@ void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard);
 // Clears the screen and draws the frame of a working screen with `title` in the title bar.
 void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_view title);
 
+// Puts the function-key strip by exclusive-or into its place in the frame: over a strip shown
+// there it takes the strip off, and a second time puts it back.
+void ToggleFunctionKeyStrip(Screen& screen, const Image& functionKeyStrip);
+
 // Blanks whole text rows `firstRow` to `lastRow` in the current colour.
 void ClearRows(Screen& screen, int firstRow, int lastRow);
 
