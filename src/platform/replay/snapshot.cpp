@@ -19,8 +19,16 @@ std::string_view CellBytes(const screen::TextCell& cell) {
   return {reinterpret_cast<const char*>(cell.bytes), cell.kind == Kind::Half ? 1u : 2u};
 }
 
+// Control bytes have no glyph: the cell shows as blank as an empty one.
+bool IsControlByte(const screen::TextCell& cell) {
+  return cell.kind == Kind::Half && (cell.bytes[0] < 0x20 || cell.bytes[0] == 0x7F);
+}
+
+// An empty cell, a space of either width, or a control byte.
 bool ShowsNothing(const screen::TextCell& cell) {
-  return cell.kind == Kind::Empty || (cell.kind == Kind::Half && cell.bytes[0] == ' ');
+  if (cell.kind == Kind::Empty || IsControlByte(cell)) return true;
+  if (cell.kind == Kind::Half) return cell.bytes[0] == ' ';
+  return cell.bytes[0] == 0x81 && cell.bytes[1] == 0x40;  // "　"
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& content) {
@@ -42,7 +50,8 @@ std::string SnapshotText(const screen::Screen& screen) {
       const bool rightOfItsLeft = cell.kind == Kind::FullRight && column > 1 &&
                                   screen.Cell(row, column - 1).kind == Kind::FullLeft;
       if (rightOfItsLeft) continue;
-      line += cell.kind == Kind::Empty ? std::string(" ") : sjis::ToUtf8(CellBytes(cell));
+      const bool blank = cell.kind == Kind::Empty || IsControlByte(cell);
+      line += blank ? std::string(" ") : sjis::ToUtf8(CellBytes(cell));
     }
     line.erase(line.find_last_not_of(' ') + 1);
     text += line + "\n";

@@ -50,6 +50,7 @@ TEST(SnapshotText, DecodesEachCharacterOnce) {
       {"invalid pair", "\x81\x20z", 1, "\xef\xbf\xbdz"},
       {"lone lead byte at the end", "q\x81", 1, "q\xef\xbf\xbd"},
       {"full-width space is no trailing space", "a\x81\x40", 1, "a　"},
+      {"control bytes show blank and keep the line whole", "a\nb\rc\x7f", 1, "a b c"},
   };
   for (const auto& c : cases) {
     screen::Screen screen;
@@ -75,6 +76,8 @@ TEST(SnapshotColours, DigitPerCellDotWhereNothingShows) {
   PrintAt(screen, 1, 20, 10, " ");        // a reverse space shows a space
   PrintAt(screen, 1, 30, 20, "k");
   PrintAt(screen, 1, 31, 31, "v");
+  PrintAt(screen, 1, 40, 7, "\x81\x40");  // a full-width space
+  PrintAt(screen, 1, 50, 7, "\n\t");      // control bytes show nothing
   const auto lines = Lines(SnapshotColours(screen));
   ASSERT_EQ(lines.size(), 20u);
   std::string expected(80, '.');
