@@ -66,10 +66,13 @@ bool CreateEmptyFile(Program& program, std::string_view name) {
   return false;
 }
 
+std::span<const std::string> DocumentLines(const Document& document) {
+  const auto count = static_cast<std::size_t>(std::clamp(document.LineCount, 0, kLastSlot));
+  return std::span<const std::string>(document.TextBuffer).subspan(1, count);
+}
+
 int SaveComposition(Program& program, std::string_view name) {
-  const auto count = static_cast<std::size_t>(std::clamp(program.LineCount, 0, kLastSlot));
-  return WriteCompositionFile(program.disk, name,
-                              std::span<const std::string>(program.TextBuffer).subspan(1, count));
+  return WriteCompositionFile(program.disk, name, DocumentLines(program));
 }
 
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,

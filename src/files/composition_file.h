@@ -26,6 +26,9 @@ bool CreateEmptyFile(Program& program, std::string_view name);
 // The disk's code: 0 when saved.
 int SaveComposition(Program& program, std::string_view name);
 
+// Slots 1 to LineCount: the lines a composition file of the document holds.
+std::span<const std::string> DocumentLines(const Document& document);
+
 // Any lines as a composition file: each line and CR LF, then the end byte.
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,
                          std::span<const std::string> lines,

@@ -23,8 +23,7 @@ std::string DirectoryOf(const std::string& name) {
 }  // namespace
 
 std::optional<std::string> WriteRecoveryFile(Program& program) {
-  const auto count = static_cast<std::size_t>(std::clamp(program.LineCount, 0, kLastSlot));
-  const auto lines = std::span<const std::string>(program.TextBuffer).subspan(1, count);
+  const std::span<const std::string> lines = DocumentLines(program);
   if (std::all_of(lines.begin(), lines.end(),
                   [](const std::string& line) { return line.empty(); })) {
     return std::nullopt;  // nothing to keep
