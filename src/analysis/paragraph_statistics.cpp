@@ -16,12 +16,6 @@ constexpr int kFirstListRow = 7;
 // A page is full at every report line whose number is a multiple of this.
 constexpr std::size_t kPageEnd = 9;
 
-std::string ReadOneKey(platform::Keyboard& keyboard) {
-  std::string key;
-  while (key.empty()) key = keyboard.ReadKey();
-  return key;
-}
-
 bool AsksForMore(const std::string& key) {
   return key == "y" || key == "Y" || key == MessageText("ﾝ");
 }
@@ -69,7 +63,7 @@ void RunParagraphStatistics(Program& program) {
     ListParagraphs(program, report);
     screen.Print("", true);
     screen.Print(MessageText("もういちど見ますか(y/n)"), true);
-    answer = ReadOneKey(program.keyboard);
+    answer = screen::WaitForKey(program.keyboard);
     screen.Locate(kFirstListRow, 1);
   } while (AsksForMore(answer));
 }

@@ -24,12 +24,6 @@ void WriteMarker(screen::Screen& screen, int row) {
   WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
 }
 
-std::string ReadOneKey(platform::Keyboard& keyboard) {
-  std::string key;
-  while (key.empty()) key = keyboard.ReadKey();
-  return key;
-}
-
 bool IsDirectory(int attribute) { return attribute % 32 / 16 == 1; }
 
 // Plain and read-only entries, files or directories, with or without the archive bit.
@@ -82,7 +76,7 @@ void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryList
     listing.count = 0;
     WriteMessageAt(screen, 10, 38, kNoSuchFile, true);
     WriteMessageAt(screen, 11, 38, kNewFileQuestion, true);
-    const std::string answer = ReadOneKey(program.keyboard);
+    const std::string answer = screen::WaitForKey(program.keyboard);
     if (answer == "Y" || answer == "y") existingFile = 0;
     return;
   }

@@ -76,13 +76,18 @@ void ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, int itemCount,
   screen.Clear();
 }
 
+std::string WaitForKey(platform::Keyboard& keyboard) {
+  std::string key;
+  while (key.empty()) key = keyboard.ReadKey();
+  return key;
+}
+
 void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
   screen.SetColour(2);
   screen.Locate(17, 30);
   screen.Print(kAnyKeyPrompt, false);
   screen.SetColour(7);
-  while (keyboard.ReadKey().empty()) {
-  }
+  WaitForKey(keyboard);
   screen.Locate(17, 30);
   screen.Print(std::string(45, ' '), false);
 }

@@ -18,6 +18,9 @@ void ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, int itemCount,
                     std::string& choice, int markerColumn, int firstItemRow, int rowStep,
                     int markerColour);
 
+// Reads keys until one comes, and returns it.
+std::string WaitForKey(platform::Keyboard& keyboard);
+
 // The any-key prompt on row 17: waits for one key and erases the prompt.
 void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard);
 

@@ -1,5 +1,6 @@
 #include "special/dialogue.h"
 
+#include "screen/shared_routines.h"
 #include "sjis/message_text.h"
 
 void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows) {
@@ -14,13 +15,7 @@ bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int 
   screen.Clear();
   screen.DrawBox(22, 175, right, bottom, 5);
   WriteMessages(screen, 5, rows);
-  return EndsWithEnter(WaitForKey(keyboard));
-}
-
-std::string WaitForKey(platform::Keyboard& keyboard) {
-  std::string key;
-  while (key.empty()) key = keyboard.ReadKey();
-  return key;
+  return EndsWithEnter(screen::WaitForKey(keyboard));
 }
 
 bool EndsWithEnter(const std::string& key) { return !key.empty() && key.back() == '\r'; }

@@ -1,4 +1,4 @@
-// What the special menu's dialogues share: their messages, the panel and the key reading.
+// What the special menu's dialogues share: their messages, the panel and the Enter test.
 #pragma once
 
 #include <initializer_list>
@@ -20,9 +20,6 @@ void WriteMessages(screen::Screen& screen, int column, std::initializer_list<Mes
 // writes `rows` at column 5 and waits for a key: true when it is Enter.
 bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
                       std::initializer_list<MessageRow> rows);
-
-// Reads keys without waiting until one arrives, and returns it.
-std::string WaitForKey(platform::Keyboard& keyboard);
 
 // True when the key's last byte is Enter (13), as every confirmation of the menu tests it.
 bool EndsWithEnter(const std::string& key);

@@ -33,6 +33,6 @@ void ReplaceWord(Program& program) {
     WriteMessages(screen, 5,
                   {{16, "もしよかったらリターンキーをおしてね。"},
                    {17, "ちがうときはべつのキーをおしてね。"}});
-  } while (!EndsWithEnter(WaitForKey(program.keyboard)));
+  } while (!EndsWithEnter(screen::WaitForKey(program.keyboard)));
   ReplaceEverywhere(program, oldWord, newWord);
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "screen/shared_routines.h"
-#include "sjis/message_text.h"
 #include "special/dialogue.h"
 #include "special/special_operations.h"
 
