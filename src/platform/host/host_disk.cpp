@@ -104,13 +104,15 @@ void AssignShownNames(std::vector<HostEntry>& entries) {
   }
 }
 
-// Lists a host directory in the host's order; in a subdirectory "." and ".." come first.
-// `missing` is the code for a directory that cannot be opened because it is gone.
-int ListDirectory(const std::string& directory, bool isRoot, int missing,
-                  std::vector<HostEntry>& entries) {
+// Lists a host directory in the host's order; in a subdirectory "." and ".." come first. A
+// drive's directory that is gone is a missing disk, a subdirectory that is gone a missing path.
+int ListDirectory(const std::string& directory, bool isRoot, std::vector<HostEntry>& entries) {
   entries.clear();
   DIR* stream = opendir(directory.c_str());
-  if (stream == nullptr) return errno == ENOENT || errno == ENOTDIR ? missing : CodeOf(errno);
+  if (stream == nullptr) {
+    if (errno != ENOENT && errno != ENOTDIR) return CodeOf(errno);
+    return isRoot ? kDiskNotReady : kPathNotFound;
+  }
   if (!isRoot) {
     entries.push_back({"", {".", kDirectory}, "."});
     entries.push_back({"", {"..", kDirectory}, ".."});
@@ -196,10 +198,7 @@ class Resolver {
         continue;
       }
       const std::string here = Join(root->string(), hostDirectories);
-      if (const int code =
-              ListDirectory(here, hostDirectories.empty(),
-                            hostDirectories.empty() ? kDiskNotReady : kPathNotFound, entries);
-          code != kDiskOk) {
+      if (const int code = ListDirectory(here, hostDirectories.empty(), entries); code != kDiskOk) {
         return code;
       }
       const HostEntry* entry = FindEntry(entries, component);
@@ -223,8 +222,7 @@ class Resolver {
 // The existing entry a location names, when there is one.
 int LookUp(const Location& location, std::optional<HostEntry>& found) {
   std::vector<HostEntry> entries;
-  const int code = ListDirectory(location.directory, location.isRoot,
-                                 location.isRoot ? kDiskNotReady : kPathNotFound, entries);
+  const int code = ListDirectory(location.directory, location.isRoot, entries);
   if (code != kDiskOk) return code;
   const HostEntry* entry = FindEntry(entries, location.leaf);
   if (entry != nullptr) found = *entry;
@@ -362,8 +360,7 @@ int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {
   Location location;
   if (const int code = Resolver(drives_).Resolve(pattern, location); code != kDiskOk) return code;
   std::vector<HostEntry> entries;
-  if (const int code = ListDirectory(location.directory, location.isRoot,
-                                     location.isRoot ? kDiskNotReady : kPathNotFound, entries);
+  if (const int code = ListDirectory(location.directory, location.isRoot, entries);
       code != kDiskOk) {
     return code;
   }
