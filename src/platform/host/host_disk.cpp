@@ -256,6 +256,58 @@ void SyncDirectory(const std::string& directory) {
   close(descriptor);
 }
 
+// Creates a new hidden file in `directory` for the contents to come: its descriptor, with its
+// name in `temporary`; a negative descriptor with the disk's code in `code` when none could be
+// made.
+int OpenTemporary(const std::string& directory, unsigned& serial, std::string& temporary,
+                  int& code) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = directory + "/.dondon-" + std::to_string(getpid()) + "-" +
+                std::to_string(++serial) + ".tmp";
+    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return descriptor;
+    if (errno != EEXIST) {
+      code = CodeOf(errno);
+      return -1;
+    }
+  }
+  code = kDiskNotReady;
+  return -1;
+}
+
+// The new contents go to a hidden file beside `target`, reach the disk, and only then take the
+// target's place, so the old file stays whole until the new one is complete. A replaced file
+// hands on its `permissions`.
+int WriteInPlaceOf(const std::string& target, std::string_view bytes,
+                   std::optional<mode_t> permissions, WriteMode mode, unsigned& serial) {
+  const std::string directory = target.substr(0, target.rfind('/'));
+  std::string temporary;
+  int code = kDiskOk;
+  const int descriptor = OpenTemporary(directory, serial, temporary, code);
+  if (descriptor < 0) return code;
+  code = WriteAll(descriptor, bytes);
+  if (code == kDiskOk && permissions && fchmod(descriptor, *permissions) != 0) {
+    code = CodeOf(errno);
+  }
+  if (code == kDiskOk && fsync(descriptor) != 0) code = CodeOf(errno);
+  if (close(descriptor) != 0 && code == kDiskOk) code = CodeOf(errno);
+  if (code == kDiskOk) {
+    if (mode == WriteMode::kCreateNew) {
+      // link() never replaces: a file that appeared meanwhile is kept.
+      if (link(temporary.c_str(), target.c_str()) != 0) code = CodeOf(errno);
+      unlink(temporary.c_str());
+    } else if (rename(temporary.c_str(), target.c_str()) != 0) {
+      code = CodeOf(errno);
+    }
+  }
+  if (code != kDiskOk) {
+    unlink(temporary.c_str());
+    return code;
+  }
+  SyncDirectory(directory);
+  return kDiskOk;
+}
+
 }  // namespace
 
 int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
@@ -297,8 +349,7 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
   std::optional<HostEntry> entry;
   if (const int code = LookUp(location, entry); code != kDiskOk) return code;
   std::string hostName;
-  mode_t permissions = 0666;
-  bool keepPermissions = false;
+  std::optional<mode_t> permissions;
   if (entry) {
     if (mode == WriteMode::kCreateNew) return kFileExists;
     if ((entry->shown.attribute & (kDirectory | kReadOnly)) != 0) return kWriteProtected;
@@ -306,7 +357,6 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
     struct stat status;
     if (stat((location.directory + "/" + hostName).c_str(), &status) == 0) {
       permissions = status.st_mode & 07777;
-      keepPermissions = true;
     }
   } else {
     const auto newName = NewHostName(location.leaf);
@@ -319,40 +369,7 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
     target = real;
     free(real);
   }
-  const std::string directory = target.substr(0, target.rfind('/'));
-
-  // The new contents go to a hidden file beside the target, reach the disk, and only then take
-  // the target's place, so the old file stays whole until the new one is complete.
-  std::string temporary;
-  int descriptor = -1;
-  for (int attempt = 0; attempt < 100 && descriptor < 0; ++attempt) {
-    temporary = directory + "/.dondon-" + std::to_string(getpid()) + "-" +
-                std::to_string(++temporarySerial_) + ".tmp";
-    descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0 && errno != EEXIST) return CodeOf(errno);
-  }
-  if (descriptor < 0) return kDiskNotReady;
-  int code = WriteAll(descriptor, bytes);
-  if (code == kDiskOk && keepPermissions && fchmod(descriptor, permissions) != 0) {
-    code = CodeOf(errno);
-  }
-  if (code == kDiskOk && fsync(descriptor) != 0) code = CodeOf(errno);
-  if (close(descriptor) != 0 && code == kDiskOk) code = CodeOf(errno);
-  if (code == kDiskOk) {
-    if (mode == WriteMode::kCreateNew) {
-      // link() never replaces: a file that appeared meanwhile is kept.
-      if (link(temporary.c_str(), target.c_str()) != 0) code = CodeOf(errno);
-      unlink(temporary.c_str());
-    } else if (rename(temporary.c_str(), target.c_str()) != 0) {
-      code = CodeOf(errno);
-    }
-  }
-  if (code != kDiskOk) {
-    unlink(temporary.c_str());
-    return code;
-  }
-  SyncDirectory(directory);
-  return kDiskOk;
+  return WriteInPlaceOf(target, bytes, permissions, mode, temporarySerial_);
 }
 
 int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {
