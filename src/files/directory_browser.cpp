@@ -37,6 +37,68 @@ const std::string& EntryName(const DirectoryListing& listing, int index) {
   return index >= 0 && index < kEntryRoom ? listing.names[static_cast<std::size_t>(index)] : kNone;
 }
 
+// Enter on the marked entry: a directory is entered (".", and ".." at the top of the drive,
+// stay where they are), a plain or read-only file is picked. True when the browsing step ends.
+bool OpenEntry(const DirectoryListing& listing, int selection, std::string& directoryPart,
+               int& browseFlag) {
+  const int attribute = listing.attributes[static_cast<std::size_t>(selection)];
+  const std::string& entry = EntryName(listing, selection);
+  if (IsDirectory(attribute)) {
+    if (entry == ".") return false;
+    if (entry == "..") {
+      const std::size_t cut = directoryPart.empty()
+                                  ? std::string::npos
+                                  : LastBackslashBefore(directoryPart, directoryPart.size() - 1);
+      if (cut == std::string::npos) return false;
+      directoryPart = directoryPart.substr(0, cut + 1) + "*.*";
+    } else {
+      directoryPart += entry + "\\*.*";
+    }
+    browseFlag = 1;
+    return true;
+  }
+  if (attribute % 32 > 1) return false;
+  directoryPart += entry;
+  browseFlag = 0;
+  return true;
+}
+
+// Esc: the list, the pattern and the messages are blanked and nothing is chosen.
+void LeaveBrowser(screen::Screen& screen, std::string& directoryPart) {
+  for (int row = kTopRow; row <= kBottomRow; ++row) {
+    WriteAt(screen, row, 1, std::string(17, ' '), true);
+  }
+  directoryPart.clear();
+  WriteAt(screen, 10, 22, std::string(50, ' '), false);
+  // Without a line end: one on row 19 would scroll the pattern and the name box up.
+  WriteAt(screen, 19, 1, std::string(52, ' '), false);
+  WriteAt(screen, 2, 5, std::string(75, ' '), false);
+}
+
+void MoveMarkerUp(Program& program, const DirectoryListing& listing, int& selection) {
+  const int row = MarkerRow(program.screen);
+  if (row == kTopRow) {
+    PageListUp(program, listing, selection);
+  } else if (row > kTopRow) {
+    --selection;
+    WriteAt(program.screen, row, 1, "    ", true);
+    WriteMarker(program.screen, row - 1);
+  }
+}
+
+void MoveMarkerDown(Program& program, const DirectoryListing& listing, int& selection) {
+  const int row = MarkerRow(program.screen);
+  if (selection > listing.count - 2) {
+    program.screen.Bell();
+  } else if (row >= kBottomRow) {
+    PageListDown(program, listing, selection);
+  } else {
+    ++selection;
+    WriteAt(program.screen, row, 1, "    ", true);
+    WriteMarker(program.screen, row + 1);
+  }
+}
+
 }  // namespace
 
 std::size_t LastBackslashBefore(std::string_view text, std::size_t end) {
@@ -138,72 +200,25 @@ void PageListDown(Program& program, const DirectoryListing& listing, int& select
 
 void BrowserKeyLoop(Program& program, std::string& directoryPart, const DirectoryListing& listing,
                     int& selection, int& browseFlag) {
-  screen::Screen& screen = program.screen;
   for (;;) {
     const std::string key = program.keyboard.ReadKey();
     if (key.empty()) {
       browseFlag = 1;
       continue;
     }
-    const int row = MarkerRow(screen);
     switch (key.back()) {
-      case kEnter: {
-        const int attribute = listing.attributes[static_cast<std::size_t>(selection)];
-        const std::string& entry = EntryName(listing, selection);
-        if (IsDirectory(attribute)) {
-          if (entry == "..") {
-            const std::size_t cut =
-                directoryPart.empty()
-                    ? std::string::npos
-                    : LastBackslashBefore(directoryPart, directoryPart.size() - 1);
-            if (cut == std::string::npos) break;
-            directoryPart = directoryPart.substr(0, cut + 1) + "*.*";
-            browseFlag = 1;
-            return;
-          }
-          if (entry == ".") break;
-          directoryPart += entry + "\\*.*";
-          browseFlag = 1;
-          return;
-        }
-        if (attribute % 32 <= 1) {
-          directoryPart += entry;
-          browseFlag = 0;
-          return;
-        }
+      case kEnter:
+        if (OpenEntry(listing, selection, directoryPart, browseFlag)) return;
         break;
-      }
       case kEsc:
-        for (int r = kTopRow; r <= kBottomRow; ++r)
-          WriteAt(screen, r, 1, std::string(17, ' '), true);
-        directoryPart.clear();
-        WriteAt(screen, 10, 22, std::string(50, ' '), false);
-        // Without a line end: one on row 19 would scroll the pattern and the name box up.
-        WriteAt(screen, 19, 1, std::string(52, ' '), false);
-        WriteAt(screen, 2, 5, std::string(75, ' '), false);
+        LeaveBrowser(program.screen, directoryPart);
         browseFlag = 0;
         return;
       case kUp:
-        if (row == kTopRow) {
-          PageListUp(program, listing, selection);
-        } else if (row > kTopRow) {
-          --selection;
-          WriteAt(screen, row, 1, "    ", true);
-          WriteMarker(screen, row - 1);
-        }
+        MoveMarkerUp(program, listing, selection);
         break;
       case kDown:
-        if (selection <= listing.count - 2) {
-          if (row >= kBottomRow) {
-            PageListDown(program, listing, selection);
-          } else {
-            ++selection;
-            WriteAt(screen, row, 1, "    ", true);
-            WriteMarker(screen, row + 1);
-          }
-        } else {
-          screen.Bell();
-        }
+        MoveMarkerDown(program, listing, selection);
         break;
       default:
         break;
