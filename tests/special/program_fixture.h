@@ -1,6 +1,6 @@
 // A program for the special menu's screens, on the shared test ports: the keyboard keeps a copy
-// of the screen as it stood before each key it hands over, and the disk can be made to fail and
-// calls back at every write, so a test can look at every step of a dialogue.
+// of the screen as it stood when each key was taken, and the disk can be made to fail and calls
+// back at every write, so a test can look at every step of a dialogue.
 #pragma once
 
 #include <functional>
@@ -10,24 +10,10 @@
 
 #include "screen/screen.h"
 #include "shell/program.h"
-#include "support/scripted_keyboard.h"
 #include "support/test_program.h"
+#include "support/watching_keyboard.h"
 
 namespace special_test {
-
-class WatchingKeyboard : public testing_support::ScriptedKeyboard {
- public:
-  explicit WatchingKeyboard(const screen::Screen& screen) : screen_(screen) {}
-  std::string ReadKey() override {
-    std::string key = ScriptedKeyboard::ReadKey();
-    if (!key.empty()) screensBeforeKeys.push_back(screen_);
-    return key;
-  }
-  std::vector<screen::Screen> screensBeforeKeys;
-
- private:
-  const screen::Screen& screen_;
-};
 
 class WatchedDisk : public testing_support::MemoryDisk {
  public:
@@ -44,14 +30,14 @@ struct ProgramFixture {
   ProgramFixture() { clock.date = {1995, 3, 14}; }
 
   screen::Screen screen;
-  WatchingKeyboard keyboard{screen};
+  testing_support::WatchingKeyboard keyboard{screen};
   WatchedDisk disk;
   testing_support::NullPrinter printer;
   testing_support::FixedClock clock;
   Program program{screen, keyboard, disk, printer, clock};
 
   void Keys(const std::vector<std::string>& keys) {
-    for (const std::string& key : keys) keyboard.Push(key);
+    for (const std::string& key : keys) keyboard.Push({key});
   }
 };
 

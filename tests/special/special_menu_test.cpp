@@ -24,6 +24,7 @@ class SpecialMenuTest : public ::testing::Test, public ProgramFixture {
   }
   // Opens the menu and runs it on the keys given; the editor must be asked to restart.
   void Run(const std::vector<std::string>& keys) {
+    firstKeyOfRun_ = keyboard.Seen().size();
     Keys(keys);
     EditorWindow window;
     window.EditorRequest = kKeepReading;
@@ -32,7 +33,13 @@ class SpecialMenuTest : public ::testing::Test, public ProgramFixture {
     EXPECT_EQ(keyboard.Remaining(), 0u);
     EXPECT_EQ(RowUtf8(screen, 10), "");  // left with the screen cleared
   }
-  const screen::Screen& BeforeKey(std::size_t k) const { return keyboard.screensBeforeKeys.at(k); }
+  // The screen as it stood when the run took its key `k` (from 0).
+  const screen::Screen& BeforeKey(std::size_t k) const {
+    return keyboard.Seen().at(firstKeyOfRun_ + k);
+  }
+
+ private:
+  std::size_t firstKeyOfRun_ = 0;
 };
 
 TEST_F(SpecialMenuTest, PanelTextsAndColours) {
@@ -108,7 +115,6 @@ TEST_F(SpecialMenuTest, SortConfirmedOrDeclined) {
   };
   for (const Case& c : cases) {
     SetText(c.lines);
-    keyboard.screensBeforeKeys.clear();
     Run({"2", c.key});
     EXPECT_EQ(Utf8Lines(program), c.result);
     const screen::Screen& confirmation = BeforeKey(1);
