@@ -15,6 +15,7 @@
 #include "editor/editor_window.h"
 #include "editor/key_dispatch.h"
 #include "editor/window_layout.h"
+#include "no_drives.h"
 #include "screen/rasterise.h"
 #include "shell/program.h"
 #include "sjis/sjis.h"
@@ -24,18 +25,6 @@ namespace {
 class NoKeyboard : public platform::Keyboard {
  public:
   std::string ReadKey() override { return ""; }
-};
-
-class NoDisk : public platform::Disk {
- public:
-  int ReadFile(std::string_view, std::string&) override { return platform::kDiskNotReady; }
-  int WriteFile(std::string_view, std::string_view, platform::WriteMode) override {
-    return platform::kDiskNotReady;
-  }
-  int FindFirst(std::string_view, platform::SearchRecord&) override {
-    return platform::kDiskNotReady;
-  }
-  int FindNext(platform::SearchRecord&) override { return platform::kDiskNotReady; }
 };
 
 class NoPrinter : public platform::Printer {};
@@ -60,7 +49,7 @@ std::string Paragraph() {
 struct FullEditor {
   screen::Screen screen;
   NoKeyboard keyboard;
-  NoDisk disk;
+  NoDrives disk;
   NoPrinter printer;
   NoClock clock;
   Program program{screen, keyboard, disk, printer, clock};

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/printing.h"
+#include "no_drives.h"
 #include "platform/clock.h"
-#include "platform/disk.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "screen/rasterise.h"
@@ -21,18 +21,6 @@ namespace {
 class NoKeys : public platform::Keyboard {
  public:
   std::string ReadKey() override { throw platform::InputClosed{}; }
-};
-
-class NoDrives : public platform::Disk {
- public:
-  int ReadFile(std::string_view, std::string&) override { return platform::kDiskNotReady; }
-  int WriteFile(std::string_view, std::string_view, platform::WriteMode) override {
-    return platform::kDiskNotReady;
-  }
-  int FindFirst(std::string_view, platform::SearchRecord&) override {
-    return platform::kDiskNotReady;
-  }
-  int FindNext(platform::SearchRecord&) override { return platform::kDiskNotReady; }
 };
 
 class FixedDay : public platform::Clock {
