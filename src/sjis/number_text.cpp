@@ -55,11 +55,10 @@ std::string ExponentForm(const RoundedDigits& rounded) {
 }  // namespace
 
 // A number whose 7 significant digits do not fit into 7 positions (1E+07 and above, or below
-// 1 with leading zeros after the point, such as 3.333333E-02) is written in exponent form, as
-// the old system's BASIC printed it: the digits with a point after the first, "E", the sign and
-// at least two exponent digits. Counts and percentages stay far below that and are written
-// positionally. Non-finite values never arise from the system's counts; they are written as
-// "INF" or "NAN" after the sign position.
+// 1 with leading zeros after the point, such as 3.333333E-02) is written in exponent form: the
+// digits with a point after the first, "E", the sign and at least two exponent digits. Counts and
+// percentages stay far below that and are written positionally. Non-finite values never arise from
+// the system's counts; they are written as "INF" or "NAN" after the sign position.
 std::string NumberText(double value) {
   const std::string sign = std::signbit(value) && value != 0 ? "-" : " ";
   const double magnitude = std::fabs(value);
