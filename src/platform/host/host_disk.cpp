@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/input_method_text.h"
 #include "sjis/sjis.h"
 
 namespace platform {
@@ -62,19 +63,10 @@ std::uint8_t AttributeOf(const std::string& path, const std::string& hostName,
   return attribute;
 }
 
-// The characters of a host name that have a Shift-JIS form.
+// The characters of a host name that have a Shift-JIS form, taken as text from the input
+// method is: each UTF-8 character converted, the others left out.
 std::string UsableCharacters(const std::string& hostName) {
-  std::string usable;
-  for (std::size_t i = 0; i < hostName.size();) {
-    std::size_t length = 1;
-    while (i + length < hostName.size() &&
-           (static_cast<unsigned char>(hostName[i + length]) & 0xC0) == 0x80) {
-      ++length;
-    }
-    if (const auto sjis = sjis::FromUtf8(hostName.substr(i, length))) usable += *sjis;
-    i += length;
-  }
-  return usable;
+  return ToCommittedText(hostName).bytes;
 }
 
 // Gives every entry its shown name: its own upper-cased name where that is a short name no other
