@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
-find src tests bench apps fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
+find src tests bench apps fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 |
   xargs -0 clang-format --dry-run -Werror
 for variant in normal sanitize; do
   dir=build-ci-$variant
