@@ -25,13 +25,7 @@ struct Editing {
     window.WindowLineSource[2] = slot;
   }
 
-  std::vector<std::string> Text() const {
-    std::vector<std::string> text;
-    for (int line = 1; line <= test.program.LineCount; ++line) {
-      text.push_back(sjis::ToUtf8(test.program.TextBuffer[line]));
-    }
-    return text;
-  }
+  std::vector<std::string> Text() const { return testing_support::Utf8Lines(test.program); }
 
   void Press(int number) { RunFunctionKeyCommand(test.program, window, FunctionKey(number)); }
 

@@ -2,14 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "document_fixture.h"
 #include "support/utf8_document.h"
 
 namespace {
 
-using special_test::Utf8Lines;
 using testing_support::Sjis;
 using testing_support::Utf8Document;
+using testing_support::Utf8Lines;
 
 TEST(SplitAtSentenceEnds, Cases) {
   struct Case {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "document_fixture.h"
 #include "program_fixture.h"
 #include "support/screen_text.h"
 #include "support/utf8_document.h"
@@ -10,12 +9,12 @@
 namespace {
 
 using special_test::ProgramFixture;
-using special_test::Utf8Lines;
 using testing_support::kDown;
 using testing_support::kEnter;
 using testing_support::RowUtf8;
 using testing_support::Sjis;
 using testing_support::Utf8Document;
+using testing_support::Utf8Lines;
 
 class SpecialMenuTest : public ::testing::Test, public ProgramFixture {
  protected:

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "document_fixture.h"
 #include "support/utf8_document.h"
 
 namespace {

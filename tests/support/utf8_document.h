@@ -1,5 +1,5 @@
 // Test documents written in UTF-8 in the test source and held as Shift-JIS, as the program
-// holds them.
+// holds them, and read back as UTF-8 for readable comparisons.
 #pragma once
 
 #include <string>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/text_buffer.h"
+#include "sjis/sjis.h"
 #include "support/sjis_text.h"
 
 namespace testing_support {
@@ -20,6 +21,15 @@ inline Document Utf8Document(const std::vector<std::string>& lines) {
   }
   document.LineCount = static_cast<int>(lines.size());
   return document;
+}
+
+// Text lines 1 to LineCount, as UTF-8.
+inline std::vector<std::string> Utf8Lines(const Document& document) {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= document.LineCount; ++i) {
+    lines.push_back(sjis::ToUtf8(document.TextBuffer[i]));
+  }
+  return lines;
 }
 
 }  // namespace testing_support
