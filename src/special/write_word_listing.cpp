@@ -4,32 +4,19 @@
 
 #include "files/composition_file.h"
 #include "files/file_name_entry.h"
+#include "platform/dos_names.h"
 #include "screen/shared_routines.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
-#include "sjis/sjis.h"
 #include "special/dialogue.h"
 #include "special/special_operations.h"
 #include "special/word_listing.h"
 
 namespace {
 
-// The name with its half-width letters a to z in upper case; full-width characters are left
-// whole, so that a second byte in that range is never taken for a letter.
-std::string UpperCaseName(std::string_view name) {
-  std::string upper;
-  for (std::size_t at = 0; at < name.size(); at = sjis::NextChar(name, at)) {
-    const std::size_t length = sjis::CharLength(name, at);
-    upper += name.substr(at, length);
-    if (length == 1 && upper.back() >= 'a' && upper.back() <= 'z') upper.back() -= 'a' - 'A';
-  }
-  return upper;
-}
-
 // A listing name names a drive and is not the composition's own name as written.
 bool IsListingName(std::string_view name, std::string_view compositionName) {
-  return name.size() >= 2 && name[1] == ':' &&
-         UpperCaseName(name) != UpperCaseName(compositionName);
+  return name.size() >= 2 && name[1] == ':' && !platform::SameName(name, compositionName);
 }
 
 std::string AskListingName(Program& program) {
