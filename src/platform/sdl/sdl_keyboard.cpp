@@ -77,8 +77,6 @@ std::string SdlKeyboard::Handle(const SDL_Event& event) {
     case SDL_QUIT:
       throw InputClosed{};
     case SDL_WINDOWEVENT:
-      window_.Invalidate();
-      return "";
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       window_.Invalidate();
