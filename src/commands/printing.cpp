@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string_view>
 
+#include "editor/window_layout.h"
 #include "files/text_at.h"
 #include "screen/shared_routines.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
-#include "sjis/sjis.h"
 
 namespace {
 
@@ -36,16 +36,6 @@ int AskSetting(Program& program, std::string_view prompt, std::string_view blank
       return static_cast<int>(answer);
     }
   }
-}
-
-// Bytes of the shortest run of whole characters at the start of `text` that is at least
-// `width` bytes long; all of `text` when it is shorter.
-std::size_t PrintedLineLength(std::string_view text, int width) {
-  std::size_t length = 0;
-  while (length < text.size() && length < static_cast<std::size_t>(width)) {
-    length = sjis::NextChar(text, length);
-  }
-  return length;
 }
 
 // Whether the key is Y or y; keys other than Y, y, N and n are read over.
@@ -83,7 +73,8 @@ std::string PrintStream(const Document& document, int lineWidth, int linesPerPag
     const std::size_t width = static_cast<std::size_t>(lineWidth);
     const std::size_t tries = (1000 * rest.size() + 999 * width) / (1000 * width);
     for (std::size_t attempt = 0; attempt < tries && !rest.empty(); ++attempt) {
-      const std::size_t length = PrintedLineLength(rest, lineWidth);
+      // A printed line is cut as a window line is.
+      const std::size_t length = PieceLength(rest, lineWidth);
       stream += rest.substr(0, length);
       stream += "\r\n";
       rest.remove_prefix(length);
