@@ -40,7 +40,7 @@ std::string Paragraph() {
   std::string text;
   std::size_t at = 0;
   for (int count = 0; count < 200; ++count) {
-    text += sentence.substr(at, sjis::CharLength(sentence, at));
+    text += sjis::CharAt(sentence, at);
     at = sjis::NextChar(sentence, at) % sentence.size();
   }
   return text;

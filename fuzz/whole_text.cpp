@@ -44,7 +44,7 @@ std::vector<std::string> Lines(const Document& document) {
 std::vector<std::string_view> Characters(std::string_view line) {
   std::vector<std::string_view> characters;
   for (std::size_t i = 0; i < line.size(); i = sjis::NextChar(line, i)) {
-    characters.push_back(line.substr(i, sjis::CharLength(line, i)));
+    characters.push_back(sjis::CharAt(line, i));
   }
   return characters;
 }

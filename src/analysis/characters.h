@@ -29,7 +29,7 @@ inline bool IsSentenceEnd(std::string_view character) {
 inline std::vector<std::string_view> SplitCharacters(std::string_view line) {
   std::vector<std::string_view> characters;
   for (std::size_t at = 0; at < line.size(); at += characters.back().size()) {
-    characters.push_back(line.substr(at, sjis::CharLength(line, at)));
+    characters.push_back(sjis::CharAt(line, at));
   }
   return characters;
 }

@@ -38,9 +38,8 @@ int KanjiClass(std::string_view character, const GradeLookupTable& table) {
 }
 
 void CountLine(std::string_view line, const GradeLookupTable& table, KanjiUsage& usage) {
-  for (std::size_t at = 0, length = 0; at < line.size(); at += length) {
-    length = sjis::CharLength(line, at);
-    const std::string_view character = line.substr(at, length);
+  for (std::size_t at = 0; at < line.size(); at = sjis::NextChar(line, at)) {
+    const std::string_view character = sjis::CharAt(line, at);
     // A lead byte left alone at the end of the line is no character.
     if (character.size() == 1 && sjis::IsLeadByte(static_cast<unsigned char>(character[0]))) {
       continue;

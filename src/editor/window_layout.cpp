@@ -105,7 +105,7 @@ void ApplyLineStartRule(EditorWindow& window) {
     }
     const std::string_view text = WindowLineText(window, line);
     if (text.empty()) continue;
-    const std::string first(text.substr(0, sjis::CharLength(text, 0)));
+    const std::string first(sjis::CharAt(text, 0));
     if (!IsClosingMark(first)) continue;
     window.WindowLines[above] += first;
     if (above == 0) window.HeadText += first;

@@ -33,13 +33,13 @@ bool SameCharacter(std::string_view a, std::string_view b) {
 bool MatchesPart(std::string_view name, std::string_view pattern) {
   std::size_t n = 0;
   for (std::size_t p = 0; p < pattern.size(); p = sjis::NextChar(pattern, p)) {
-    const std::string_view token = pattern.substr(p, sjis::CharLength(pattern, p));
+    const std::string_view token = sjis::CharAt(pattern, p);
     if (token == "*") return true;
     if (n >= name.size()) {
       if (token == "?") continue;  // "?" also matches the blank end of a part
       return false;
     }
-    const std::string_view character = name.substr(n, sjis::CharLength(name, n));
+    const std::string_view character = sjis::CharAt(name, n);
     if (token != "?" && !SameCharacter(character, token)) return false;
     n += character.size();
   }
@@ -55,7 +55,7 @@ std::string Prefix(std::string_view text, std::size_t maxBytes) {
 std::string ShortNameCharacters(std::string_view part) {
   std::string kept;
   for (std::size_t i = 0; i < part.size(); i = sjis::NextChar(part, i)) {
-    const std::string_view character = part.substr(i, sjis::CharLength(part, i));
+    const std::string_view character = sjis::CharAt(part, i);
     if (character != "." && character != " " && IsValidFileName(character)) kept += character;
   }
   return kept;

@@ -48,8 +48,7 @@ std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard) {
       } else if (byte == kBackspace) {
         if (!line.empty()) EraseLastCharacter(screen, line);
       } else if (static_cast<unsigned char>(byte) >= 32 && byte != 127) {
-        const std::string_view character =
-            std::string_view(key).substr(i, sjis::CharLength(key, i));
+        const std::string_view character = sjis::CharAt(key, i);
         if (line.size() + character.size() > room) {
           overflow = true;
         } else {

@@ -143,7 +143,7 @@ std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 3 / 2);
   for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) {
-    AppendUtf8(out, ToUnicode(text.substr(i, CharLength(text, i))).value_or(kReplacement));
+    AppendUtf8(out, ToUnicode(CharAt(text, i)).value_or(kReplacement));
   }
   return out;
 }

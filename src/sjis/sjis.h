@@ -17,6 +17,11 @@ bool IsLeadByte(unsigned char byte);
 // A lead byte that is the last byte of the text is a half-width character of its own.
 std::size_t CharLength(std::string_view text, std::size_t index);
 
+// The character (its one or two bytes) that starts at byte index `index`.
+inline std::string_view CharAt(std::string_view text, std::size_t index) {
+  return text.substr(index, CharLength(text, index));
+}
+
 // Index of the character after the one starting at `index`.
 inline std::size_t NextChar(std::string_view text, std::size_t index) {
   return index + CharLength(text, index);

@@ -22,9 +22,9 @@ bool IsClosingBracket(std::string_view character) {
 // or the line has no sentence end.
 std::size_t FirstCut(std::string_view line) {
   for (std::size_t at = 0; at < line.size(); at = sjis::NextChar(line, at)) {
-    if (!analysis::IsSentenceEnd(line.substr(at, sjis::CharLength(line, at)))) continue;
+    if (!analysis::IsSentenceEnd(sjis::CharAt(line, at))) continue;
     std::size_t cut = sjis::NextChar(line, at);
-    if (cut < line.size() && IsClosingBracket(line.substr(cut, sjis::CharLength(line, cut)))) {
+    if (cut < line.size() && IsClosingBracket(sjis::CharAt(line, cut))) {
       cut = sjis::NextChar(line, cut);
     }
     if (cut < line.size()) return cut;

@@ -152,11 +152,11 @@ struct Location {
 std::vector<std::string> SplitComponents(std::string_view path) {
   std::vector<std::string> components(1);
   for (std::size_t i = 0; i < path.size(); i = sjis::NextChar(path, i)) {
-    const std::size_t length = sjis::CharLength(path, i);
-    if (length == 1 && path[i] == '\\') {
+    const std::string_view character = sjis::CharAt(path, i);
+    if (character == "\\") {
       components.emplace_back();
     } else {
-      components.back() += path.substr(i, length);
+      components.back() += character;
     }
   }
   return components;

@@ -93,7 +93,7 @@ void DrawLine(cairo_t* context, std::string_view text, double baseline) {
   std::vector<cairo_glyph_t> glyphs;
   std::vector<cairo_text_cluster_t> clusters;
   for (std::size_t index = 0; index < text.size(); index = sjis::NextChar(text, index)) {
-    const std::string_view character = text.substr(index, sjis::CharLength(text, index));
+    const std::string_view character = sjis::CharAt(text, index);
     if (IsControlByte(character)) continue;
     const std::string characterUtf8 = sjis::ToUtf8(character);
     cairo_glyph_t* found = nullptr;
