@@ -2,20 +2,16 @@
 
 #include <string>
 
+#include "sjis/message_text.h"
+
 namespace screen {
 
 namespace {
 
 constexpr char kEnter = 13;
 constexpr char kEsc = 27;
-// "D(^_^)D キーをどれかおすと、さきにすすむよ．"
-constexpr std::string_view kAnyKeyPrompt =
-    "D(^_^)D \x83L\x81[\x82\xf0\x82\xc7\x82\xea\x82\xa9\x82\xa8\x82\xb7\x82\xc6\x81"
-    "A\x82\xb3\x82\xab\x82\xc9\x82\xb7\x82\xb7\x82\xde\x82\xe6\x81"
-    "D";
-// "   D(^_^)D [ ﾄﾞﾝ ﾄﾞﾝ ･ ｼﾞｭﾆｱ ] "
-constexpr std::string_view kTitleLabel =
-    "   D(^_^)D [ \xc4\xde\xdd \xc4\xde\xdd \xa5 \xbc\xde\xad\xc6\xb1 ] ";
+constexpr std::string_view kAnyKeyPrompt = "D(^_^)D キーをどれかおすと、さきにすすむよ．";
+constexpr std::string_view kTitleLabel = "   D(^_^)D [ ﾄﾞﾝ ﾄﾞﾝ ･ ｼﾞｭﾆｱ ] ";
 
 // The value of the number written at the start of a choice: spaces skipped, an optional sign,
 // the digits up to the first other character; 0 when the text does not begin with a number.
@@ -85,7 +81,7 @@ std::string WaitForKey(platform::Keyboard& keyboard) {
 void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
   screen.SetColour(2);
   screen.Locate(17, 30);
-  screen.Print(kAnyKeyPrompt, false);
+  screen.Print(sjis::MessageText(kAnyKeyPrompt), false);
   screen.SetColour(7);
   WaitForKey(keyboard);
   screen.Locate(17, 30);
@@ -98,7 +94,7 @@ void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_vie
   screen.SetColour(1);
   screen.Locate(1, 5);
   screen.Print(title, false);
-  screen.Print(kTitleLabel, true);
+  screen.Print(sjis::MessageText(kTitleLabel), true);
   screen.DrawLine(0, 355, 630, 355, 3);
   ToggleFunctionKeyStrip(screen, functionKeyStrip);
   screen.DrawLine(0, 383, 630, 383, 3);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "sjis/message_text.h"
 #include "sjis/sjis.h"
 
 namespace screen {
@@ -11,8 +12,7 @@ namespace {
 
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
-constexpr std::string_view kRetryNotice =
-    "\x8d\xc4\x93\xfc\x97\xcd\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2";  // "再入力してください"
+constexpr std::string_view kRetryNotice = "再入力してください";
 
 // Erases the last whole character of the typed line, on the screen as well.
 void EraseLastCharacter(Screen& screen, std::string& line) {
@@ -113,7 +113,7 @@ auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt, 
     const std::string line = ReadTypedLine(screen, keyboard);
     screen.Print("", true);
     if (const auto answer = accept(line)) return *answer;
-    screen.Print(kRetryNotice, true);
+    screen.Print(sjis::MessageText(kRetryNotice), true);
   }
 }
 
