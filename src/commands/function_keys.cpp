@@ -30,10 +30,10 @@ int CursorParagraph(const EditorWindow& window) {
   return window.WindowLineSource[window.CursorRow - 1];
 }
 
-// The analyses and the word count leave their own screens behind: the editor screen is built
-// again from the top of the text.
-void RestartAfter(EditorWindow& window, int redrawFrom) {
-  window.RedrawFrom = redrawFrom;
+// The analyses leave their own screens behind: the editor screen is built again from the top
+// of the text, with no redraw of the old window still due.
+void RestartAfterAnalysis(EditorWindow& window) {
+  window.RedrawFrom = 0;
   window.EditorRequest = kRestartScreen;
 }
 
@@ -90,15 +90,15 @@ void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::st
       break;
     case 3:
       RunKanjiAnalysis(program);
-      RestartAfter(window, 0);
+      RestartAfterAnalysis(window);
       break;
     case 4:
       RunParagraphStatistics(program);
-      RestartAfter(window, 0);
+      RestartAfterAnalysis(window);
       break;
     case 5:
       RunSentenceEndingCheck(program);
-      RestartAfter(window, 0);
+      RestartAfterAnalysis(window);
       break;
     case 6:
       CountWord(program, window.SearchWord);
