@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "editor/window_layout.h"
-#include "files/text_at.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
 
@@ -31,7 +31,7 @@ int AskSetting(Program& program, std::string_view prompt, std::string_view blank
     program.screen.Locate(kQuestionRow, kQuestionColumn);
     const double answer =
         screen::AskTypedNumber(program.screen, program.keyboard, sjis::MessageText(prompt));
-    WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, blank, false);
+    screen::WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, blank, false);
     if (answer >= 1 && answer <= largest && answer == std::floor(answer)) {
       return static_cast<int>(answer);
     }
@@ -49,9 +49,10 @@ bool AnswerYesOrNo(platform::Keyboard& keyboard) {
 
 void TellPrintingFailed(Program& program) {
   const std::string message = sjis::MessageText(kPrintingFailed);
-  WriteAt(program.screen, kQuestionRow, kQuestionColumn, message, false);
+  screen::WriteAt(program.screen, kQuestionRow, kQuestionColumn, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
-  WriteAt(program.screen, kQuestionRow, kQuestionColumn, std::string(message.size(), ' '), false);
+  screen::WriteAt(program.screen, kQuestionRow, kQuestionColumn, std::string(message.size(), ' '),
+                  false);
 }
 
 }  // namespace
@@ -96,8 +97,9 @@ bool PrintComposition(Program& program, const EditorWindow& window) {
 
 void RunPrintCommand(Program& program, EditorWindow& window) {
   AskPrintSettings(program, window);
-  WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion, false);
-  WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, kQuestionRowBlank, false);
+  screen::WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion, false);
+  screen::WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, kQuestionRowBlank,
+                         false);
   if (AnswerYesOrNo(program.keyboard) && !PrintComposition(program, window)) {
     TellPrintingFailed(program);
   }
@@ -105,6 +107,6 @@ void RunPrintCommand(Program& program, EditorWindow& window) {
   // editor screen is built again on "n" too, at the new width.
   window.RedrawFrom = 1;
   window.EditorRequest = kRestartScreen;
-  WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks, false);
+  screen::WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks, false);
   screen::ToggleFunctionKeyStrip(program.screen, program.FunctionKeyStrip);
 }

@@ -4,9 +4,9 @@
 
 #include "files/composition_file.h"
 #include "files/file_name_entry.h"
-#include "files/text_at.h"
 #include "platform/disk.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 
 namespace {
 
@@ -35,17 +35,17 @@ std::string AskChoice(Program& program) {
   std::string choice;
   screen.Clear();
   screen.DrawBox(180, 15, 480, 90, 5);
-  WriteAt(screen, 2, 30, kQuestionMark, true);
-  WriteMessageAt(screen, 3, 30, kEnding, true);
-  WriteMessageAt(screen, 4, 30, kSaveQuestion, true);
+  screen::WriteAt(screen, 2, 30, kQuestionMark, true);
+  screen::WriteMessageAt(screen, 3, 30, kEnding, true);
+  screen::WriteMessageAt(screen, 4, 30, kSaveQuestion, true);
   screen.FillBox(187, 112, 487, 225, 14);
   screen.FillBox(180, 105, 480, 218, 6);
   for (int i = 0; i < 4; ++i) {
     screen.SetColour(i < 2 ? 1 : 4);
-    WriteMessageAt(screen, 7 + i, 25, kChoices[i], true);
+    screen::WriteMessageAt(screen, 7 + i, 25, kChoices[i], true);
   }
   screen.SetColour(1);
-  WriteAt(screen, 7, 56, screen::kMenuMarker, false);
+  screen::WriteAt(screen, 7, 56, screen::kMenuMarker, false);
   screen::ChooseMenuItem(screen, program.keyboard, 4, choice, 56, 7, 1, 1);
   screen.SetColour(7);
   return choice;
@@ -67,9 +67,9 @@ std::string_view ReasonNotSaved(int code) {
 void TellNotSaved(Program& program, int code) {
   screen::Screen& screen = program.screen;
   screen.Clear();
-  WriteMessageAt(screen, 9, 25, kNotSaved, true);
-  WriteMessageAt(screen, 11, 33, ReasonNotSaved(code), true);
-  WriteMessageAt(screen, 12, 33, kStillHere, true);
+  screen::WriteMessageAt(screen, 9, 25, kNotSaved, true);
+  screen::WriteMessageAt(screen, 11, 33, ReasonNotSaved(code), true);
+  screen::WriteMessageAt(screen, 12, 33, kStillHere, true);
   screen::WaitForAnyKey(screen, program.keyboard);
 }
 
@@ -83,7 +83,7 @@ int SaveOrRename(Program& program, const std::string& choice, EditorWindow& wind
   }
   if (choice.starts_with('2')) {
     screen::Screen& screen = program.screen;
-    WriteMessageAt(screen, 18, 33, kCurrentNameOpen, false);
+    screen::WriteMessageAt(screen, 18, 33, kCurrentNameOpen, false);
     screen.Print(program.FileName, false);
     screen.Print(sjis::MessageText(kCurrentNameClose), true);
     std::string newName;

@@ -5,8 +5,8 @@
 
 #include "files/composition_format.h"
 #include "files/file_name_entry.h"
-#include "files/text_at.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "shell/run_time_error.h"
 
 namespace {
@@ -18,7 +18,7 @@ constexpr std::string_view kUnreadableMessage = "(+_+; この作文はよめま�
 
 // The refusal messages stand where the run-time error handler writes its own.
 void TellAndWait(Program& program, std::string_view message) {
-  WriteMessageAt(program.screen, 11, 30, message, false);
+  screen::WriteMessageAt(program.screen, 11, 30, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
 
@@ -35,7 +35,8 @@ void LoadOrCreateComposition(Program& program) {
       return;
     }
     program.FileName.clear();
-    WriteAt(program.screen, 11, 30, std::string(50, ' '), false);  // the message that told why
+    screen::WriteAt(program.screen, 11, 30, std::string(50, ' '),
+                    false);  // the message that told why
   }
 }
 

@@ -1,7 +1,7 @@
 #include "files/directory_browser.h"
 
-#include "files/text_at.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "shell/run_time_error.h"
 #include "sjis/sjis.h"
 
@@ -21,7 +21,7 @@ constexpr std::string_view kNewFileQuestion = "あたらしい作文ファイル
 constexpr std::string_view kTooManyFiles = "D(^_^)D ファイルが多すぎてぜんぶは読めません．";
 
 void WriteMarker(screen::Screen& screen, int row) {
-  WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
+  screen::WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
 }
 
 bool IsDirectory(int attribute) { return attribute % 32 / 16 == 1; }
@@ -66,13 +66,13 @@ bool OpenEntry(const DirectoryListing& listing, int selection, std::string& dire
 // Esc: the list, the pattern and the messages are blanked and nothing is chosen.
 void LeaveBrowser(screen::Screen& screen, std::string& directoryPart) {
   for (int row = kTopRow; row <= kBottomRow; ++row) {
-    WriteAt(screen, row, 1, std::string(17, ' '), true);
+    screen::WriteAt(screen, row, 1, std::string(17, ' '), true);
   }
   directoryPart.clear();
-  WriteAt(screen, 10, 22, std::string(50, ' '), false);
+  screen::WriteAt(screen, 10, 22, std::string(50, ' '), false);
   // Without a line end: one on row 19 would scroll the pattern and the name box up.
-  WriteAt(screen, 19, 1, std::string(52, ' '), false);
-  WriteAt(screen, 2, 5, std::string(75, ' '), false);
+  screen::WriteAt(screen, 19, 1, std::string(52, ' '), false);
+  screen::WriteAt(screen, 2, 5, std::string(75, ' '), false);
 }
 
 void MoveMarkerUp(Program& program, const DirectoryListing& listing, int& selection) {
@@ -81,7 +81,7 @@ void MoveMarkerUp(Program& program, const DirectoryListing& listing, int& select
     PageListUp(program, listing, selection);
   } else if (row > kTopRow) {
     --selection;
-    WriteAt(program.screen, row, 1, "    ", true);
+    screen::WriteAt(program.screen, row, 1, "    ", true);
     WriteMarker(program.screen, row - 1);
   }
 }
@@ -94,7 +94,7 @@ void MoveMarkerDown(Program& program, const DirectoryListing& listing, int& sele
     PageListDown(program, listing, selection);
   } else {
     ++selection;
-    WriteAt(program.screen, row, 1, "    ", true);
+    screen::WriteAt(program.screen, row, 1, "    ", true);
     WriteMarker(program.screen, row + 1);
   }
 }
@@ -136,20 +136,20 @@ void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryList
   if (name.empty() && existingFile == 1 && program.LastErrorCode != platform::kDiskNotReady &&
       program.LastErrorCode != platform::kPathNotFound) {
     listing.count = 0;
-    WriteMessageAt(screen, 10, 38, kNoSuchFile, true);
-    WriteMessageAt(screen, 11, 38, kNewFileQuestion, true);
+    screen::WriteMessageAt(screen, 10, 38, kNoSuchFile, true);
+    screen::WriteMessageAt(screen, 11, 38, kNewFileQuestion, true);
     const std::string answer = screen::WaitForKey(program.keyboard);
     if (answer == "Y" || answer == "y") existingFile = 0;
     return;
   }
-  WriteAt(screen, 11, 30, std::string(60, ' '), false);
+  screen::WriteAt(screen, 11, 30, std::string(60, ' '), false);
   int n = 0;
   while (!name.empty()) {
     if (IsListed(attribute)) {
       listing.attributes[static_cast<std::size_t>(n)] = attribute;
       listing.names[static_cast<std::size_t>(n)] = name;
       if (++n == kMostEntries) {
-        WriteMessageAt(screen, 10, 25, kTooManyFiles, true);
+        screen::WriteMessageAt(screen, 10, 25, kTooManyFiles, true);
         break;
       }
     }
@@ -166,12 +166,12 @@ void PageListUp(Program& program, const DirectoryListing& listing, int& selectio
     return;
   }
   if (selection <= kListRows - 1) return;
-  WriteAt(screen, kTopRow, kMarkerColumn, "  ", true);
+  screen::WriteAt(screen, kTopRow, kMarkerColumn, "  ", true);
   --selection;
   for (int j = 0; j < kListRows; ++j) {
-    WriteAt(screen, kTopRow + j, kNameColumn, std::string(12, ' '), true);
-    WriteAt(screen, kTopRow + j, kNameColumn, EntryName(listing, selection - (kListRows - 1) + j),
-            true);
+    screen::WriteAt(screen, kTopRow + j, kNameColumn, std::string(12, ' '), true);
+    screen::WriteAt(screen, kTopRow + j, kNameColumn,
+                    EntryName(listing, selection - (kListRows - 1) + j), true);
   }
   WriteMarker(screen, kBottomRow);
 }
@@ -183,14 +183,14 @@ void PageListDown(Program& program, const DirectoryListing& listing, int& select
     screen.Bell();
     return;
   }
-  WriteAt(screen, kBottomRow, kMarkerColumn, "    ", true);
+  screen::WriteAt(screen, kBottomRow, kMarkerColumn, "    ", true);
   ++selection;
   for (int j = 0; j < kListRows; ++j) {
-    WriteAt(screen, kTopRow + j, kNameColumn, std::string(13, ' '), true);
-    WriteAt(screen, kTopRow + j, kNameColumn, EntryName(listing, selection + j), true);
+    screen::WriteAt(screen, kTopRow + j, kNameColumn, std::string(13, ' '), true);
+    screen::WriteAt(screen, kTopRow + j, kNameColumn, EntryName(listing, selection + j), true);
     if (selection + j == last) {
       for (int row = kTopRow + j + 1; row <= kBottomRow; ++row) {
-        WriteAt(screen, row, kNameColumn, std::string(13, ' '), true);
+        screen::WriteAt(screen, row, kNameColumn, std::string(13, ' '), true);
       }
       break;
     }

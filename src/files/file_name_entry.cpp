@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "files/directory_browser.h"
-#include "files/text_at.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "screen/typed_answer.h"
 #include "sjis/sjis.h"
 
@@ -45,17 +45,17 @@ std::string CompleteFileName(std::string name) {
 
 void EnterFileName(Program& program, std::string& name, int& existingFile) {
   screen::Screen& screen = program.screen;
-  WriteAt(screen, 13, 22, std::string(60, ' '), false);
+  screen::WriteAt(screen, 13, 22, std::string(60, ' '), false);
   DrawNameBox(screen);
   do {
     do {
-      WriteAt(screen, 13, 35, std::string(35, ' '), true);
-      WriteMessageAt(screen, 14, 34, kNamePrompt, false);
-      WriteAt(screen, 15, 52, std::string(20, ' '), false);
+      screen::WriteAt(screen, 13, 35, std::string(35, ' '), true);
+      screen::WriteMessageAt(screen, 14, 34, kNamePrompt, false);
+      screen::WriteAt(screen, 15, 52, std::string(20, ' '), false);
       screen.Locate(15, 52);
       name = screen::AskTypedText(screen, program.keyboard, "");
     } while (name.size() < 2 || name[1] != ':');
-    WriteAt(screen, 17, 15, std::string(65, ' '), false);
+    screen::WriteAt(screen, 17, 15, std::string(65, ' '), false);
     name = CompleteFileName(std::move(name));
     BrowseFiles(program, name, existingFile);
   } while (name.empty());
@@ -68,7 +68,8 @@ void BrowseFiles(Program& program, std::string& name, int& existingFile) {
   int browseFlag = 1;
   while (browseFlag == 1) {
     DirectoryListing listing;
-    for (int row = 2; row <= 16; ++row) WriteAt(screen, row, 1, std::string(17, ' '), false);
+    for (int row = 2; row <= 16; ++row)
+      screen::WriteAt(screen, row, 1, std::string(17, ' '), false);
     int selection = 0;
     const std::string pattern = name;
     if (const std::size_t cut = LastBackslashBefore(name, name.size()); cut != std::string::npos) {
@@ -84,12 +85,12 @@ void BrowseFiles(Program& program, std::string& name, int& existingFile) {
       program.ErrorHandlerArmed = false;
       return;
     }
-    WriteAt(screen, 2, 5, pattern, false);
+    screen::WriteAt(screen, 2, 5, pattern, false);
     screen.Print(std::string(pattern.size() < 79 ? 79 - pattern.size() : 0, ' '), false);
     for (int k = 0; k < listing.count && k < kListRows; ++k) {
-      WriteAt(screen, k + 4, 5, listing.names[static_cast<std::size_t>(k)], true);
+      screen::WriteAt(screen, k + 4, 5, listing.names[static_cast<std::size_t>(k)], true);
     }
-    WriteAt(screen, 4, 3, screen::kMenuMarker, true);
+    screen::WriteAt(screen, 4, 3, screen::kMenuMarker, true);
     BrowserKeyLoop(program, name, listing, selection, browseFlag);
   }
   program.ErrorHandlerArmed = false;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "files/recovery_file.h"
-#include "files/text_at.h"
 #include "platform/disk.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -34,15 +34,15 @@ void HandleRunTimeError(Program& program, int code) {
   screen::Screen& screen = program.screen;
   program.LastErrorCode = code;
   if (code == platform::kDiskNotReady) {
-    WriteMessageAt(screen, 11, 30, kNoDiskMessage, false);
+    screen::WriteMessageAt(screen, 11, 30, kNoDiskMessage, false);
     screen::WaitForAnyKey(screen, program.keyboard);
     return;
   }
   if (code == platform::kPathNotFound) {
     // The new-file question may stand on rows 10 and 11.
-    WriteAt(screen, 10, 38, std::string(34, ' '), true);
-    WriteAt(screen, 11, 38, std::string(36, ' '), true);
-    WriteMessageAt(screen, 11, 30, kBadNameMessage, false);
+    screen::WriteAt(screen, 10, 38, std::string(34, ' '), true);
+    screen::WriteAt(screen, 11, 38, std::string(36, ' '), true);
+    screen::WriteMessageAt(screen, 11, 30, kBadNameMessage, false);
     screen::WaitForAnyKey(screen, program.keyboard);
     return;
   }
