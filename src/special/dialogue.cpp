@@ -1,12 +1,11 @@
 #include "special/dialogue.h"
 
 #include "screen/shared_routines.h"
-#include "sjis/message_text.h"
+#include "screen/text_at.h"
 
 void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows) {
   for (const MessageRow& message : rows) {
-    screen.Locate(message.row, column);
-    screen.Print(sjis::MessageText(message.utf8), true);
+    screen::WriteMessageAt(screen, message.row, column, message.utf8, true);
   }
 }
 
