@@ -6,6 +6,7 @@
 #include "analysis/analysis_notice.h"
 #include "analysis/kanji_usage.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
@@ -33,29 +34,28 @@ std::string Number(long long value) { return sjis::NumberText(static_cast<double
 void ShowResult(Program& program, const KanjiUsage& usage) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
-  screen.Locate(3, 20);
-  screen.Print(MessageText(" し ら べ た け っ か "), false);
+  screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", false);
   for (int grade = 1; grade <= 6; ++grade) {
-    screen.Locate(4 + grade, 1);
-    screen.Print("   " + Number(grade) + MessageText("ねんせいのかん字は") +
-                     Number(usage.C[grade]) + MessageText("こ ありました。"),
-                 false);
+    screen::WriteAt(screen, 4 + grade, 1,
+                    "   " + Number(grade) + MessageText("ねんせいのかん字は") +
+                        Number(usage.C[grade]) + MessageText("こ ありました。"),
+                    false);
   }
-  screen.Locate(11, 1);
-  screen.Print(MessageText("    小学校でならわないかん字が") + Number(usage.C[0] + usage.C[7]) +
-                   MessageText("こ ありました。"),
-               false);
-  screen.Locate(12, 1);
-  screen.Print(MessageText("    その中でとても難しい漢字は    ") + Number(usage.C[7]) +
-                   MessageText("こ でした。"),
-               false);
-  screen.Locate(13, 1);
-  screen.Print(MessageText("    もじはぜんぶで") + Number(usage.N) +
-                   MessageText("こで，つかわれているかん字が") + Number(usage.M) +
-                   MessageText("こ。"),
-               false);
-  screen.Locate(14, 1);
-  screen.Print(
+  screen::WriteAt(screen, 11, 1,
+                  MessageText("    小学校でならわないかん字が") + Number(usage.C[0] + usage.C[7]) +
+                      MessageText("こ ありました。"),
+                  false);
+  screen::WriteAt(screen, 12, 1,
+                  MessageText("    その中でとても難しい漢字は    ") + Number(usage.C[7]) +
+                      MessageText("こ でした。"),
+                  false);
+  screen::WriteAt(screen, 13, 1,
+                  MessageText("    もじはぜんぶで") + Number(usage.N) +
+                      MessageText("こで，つかわれているかん字が") + Number(usage.M) +
+                      MessageText("こ。"),
+                  false);
+  screen::WriteAt(
+      screen, 14, 1,
       MessageText("    したがって漢字は") + sjis::NumberText(usage.P()) + MessageText("％です．"),
       false);
 

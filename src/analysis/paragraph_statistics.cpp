@@ -6,6 +6,7 @@
 #include "analysis/analysis_notice.h"
 #include "analysis/paragraph_counts.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "sjis/message_text.h"
 
 namespace {
@@ -23,13 +24,10 @@ bool AsksForMore(const std::string& key) {
 void ShowHeading(Program& program, const std::vector<std::string>& report, bool unindented) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
-  screen.Locate(3, 20);
-  screen.Print(MessageText(" し ら べ た け っ か "), true);
-  screen.Locate(4, 3);
-  screen.Print(report[0], true);
+  screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", true);
+  screen::WriteAt(screen, 4, 3, report[0], true);
   if (unindented) {
-    screen.Locate(5, 3);
-    screen.Print(report[1], false);
+    screen::WriteAt(screen, 5, 3, report[1], false);
     screen.SetColour(20);
     screen.Print(" P(+_+)P ", true);
     screen.SetColour(7);

@@ -3,6 +3,7 @@
 #include "analysis/analysis_notice.h"
 #include "analysis/sentence_endings.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
@@ -14,10 +15,10 @@ using sjis::MessageText;
 constexpr int kFirstColumnEntries = 13;
 
 void ShowVerdict(screen::Screen& screen, bool mixed) {
-  screen.Locate(4, 3);
-  screen.Print(MessageText(mixed ? "ていねいな言いかたとふつうの言いかたがまじっています。"
-                                 : "ぶんまつはととのっているようです。"),
-               false);
+  screen::WriteMessageAt(screen, 4, 3,
+                         mixed ? "ていねいな言いかたとふつうの言いかたがまじっています。"
+                               : "ぶんまつはととのっているようです。",
+                         false);
   screen.SetColour(20);
   screen.Print(mixed ? " P(+_+)P " : " F(^_^)F ", true);
   screen.SetColour(7);
@@ -48,8 +49,7 @@ void RunSentenceEndingCheck(Program& program) {
   ShowAnalysisNotice(program);
   const analysis::SentenceEndings endings = analysis::CountSentenceEndings(program);
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
-  screen.Locate(3, 20);
-  screen.Print(MessageText("ぶ ん ま つ の か た ち"), true);
+  screen::WriteMessageAt(screen, 3, 20, "ぶ ん ま つ の か た ち", true);
   ShowVerdict(screen, endings.Mixed());
   ListClasses(screen, endings);
   screen::WaitForAnyKey(screen, program.keyboard);

@@ -2,6 +2,7 @@
 
 #include "commands/word_occurrences.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
@@ -13,16 +14,14 @@ void CountWord(Program& program, std::string& searchWord) {
   // The line end after the answer scrolls the question up to row 18.
   searchWord =
       screen::AskTypedText(screen, program.keyboard, sjis::MessageText("さがすことばはなんですか"));
-  screen.Locate(18, 5);
-  screen.Print(std::string(58, ' '), false);
+  screen::WriteAt(screen, 18, 5, std::string(58, ' '), false);
   const long long count = CountOccurrences(program, searchWord);
-  screen.Locate(19, 5);
-  screen.Print(sjis::MessageText("「") + searchWord + sjis::MessageText("」は") +
-                   sjis::StandaloneNumberText(static_cast<double>(count)) +
-                   sjis::MessageText("ありました。"),
-               false);
+  screen::WriteAt(screen, 19, 5,
+                  sjis::MessageText("「") + searchWord + sjis::MessageText("」は") +
+                      sjis::StandaloneNumberText(static_cast<double>(count)) +
+                      sjis::MessageText("ありました。"),
+                  false);
   screen::WaitForAnyKey(screen, program.keyboard);
-  screen.Locate(19, 5);
-  screen.Print(std::string(48, ' '), false);
+  screen::WriteAt(screen, 19, 5, std::string(48, ' '), false);
   screen::ToggleFunctionKeyStrip(screen, program.FunctionKeyStrip);
 }
