@@ -51,7 +51,7 @@ medians() {
     /"real_time":/ { real = value($0); next }
     /"cpu_time":/ { cpu = value($0); next }
     /"time_unit":/ { unit = value($0); next }
-    /^      "[A-Za-z_]+": [-0-9.e+]+,?$/ {
+    /^      "[A-Za-z0-9_]+": [-0-9.e+]+,?$/ {
       key = $1; gsub(/[":]/, "", key)
       if (key !~ /^(family_index|per_family_instance_index|repetitions|repetition_index|threads|iterations)$/)
         counters = counters (counters == "" ? "" : ", ") counter(key, value($0))
