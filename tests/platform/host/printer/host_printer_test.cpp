@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,13 +23,15 @@ namespace fs = std::filesystem;
 using platform::PrinterSetting;
 using Output = platform::PrinterSetting::Output;
 
-// A fresh directory for one test, removed afterwards.
+// A fresh directory for one test, removed afterwards. A random part keeps test runs that go on
+// at the same time out of each other's way.
 class ScratchDirectory {
  public:
   ScratchDirectory() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     path_ = fs::temp_directory_path() /
-            ("dondon-printer-" + std::string(test->test_suite_name()) + "-" + test->name());
+            ("dondon-printer-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+             std::to_string(std::random_device{}()));
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
