@@ -15,10 +15,10 @@
 #include "fuzz_input.h"
 #include "platform/printer.h"
 #include "shell/run_time_error.h"
-#include "special/special_operations.h"
 #include "support/fake_disk.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
+#include "whole_text/operations.h"
 
 namespace {
 

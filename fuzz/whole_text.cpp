@@ -23,12 +23,12 @@
 #include "fresh_ports.h"
 #include "fuzz_input.h"
 #include "sjis/sjis.h"
-#include "special/paragraph_sort.h"
-#include "special/sentence_split.h"
-#include "special/special_menu.h"
-#include "special/word_listing.h"
-#include "special/word_replacement.h"
 #include "support/text_changes.h"
+#include "whole_text/menu.h"
+#include "whole_text/paragraph_sort.h"
+#include "whole_text/sentence_split.h"
+#include "whole_text/word_listing.h"
+#include "whole_text/word_replacement.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "editor/window_cursor.h"
 #include "editor/window_layout.h"
 #include "shell/main_menu.h"
-#include "special/special_menu.h"
+#include "whole_text/menu.h"
 
 namespace {
 

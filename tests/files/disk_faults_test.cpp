@@ -19,10 +19,10 @@
 #include "platform/clock.h"
 #include "platform/printer.h"
 #include "shell/run_time_error.h"
-#include "special/special_operations.h"
 #include "support/fake_disk.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
+#include "whole_text/operations.h"
 
 namespace {
 

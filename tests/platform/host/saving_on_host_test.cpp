@@ -21,9 +21,9 @@
 #include "platform/host/host_disk.h"
 #include "platform/printer.h"
 #include "shell/run_time_error.h"
-#include "special/special_operations.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
+#include "whole_text/operations.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "special/special_menu.h"
+#include "whole_text/menu.h"
 
 #include <gtest/gtest.h>
 

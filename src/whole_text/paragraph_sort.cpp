@@ -1,4 +1,4 @@
-#include "special/paragraph_sort.h"
+#include "whole_text/paragraph_sort.h"
 
 #include <string_view>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "special/dialogue.h"
-#include "special/paragraph_sort.h"
-#include "special/special_operations.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/operations.h"
+#include "whole_text/paragraph_sort.h"
 
 void SortParagraphs(Program& program) {
   const bool confirmed = ConfirmWithEnter(

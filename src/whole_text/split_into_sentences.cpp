@@ -1,7 +1,7 @@
 #include "screen/shared_routines.h"
-#include "special/dialogue.h"
-#include "special/sentence_split.h"
-#include "special/special_operations.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/operations.h"
+#include "whole_text/sentence_split.h"
 
 void SplitIntoSentences(Program& program) {
   const bool confirmed =

@@ -1,4 +1,4 @@
-#include "special/word_listing.h"
+#include "whole_text/word_listing.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "screen/shared_routines.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
-#include "special/dialogue.h"
-#include "special/special_operations.h"
-#include "special/word_replacement.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/operations.h"
+#include "whole_text/word_replacement.h"
 
 void ReplaceWord(Program& program) {
   screen::Screen& screen = program.screen;

@@ -8,9 +8,9 @@
 #include "screen/shared_routines.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
-#include "special/dialogue.h"
-#include "special/special_operations.h"
-#include "special/word_listing.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/operations.h"
+#include "whole_text/word_listing.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "special/special_menu.h"
+#include "whole_text/menu.h"
 
 #include <cstdlib>
 #include <string>
 
 #include "screen/shared_routines.h"
-#include "special/dialogue.h"
-#include "special/special_operations.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/operations.h"
 
 namespace {
 

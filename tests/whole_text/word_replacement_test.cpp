@@ -1,4 +1,4 @@
-#include "special/word_replacement.h"
+#include "whole_text/word_replacement.h"
 
 #include <gtest/gtest.h>
 

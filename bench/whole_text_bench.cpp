@@ -5,10 +5,10 @@
 
 #include "editor/text_buffer.h"
 #include "sjis/message_text.h"
-#include "special/paragraph_sort.h"
-#include "special/sentence_split.h"
-#include "special/word_listing.h"
-#include "special/word_replacement.h"
+#include "whole_text/paragraph_sort.h"
+#include "whole_text/sentence_split.h"
+#include "whole_text/word_listing.h"
+#include "whole_text/word_replacement.h"
 
 namespace {
 

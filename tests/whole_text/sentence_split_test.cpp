@@ -1,4 +1,4 @@
-#include "special/sentence_split.h"
+#include "whole_text/sentence_split.h"
 
 #include <gtest/gtest.h>
 

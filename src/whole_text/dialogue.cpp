@@ -1,4 +1,4 @@
-#include "special/dialogue.h"
+#include "whole_text/dialogue.h"
 
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
