@@ -10,4 +10,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libsdl2-dev zlib1g-dev libcairo2-dev fonts-ipafont-gothic poppler-utils \
   desktop-file-utils appstream man-db dpkg-dev \
-  xvfb xauth >/dev/null
+  xvfb xauth \
+  emscripten chromium fonts-ipaexfont-mincho libharfbuzz-dev dosfstools fusefat mtools >/dev/null
