@@ -19,14 +19,6 @@ void JoinWithNext(Document& document, int slot) {
   RemoveParagraph(document, slot + 1);
 }
 
-// Joins as above and puts the cursor at the join, just behind the first paragraph's last
-// character: where its mark stood, also in the column after a full line.
-void JoinAtCursor(Document& document, EditorWindow& window, int slot) {
-  const std::size_t join = document.TextBuffer[slot].size();
-  JoinWithNext(document, slot);
-  PlaceCursorBehind(document, window, slot, join);
-}
-
 // Removes the character that ends at byte `offset` of the paragraph in `slot`; its length.
 std::size_t RemoveCharBefore(Document& document, int slot, std::size_t offset) {
   std::string& text = document.TextBuffer[slot];
@@ -40,12 +32,16 @@ bool BackspaceAtWindowTop(Document& document, EditorWindow& window) {
   const int slot = window.WindowLineSource[1];
   if (window.TopPiece == 1) {
     if (slot == 1) return true;
-    // The window starts with the previous paragraph's last piece, the cursor at the join.
+    // The window starts with the previous paragraph's last piece, the cursor at the join,
+    // found in the new layout: counting columns in that last piece would miss the join where
+    // the mark stood alone on a line or where the last character hung on the line above.
     const int previous = slot - 1;
     if (JoinGlues(document, previous)) return false;
+    const std::size_t join = document.TextBuffer[previous].size();
     window.WindowLineSource[1] = previous;
     window.TopPiece = PieceCount(document.TextBuffer[previous], window.LineWidth);
-    JoinAtCursor(document, window, previous);
+    JoinWithNext(document, previous);
+    PlaceCursorBehind(document, window, previous, join);
     return true;
   }
   if (window.TopPiece >= 2) {
@@ -66,10 +62,15 @@ bool BackspaceAtWindowTop(Document& document, EditorWindow& window) {
 bool BackspaceAtLineStart(Document& document, EditorWindow& window) {
   const int above = window.CursorRow - 2;
   const int aboveSlot = window.WindowLineSource[above];
-  if (window.MarkColumn[above] > 0) {
-    // The line above ends the previous paragraph: the two are joined where its mark stood.
+  if (const int mark = window.MarkColumn[above]; mark > 0) {
+    // The line above ends the previous paragraph: the two are joined and the cursor goes where
+    // its mark stood. On a line holding only the mark that is column 1, not the column after
+    // the full line above: from there the cursor, moved by the length typed, overshoots the
+    // typed text.
     if (JoinGlues(document, aboveSlot)) return false;
-    JoinAtCursor(document, window, aboveSlot);
+    JoinWithNext(document, aboveSlot);
+    --window.CursorRow;
+    window.CursorColumn = mark;
     return true;
   }
   // An earlier piece of the same paragraph: its last character goes, the mark stays put.

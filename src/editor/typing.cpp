@@ -43,6 +43,8 @@ bool TypeText(Document& document, EditorWindow& window, std::string_view typed) 
   const bool inserted = InsertTyped(window, typed);
   StoreWindow(document, window);
   const bool scrolled = AdvanceCursor(document, window, typed.size());
-  window.RedrawFrom = scrolled ? 1 : std::min(window.CursorRow - 1, typedLine + 1);
+  // Drawing starts a line above the typed one: a closing mark typed at the start of a
+  // continuation line hangs at the end of the line above.
+  window.RedrawFrom = scrolled ? 1 : typedLine;
   return inserted;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/break_paragraph.h"
@@ -219,41 +220,46 @@ TEST(BackspaceKeyTest, DeletesTheLoneLeadByteAsACharacter) {
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
 }
 
-// A join puts the cursor just behind the previous paragraph's last character, where its mark
-// stood: in column 77 when that paragraph fills its last line. Typing there goes to the join.
-TEST(BackspaceKeyTest, JoinOntoAParagraphThatFillsItsLastLinePutsTheCursorInColumn77) {
+// A join puts the cursor at the join, where the previous paragraph's mark stood: in column 77
+// when that paragraph fills its last line, at column 1 of a line that held only the mark, also
+// when the window starts there (where counting the columns of the previous paragraph's last
+// piece would miss it). Typing there goes to the join.
+TEST(BackspaceKeyTest, JoinPutsTheCursorAtTheJoin) {
   struct JoinCase {
     std::string name;
+    std::string previous;  // the paragraph joined onto, followed by "cd"
     int top, row;
+    int wantTopPiece;
+    std::pair<int, int> wantCursor;
   };
-  for (const JoinCase& c : {JoinCase{"at the window top", 2, 2}, JoinCase{"below it", 1, 3}}) {
+  const std::string a75 = Repeat("a", 75);
+  const JoinCase cases[] = {
+      {"full last line, below it", a76, 1, 3, 1, {2, 77}},
+      {"full last line, at the window top", a76, 2, 2, 1, {2, 77}},
+      {"mark alone on its line, below it", a75 + "あ", 1, 4, 1, {3, 1}},
+      {"mark alone under a hung closing mark, below it", a75 + "あ。", 1, 4, 1, {3, 1}},
+      {"mark alone on its line, at the window top", a75 + "あ", 2, 2, 2, {2, 1}},
+      // 153 bytes count three pieces, but the 77-byte first piece leaves 76 for the second:
+      // the window starts at the third piece, "cd".
+      {"three pieces counted, two filled, at the window top", a75 + "あ" + a76, 2, 2, 3, {2, 1}},
+      {"last character hung above the window, at the window top", a76 + "。", 2, 2, 2, {2, 1}},
+  };
+  for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Scene scene({a76, "cd"});
+    Scene scene({c.previous, "cd"});
     scene.LayOut(c.top, 1);
     scene.PutCursor(c.row, 1);
     scene.Press(kBackspace);
-    EXPECT_EQ(scene.Slot(1), a76 + "cd");
+    EXPECT_EQ(scene.Slot(1), c.previous + "cd");
     EXPECT_EQ(scene.window.WindowLineSource[1], 1);
-    EXPECT_EQ(scene.Cursor(), std::make_pair(2, 77));
+    EXPECT_EQ(scene.window.TopPiece, c.wantTopPiece);
+    EXPECT_EQ(scene.Cursor(), c.wantCursor);
     EXPECT_TRUE(WindowHolds(scene));
     scene.Type("X");
-    EXPECT_EQ(scene.Slot(1), a76 + "Xcd");
-    EXPECT_EQ(scene.Cursor(), std::make_pair(3, 2));
+    scene.Type("Y");
+    EXPECT_EQ(scene.Slot(1), c.previous + "XYcd");
+    EXPECT_TRUE(WindowHolds(scene));
   }
-}
-
-TEST(BackspaceKeyTest, JoinWhoseLastCharacterAboveLiesAboveTheWindowPutsTheCursorOnLine1) {
-  // 153 bytes count three pieces, but the 77-byte first piece leaves 76: after the join the
-  // window starts at the third piece, "cd", and the join is at its start.
-  const std::string previous = Repeat("a", 75) + "あ" + a76;
-  Scene scene({previous, "cd"});
-  scene.LayOut(2, 1);
-  scene.Press(kBackspace);
-  EXPECT_EQ(scene.window.TopPiece, 3);
-  EXPECT_EQ(scene.Shown(1), "cd↵");
-  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 1));
-  scene.Type("X");
-  EXPECT_EQ(scene.Slot(1), previous + "Xcd");
 }
 
 }  // namespace

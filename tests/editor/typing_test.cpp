@@ -105,6 +105,22 @@ TEST(EditorTypingTest, LongCommittedTextMovesTheCursorDownAsManyLinesAsItSpans) 
   EXPECT_TRUE(WindowHolds(scene));
 }
 
+// A closing mark typed at the start of a continuation line hangs at the end of the line above,
+// and that row is drawn again, also when the text typed runs on to the next line.
+TEST(EditorTypingTest, ClosingMarkTypedAtAContinuationLinesStartIsDrawnHangingAbove) {
+  const std::string a76 = Repeat("a", 76);
+  for (const std::string& typed : {std::string("、"), "、" + Repeat("x", 74)}) {
+    SCOPED_TRACE(typed);
+    Scene scene({a76 + "b"});
+    scene.PutCursor(3, 1);
+    scene.Type(typed);
+    EXPECT_EQ(scene.Slot(1), a76 + typed + "b");
+    EXPECT_EQ(scene.Shown(1), a76 + "、");
+    for (int line = 1; line <= 3; ++line) EXPECT_EQ(scene.Row(line + 1), scene.Shown(line));
+    EXPECT_TRUE(WindowHolds(scene));
+  }
+}
+
 TEST(EditorTypingTest, LongCommittedTextOnTheBottomRowScrollsOncePerLine) {
   std::vector<std::string> paragraphs(20, "p");
   Scene scene(paragraphs);
