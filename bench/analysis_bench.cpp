@@ -23,25 +23,25 @@ const char* const kSentences[] = {
     "どうしてあんなに速く走れるのだろう？",
 };
 
-Document FullDocument() {
+document::Document FullDocument() {
   std::string text;
   for (const char* sentence : kSentences) text += sjis::FromUtf8(sentence).value();
   while (sjis::CountChars(text) < 2 * 200) text += text;
   const std::string paragraph(sjis::CutToBytes(text, 400));
-  Document document;
-  for (int line = 1; line <= kLastSlot; ++line) document.TextBuffer[line] = paragraph;
-  document.LineCount = kLastSlot;
+  document::Document document;
+  for (int line = 1; line <= document::kLastSlot; ++line) document.TextBuffer[line] = paragraph;
+  document.LineCount = document::kLastSlot;
   return document;
 }
 
 void BM_KanjiUsage(benchmark::State& state) {
-  const Document document = FullDocument();
+  const document::Document document = FullDocument();
   for (auto _ : state) benchmark::DoNotOptimize(analysis::CountKanjiUsage(document));
 }
 BENCHMARK(BM_KanjiUsage)->Unit(benchmark::kMillisecond);
 
 void BM_ParagraphStatistics(benchmark::State& state) {
-  const Document document = FullDocument();
+  const document::Document document = FullDocument();
   for (auto _ : state) {
     benchmark::DoNotOptimize(analysis::BuildParagraphReport(analysis::CountParagraphs(document)));
   }
@@ -49,15 +49,15 @@ void BM_ParagraphStatistics(benchmark::State& state) {
 BENCHMARK(BM_ParagraphStatistics)->Unit(benchmark::kMillisecond);
 
 void BM_SentenceEndings(benchmark::State& state) {
-  const Document document = FullDocument();
+  const document::Document document = FullDocument();
   for (auto _ : state) benchmark::DoNotOptimize(analysis::CountSentenceEndings(document));
 }
 BENCHMARK(BM_SentenceEndings)->Unit(benchmark::kMillisecond);
 
 void BM_WordCount(benchmark::State& state) {
-  const Document document = FullDocument();
+  const document::Document document = FullDocument();
   const std::string word = sjis::FromUtf8("がんばった").value();
-  for (auto _ : state) benchmark::DoNotOptimize(CountOccurrences(document, word));
+  for (auto _ : state) benchmark::DoNotOptimize(commands::CountOccurrences(document, word));
 }
 BENCHMARK(BM_WordCount)->Unit(benchmark::kMillisecond);
 

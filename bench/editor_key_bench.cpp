@@ -13,11 +13,12 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_window.h"
-#include "editor/key_dispatch.h"
 #include "editor/window_layout.h"
 #include "no_drives.h"
+#include "program/program.h"
 #include "screen/rasterise.h"
-#include "shell/program.h"
+#include "shell/key_dispatch.h"
+#include "shell/main_menu.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -52,26 +53,27 @@ struct FullEditor {
   NoDrives disk;
   NoPrinter printer;
   NoClock clock;
-  Program program{screen, keyboard, disk, printer, clock};
-  EditorWindow window;
+  program::Program program{screen, keyboard, disk, printer, clock};
+  editor::EditorWindow window;
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(640 * 400);
 
   FullEditor() {
     const std::string paragraph = Paragraph();
-    for (int slot = 1; slot <= kLastSlot; ++slot) program.TextBuffer[slot] = paragraph;
-    program.LineCount = kLastSlot;
+    for (int slot = 1; slot <= document::kLastSlot; ++slot)
+      program.document.TextBuffer[slot] = paragraph;
+    program.document.LineCount = document::kLastSlot;
     program.CursorBar = {16, 3, std::vector<std::uint8_t>(16 * 3, 2)};
     window.WindowLineSource[1] = 500;
-    LayoutWindow(program, window);
-    DrawWindow(screen, window, 1);
+    editor::LayoutWindow(program.document, window);
+    editor::DrawWindow(screen, window, 1);
     window.CursorRow = 9;
     window.CursorColumn = 21;
   }
 
   void Key(std::string input, bool rasterise) {
-    ToggleCursorBar(program, window);
-    HandleKeyPress(program, window, input);
-    ToggleCursorBar(program, window);
+    editor::ToggleCursorBar(program, window);
+    shell::HandleKeyPress(program, window, input, shell::OpenMainMenu);
+    editor::ToggleCursorBar(program, window);
     if (rasterise) screen::Rasterise(screen, true, pixels);
     benchmark::DoNotOptimize(pixels.data());
   }
@@ -119,11 +121,11 @@ void BM_EnterAndBackspace(benchmark::State& state) { RunKeys(state, {"\r", "\b"}
 BENCHMARK(BM_EnterAndBackspace)->Unit(benchmark::kMicrosecond);
 
 void BM_PageForwardAndBack(benchmark::State& state) {
-  RunKeys(state, {std::string(kPageForwardKey), std::string(kPageBackKey)});
+  RunKeys(state, {std::string(editor::kPageForwardKey), std::string(editor::kPageBackKey)});
 }
 BENCHMARK(BM_PageForwardAndBack)->Unit(benchmark::kMicrosecond);
 
-void BM_CursorRight(benchmark::State& state) { RunKeys(state, {std::string(kRightKey)}); }
+void BM_CursorRight(benchmark::State& state) { RunKeys(state, {std::string(editor::kRightKey)}); }
 BENCHMARK(BM_CursorRight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

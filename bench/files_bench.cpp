@@ -34,14 +34,15 @@ struct Fixture {
     line = std::string(sjis::CutToBytes(line, 400));
     for (int i = 1; i <= kLines; ++i) document.TextBuffer[i] = line;
     document.LineCount = kLines;
-    bytes = FormatComposition(std::span<const std::string>(document.TextBuffer).subspan(1, kLines));
+    bytes = files::FormatComposition(
+        std::span<const std::string>(document.TextBuffer).subspan(1, kLines));
     platform::HostDisk(drives).WriteFile("a:\\SAKU.TXT", bytes, platform::WriteMode::kReplace);
   }
   ~Fixture() { fs::remove_all(directory); }
 
   fs::path directory;
   platform::DriveMap drives;
-  Document document;
+  document::Document document;
   std::string bytes;
 };
 
@@ -95,8 +96,8 @@ void BM_LoadComposition(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     std::string bytes;
     disk.ReadFile("a:\\SAKU.TXT", bytes);
-    CompositionLines read = ParseComposition(bytes);
-    Document document;
+    files::CompositionLines read = files::ParseComposition(bytes);
+    document::Document document;
     std::move(read.lines.begin(), read.lines.end(), document.TextBuffer.begin() + 1);
     benchmark::DoNotOptimize(document);
     spent += std::chrono::steady_clock::now() - start;
@@ -112,7 +113,7 @@ void BM_SaveComposition(benchmark::State& state) {
   std::chrono::duration<double> spent{};
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(WriteCompositionFile(disk, "a:\\SAKU.TXT", lines));
+    benchmark::DoNotOptimize(files::WriteCompositionFile(disk, "a:\\SAKU.TXT", lines));
     spent += std::chrono::steady_clock::now() - start;
   }
   ReportAgainstCopy(state, spent);

@@ -36,9 +36,9 @@ void BM_StartUpToTheMenuFrame(benchmark::State& state) {
     NoDrives disk;
     platform::Printer printer;
     FixedDay clock;
-    Program program(screen, keyboard, disk, printer, clock);
+    program::Program program(screen, keyboard, disk, printer, clock);
     try {
-      RunProgram(program);
+      shell::RunProgram(program);
     } catch (const platform::InputClosed&) {
     }
     screen::Rasterise(screen, true, frame);
@@ -51,10 +51,10 @@ void BM_PrintStreamOfAFullDocument(benchmark::State& state) {
   const std::string sentence = sjis::FromUtf8("ぼくは、きのう、川へつりに行きました。").value();
   std::string paragraph;
   while (paragraph.size() < 400) paragraph += sentence;
-  Document document;
-  for (int line = 1; line <= kLastSlot; ++line) document.TextBuffer[line] = paragraph;
-  document.LineCount = kLastSlot;
-  for (auto _ : state) benchmark::DoNotOptimize(PrintStream(document, 76, 40));
+  document::Document document;
+  for (int line = 1; line <= document::kLastSlot; ++line) document.TextBuffer[line] = paragraph;
+  document.LineCount = document::kLastSlot;
+  for (auto _ : state) benchmark::DoNotOptimize(commands::PrintStream(document, 76, 40));
 }
 BENCHMARK(BM_PrintStreamOfAFullDocument)->Unit(benchmark::kMillisecond);
 

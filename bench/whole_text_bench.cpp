@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 #include "sjis/message_text.h"
 #include "whole_text/paragraph_sort.h"
 #include "whole_text/sentence_split.h"
@@ -14,10 +14,10 @@ namespace {
 
 // `paragraphs` paragraphs of 200 characters, in sentences of 20 characters, with varied
 // first characters so that the sort has work to do.
-Document FullDocument(int paragraphs) {
+document::Document FullDocument(int paragraphs) {
   const std::string sentence = sjis::MessageText("きょうはねこといぬとあそびましたよ。");
   const std::string firsts = sjis::MessageText("あいうえおかきくけこさしすせそ");
-  Document document;
+  document::Document document;
   for (int i = 1; i <= paragraphs; ++i) {
     std::string line = firsts.substr(static_cast<std::size_t>((i * 7) % 15) * 2, 2);
     while (line.size() < 400) line += sentence;
@@ -28,23 +28,23 @@ Document FullDocument(int paragraphs) {
 }
 
 void BM_ReplaceEverywhere(benchmark::State& state) {
-  const Document full = FullDocument(kLastSlot);
+  const document::Document full = FullDocument(document::kLastSlot);
   const std::string oldWord = sjis::MessageText("ねこ");
   const std::string newWord = sjis::MessageText("こねこ");
   for (auto _ : state) {
-    Document document = full;
-    ReplaceEverywhere(document, oldWord, newWord);
+    document::Document document = full;
+    whole_text::ReplaceEverywhere(document, oldWord, newWord);
     benchmark::DoNotOptimize(document.TextBuffer[1]);
   }
 }
 BENCHMARK(BM_ReplaceEverywhere)->Unit(benchmark::kMillisecond);
 
 void BM_SortParagraphs(benchmark::State& state) {
-  const Document full = FullDocument(kLastSlot);
+  const document::Document full = FullDocument(document::kLastSlot);
   for (auto _ : state) {
-    Document document = full;
-    SortByFirstCharacter(document);
-    MoveLeadingEmptyLinesBehind(document);
+    document::Document document = full;
+    whole_text::SortByFirstCharacter(document);
+    whole_text::MoveLeadingEmptyLinesBehind(document);
     benchmark::DoNotOptimize(document.TextBuffer[1]);
   }
 }
@@ -52,19 +52,19 @@ BENCHMARK(BM_SortParagraphs)->Unit(benchmark::kMillisecond);
 
 // 100 paragraphs of 10 sentences fill the buffer to its last slot.
 void BM_SplitAtSentenceEnds(benchmark::State& state) {
-  const Document hundred = FullDocument(100);
+  const document::Document hundred = FullDocument(100);
   for (auto _ : state) {
-    Document document = hundred;
-    benchmark::DoNotOptimize(SplitAtSentenceEnds(document));
+    document::Document document = hundred;
+    benchmark::DoNotOptimize(whole_text::SplitAtSentenceEnds(document));
   }
 }
 BENCHMARK(BM_SplitAtSentenceEnds)->Unit(benchmark::kMillisecond);
 
 void BM_WordListingLines(benchmark::State& state) {
-  const Document full = FullDocument(kLastSlot);
+  const document::Document full = FullDocument(document::kLastSlot);
   const std::string word = sjis::MessageText("ねこ");
   for (auto _ : state) {
-    benchmark::DoNotOptimize(WordListingLines(full, word, "a:SAKU.TXT", {1995, 3, 14}));
+    benchmark::DoNotOptimize(whole_text::WordListingLines(full, word, "a:SAKU.TXT", {1995, 3, 14}));
   }
 }
 BENCHMARK(BM_WordListingLines)->Unit(benchmark::kMillisecond);

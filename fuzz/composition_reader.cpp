@@ -68,24 +68,24 @@ void Fail(const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   fuzzing::Ports& ports = fuzzing::NewPorts();
-  Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
-  program.LineCount = 7;
+  program::Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
+  program.document.LineCount = 7;
   program.FileName = "a:\\IN.TXT";
   ports.disk.files[program.FileName] = bytes;
   ports.keyboard.Push("x");  // for the prompt after a refusal
 
   const std::optional<std::string> expected = ExpectedSave(bytes);
-  const bool read = ReadComposition(program);
+  const bool read = files::ReadComposition(program);
   if (read != expected.has_value()) Fail(read ? "a file past line 998 was read" : "refused");
   if (!read) {
-    if (program.LineCount != 7) Fail("a refused file changed LineCount");
-    for (const std::string& slot : program.TextBuffer) {
+    if (program.document.LineCount != 7) Fail("a refused file changed LineCount");
+    for (const std::string& slot : program.document.TextBuffer) {
       if (!slot.empty()) Fail("a refused file changed the text");
     }
     return 0;
   }
-  if (!program.TextBuffer[0].empty()) Fail("slot 0 holds text");
-  if (SaveComposition(program, "a:\\OUT.TXT") != platform::kDiskOk) Fail("the save failed");
+  if (!program.document.TextBuffer[0].empty()) Fail("slot 0 holds text");
+  if (files::SaveComposition(program, "a:\\OUT.TXT") != platform::kDiskOk) Fail("the save failed");
   if (ports.disk.files["a:\\OUT.TXT"] != *expected) Fail("saved bytes differ from the rules");
   return 0;
 }

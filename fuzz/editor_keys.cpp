@@ -12,11 +12,12 @@
 
 #include "editor/char_width_map.h"
 #include "editor/editor_window.h"
-#include "editor/key_dispatch.h"
 #include "editor/window_invariants.h"
 #include "editor/window_layout.h"
 #include "fresh_ports.h"
 #include "fuzz_input.h"
+#include "shell/key_dispatch.h"
+#include "shell/main_menu.h"
 #include "support/text_changes.h"
 
 namespace {
@@ -67,29 +68,31 @@ bool LeavesTheEditor(const std::string& input) {
   std::abort();
 }
 
-std::vector<std::string> Slots(const Document& document) {
+std::vector<std::string> Slots(const document::Document& document) {
   return {document.TextBuffer.begin() + 1, document.TextBuffer.begin() + 1 + document.LineCount};
 }
 
 // The editor screen started again from the top of the text, as an editing run does after the
 // analyses, the word count and printing.
-void RestartWindow(const Document& document, EditorWindow& window) {
+void RestartWindow(const document::Document& document, editor::EditorWindow& window) {
   const int width = window.LineWidth;
   const int perPage = window.LinesPerPage;
   const std::string word = window.SearchWord;
-  window = EditorWindow{};
+  window = editor::EditorWindow{};
   window.LineWidth = width;
   window.LinesPerPage = perPage;
   window.SearchWord = word;
   window.WindowLineSource[1] = 1;
-  LayoutWindow(document, window);
+  editor::LayoutWindow(document, window);
 }
 
-void CheckWindow(const Document& document, const EditorWindow& window, const std::string& input) {
-  if (const auto violation = FindInvariantViolation(document, window)) Fail(*violation, input);
-  EditorWindow fresh = window;
-  LayoutWindow(document, fresh);
-  for (int line = 1; line <= kWindowLineCount; ++line) {
+void CheckWindow(const document::Document& document, const editor::EditorWindow& window,
+                 const std::string& input) {
+  if (const auto violation = editor::FindInvariantViolation(document, window))
+    Fail(*violation, input);
+  editor::EditorWindow fresh = window;
+  editor::LayoutWindow(document, fresh);
+  for (int line = 1; line <= editor::kWindowLineCount; ++line) {
     if (fresh.WindowLines[line] != window.WindowLines[line] ||
         fresh.WindowLineSource[line] != window.WindowLineSource[line]) {
       Fail("window line " + std::to_string(line) + " is not what the layout gives", input);
@@ -97,34 +100,35 @@ void CheckWindow(const Document& document, const EditorWindow& window, const std
   }
   const int row = window.CursorRow;
   const int column = window.CursorColumn;
-  if (row < 2 || row > kWindowLineCount + 1 || column < 1 || column > 80) {
+  if (row < 2 || row > editor::kWindowLineCount + 1 || column < 1 || column > 80) {
     Fail("cursor off the window", input);
   }
   if (column != window.MarkColumn[row - 1] + 1 &&
-      OnSecondByte(WindowLineMap(window, row - 1), column)) {
+      editor::OnSecondByte(editor::WindowLineMap(window, row - 1), column)) {
     Fail("cursor on a second byte", input);
   }
 }
 
-void CheckDocument(const Document& document, const std::string& input) {
-  if (document.LineCount < 0 || document.LineCount > kLastSlot) Fail("LineCount out", input);
+void CheckDocument(const document::Document& document, const std::string& input) {
+  if (document.LineCount < 0 || document.LineCount > document::kLastSlot)
+    Fail("LineCount out", input);
   if (!document.TextBuffer[0].empty()) Fail("slot 0 holds text", input);
-  for (int slot = document.LineCount + 1; slot <= kLastSlot; ++slot) {
+  for (int slot = document.LineCount + 1; slot <= document::kLastSlot; ++slot) {
     if (!document.TextBuffer[slot].empty()) Fail("text after LineCount, never saved", input);
   }
 }
 
 struct Before {
-  Document document;
+  document::Document document;
   std::string clipboard;
   int paragraph;         // the cursor's slot
   std::string lineText;  // the cursor's window line up to the mark
 };
 
-void CheckChange(KeyKind kind, const Before& before, const Program& after,
+void CheckChange(KeyKind kind, const Before& before, const program::Program& after,
                  const std::string& input) {
   const std::string was = AllText(before.document);
-  const std::string is = AllText(after);
+  const std::string is = AllText(after.document);
   const bool inDocument = before.paragraph >= 1 && before.paragraph <= before.document.LineCount;
   std::vector<std::string> expected = Slots(before.document);
   std::string clipboard = before.clipboard;
@@ -145,13 +149,13 @@ void CheckChange(KeyKind kind, const Before& before, const Program& after,
       if (is != was) Fail("a moving key changed the text", input);
       break;
     case KeyKind::kScreen:
-      if (Slots(after) != expected) Fail("a screen of its own changed the text", input);
+      if (Slots(after.document) != expected) Fail("a screen of its own changed the text", input);
       break;
     case KeyKind::kCopyLine:
       clipboard = before.lineText;
       break;
     case KeyKind::kCopy:
-      if (before.paragraph >= 1 && before.paragraph <= kLastSlot) {
+      if (before.paragraph >= 1 && before.paragraph <= document::kLastSlot) {
         clipboard = before.document.TextBuffer[before.paragraph];
       }
       break;
@@ -162,12 +166,12 @@ void CheckChange(KeyKind kind, const Before& before, const Program& after,
       }
       break;
     case KeyKind::kPaste:
-      if (inDocument && before.document.LineCount < kLastSlot) {
+      if (inDocument && before.document.LineCount < document::kLastSlot) {
         expected.insert(expected.begin() + before.paragraph - 1, before.clipboard);
       }
       break;
   }
-  if (kind >= KeyKind::kScreen && Slots(after) != expected) Fail("clipboard key", input);
+  if (kind >= KeyKind::kScreen && Slots(after.document) != expected) Fail("clipboard key", input);
   if (after.Clipboard != clipboard) Fail("the clipboard", input);
 }
 
@@ -176,51 +180,53 @@ void CheckChange(KeyKind kind, const Before& before, const Program& after,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   fuzzing::Ports& ports = fuzzing::NewPorts();
-  Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
+  program::Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
   program.FileName = "a:\\SAKU.TXT";
   program.Clipboard = fuzzing::Text(data, 4);
   if (data.ConsumeIntegralInRange(0, 15) == 0) {
-    program.LineCount = kLastSlot;  // a full buffer
-    for (int slot = 1; slot <= kLastSlot; ++slot) program.TextBuffer[slot] = fuzzing::Text(data, 1);
+    program.document.LineCount = document::kLastSlot;  // a full buffer
+    for (int slot = 1; slot <= document::kLastSlot; ++slot)
+      program.document.TextBuffer[slot] = fuzzing::Text(data, 1);
   } else {
     const int paragraphs = data.ConsumeIntegralInRange(0, 40);
     for (int slot = 1; slot <= paragraphs; ++slot) {
-      program.TextBuffer[slot] = fuzzing::Text(data, data.ConsumeBool() ? 200 : 30);
+      program.document.TextBuffer[slot] = fuzzing::Text(data, data.ConsumeBool() ? 200 : 30);
     }
-    program.LineCount = std::max(1, paragraphs + data.ConsumeIntegralInRange(0, 4));
+    program.document.LineCount = std::max(1, paragraphs + data.ConsumeIntegralInRange(0, 4));
   }
-  EditorWindow window;
+  editor::EditorWindow window;
   constexpr int kWidths[] = {76, 76, 40, 9, 2, 1};
   window.LineWidth = kWidths[data.ConsumeIntegralInRange(0, 5)];
   window.SearchWord = fuzzing::Text(data, 2);
-  window.WindowLineSource[1] = data.ConsumeIntegralInRange(1, program.LineCount);
+  window.WindowLineSource[1] = data.ConsumeIntegralInRange(1, program.document.LineCount);
   window.TopPiece = data.ConsumeIntegralInRange(0, 3);
-  LayoutWindow(program, window);
-  window.CursorRow = data.ConsumeIntegralInRange(2, kWindowLineCount + 1);
+  editor::LayoutWindow(program.document, window);
+  window.CursorRow = data.ConsumeIntegralInRange(2, editor::kWindowLineCount + 1);
   window.CursorColumn = data.ConsumeIntegralInRange(1, window.LineWidth);
   // The key loop never leaves the cursor on a second byte; start as it would.
-  if (OnSecondByte(WindowLineMap(window, window.CursorRow - 1), window.CursorColumn) &&
+  if (editor::OnSecondByte(editor::WindowLineMap(window, window.CursorRow - 1),
+                           window.CursorColumn) &&
       window.CursorColumn != window.MarkColumn[window.CursorRow - 1] + 1) {
     --window.CursorColumn;
   }
-  CheckWindow(program, window, "");
+  CheckWindow(program.document, window, "");
 
   for (int keys = 0; keys < 400 && data.remaining_bytes() > 0; ++keys) {
     ports.keyboard.Push(fuzzing::KeyRead(data));
   }
   try {
     for (;;) {
-      std::string input = CollectKeyPress(ports.keyboard);
+      std::string input = shell::CollectKeyPress(ports.keyboard);
       if (LeavesTheEditor(input)) continue;
       const KeyKind kind = KindOf(input);
       const int line = window.CursorRow - 1;
-      const Before before{program, program.Clipboard, window.WindowLineSource[line],
-                          std::string(WindowLineText(window, line))};
+      const Before before{program.document, program.Clipboard, window.WindowLineSource[line],
+                          std::string(editor::WindowLineText(window, line))};
       const std::string pressed = input;
-      HandleKeyPress(program, window, input);
-      if (window.EditorRequest == kRestartScreen) RestartWindow(program, window);
-      CheckDocument(program, pressed);
-      CheckWindow(program, window, pressed);
+      shell::HandleKeyPress(program, window, input, shell::OpenMainMenu);
+      if (window.EditorRequest == editor::kRestartScreen) RestartWindow(program.document, window);
+      CheckDocument(program.document, pressed);
+      CheckWindow(program.document, window, pressed);
       CheckChange(kind, before, program, pressed);
     }
   } catch (const platform::InputClosed&) {

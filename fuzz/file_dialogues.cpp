@@ -12,9 +12,9 @@
 #include "files/close_composition.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/run_time_error.h"
 #include "fuzz_input.h"
 #include "platform/printer.h"
-#include "shell/run_time_error.h"
 #include "support/fake_disk.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   testing_support::FakeDisk disk;
   platform::Printer printer;
   testing_support::FixedClock clock;
-  Program program(screen, keyboard, disk, printer, clock);
+  program::Program program(screen, keyboard, disk, printer, clock);
 
   disk.AddFile("a:\\SAKU.TXT", data.ConsumeBytesAsString(data.ConsumeIntegralInRange(0, 300)));
   disk.AddDirectory("a:\\SUB");
@@ -92,8 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   if (work > 0) {  // a composition is open
     program.FileName = "a:\\SAKU.TXT";
     const int lines = data.ConsumeIntegralInRange(1, 30);
-    for (int slot = 1; slot <= lines; ++slot) program.TextBuffer[slot] = fuzzing::Text(data, 20);
-    program.LineCount = lines;
+    for (int slot = 1; slot <= lines; ++slot)
+      program.document.TextBuffer[slot] = fuzzing::Text(data, 20);
+    program.document.LineCount = lines;
   }
   for (int faults = data.ConsumeIntegralInRange(0, 3); faults > 0; --faults) {
     disk.FailOperation(data.ConsumeIntegralInRange(1, 12),
@@ -101,19 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   for (int keys = 0; keys < 60 && data.remaining_bytes() > 0; ++keys) keyboard.Push(KeyRead(data));
 
-  const Document before = program;
+  const document::Document before = program.document;
   const auto filesBefore = Files(disk);
-  const std::string saved = FormatComposition(std::vector<std::string>(
+  const std::string saved = files::FormatComposition(std::vector<std::string>(
       before.TextBuffer.begin() + 1, before.TextBuffer.begin() + 1 + before.LineCount));
   bool returned = false;
   try {
-    EditorWindow window;
-    if (work == 0) LoadOrCreateComposition(program);
-    if (work == 1) CloseComposition(program, window);
-    if (work == 2) WriteWordListing(program);
+    if (work == 0) files::LoadOrCreateComposition(program);
+    if (work == 1) files::CloseComposition(program);
+    if (work == 2) whole_text::WriteWordListing(program);
     returned = true;
   } catch (const platform::InputClosed&) {
-  } catch (const ProgramEnded&) {
+  } catch (const files::ProgramEnded&) {
     Fail("the program ended");
   }
 
@@ -133,22 +133,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   if (written > 1) Fail("more than one file written");
   if (work > 0) {
-    if (program.TextBuffer != before.TextBuffer || program.LineCount != before.LineCount) {
+    if (program.document.TextBuffer != before.TextBuffer ||
+        program.document.LineCount != before.LineCount) {
       Fail("the composition in memory changed");
     }
     return 0;
   }
   if (!returned) {
-    if (program.TextBuffer != before.TextBuffer) Fail("a composition half loaded");
+    if (program.document.TextBuffer != before.TextBuffer) Fail("a composition half loaded");
     return 0;
   }
   const std::string* file = disk.File(program.FileName);
   if (file == nullptr) Fail("the composition opened names no file");
-  const CompositionLines read = ParseComposition(*file);
-  Document expected;
+  const files::CompositionLines read = files::ParseComposition(*file);
+  document::Document expected;
   std::copy(read.lines.begin(), read.lines.end(), expected.TextBuffer.begin() + 1);
-  if (program.TextBuffer != expected.TextBuffer) Fail("the text is not the file's");
+  if (program.document.TextBuffer != expected.TextBuffer) Fail("the text is not the file's");
   const int lineCount = created ? 22 : static_cast<int>(read.lines.size()) + 1;
-  if (program.LineCount != lineCount) Fail("LineCount is not what was opened");
+  if (program.document.LineCount != lineCount) Fail("LineCount is not what was opened");
   return 0;
 }

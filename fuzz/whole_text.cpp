@@ -37,7 +37,7 @@ namespace {
   std::abort();
 }
 
-std::vector<std::string> Lines(const Document& document) {
+std::vector<std::string> Lines(const document::Document& document) {
   return {document.TextBuffer.begin() + 1, document.TextBuffer.begin() + 1 + document.LineCount};
 }
 
@@ -56,15 +56,16 @@ bool IsClosingBracket(std::string_view c) {
   return c == "\x81\x76" || c == "\x81\x6e" || c == "\x81\x6a";  // 」 ］ ）
 }
 
-void CheckDocument(const Document& document) {
-  if (document.LineCount < 0 || document.LineCount > kLastSlot) Fail("LineCount out");
+void CheckDocument(const document::Document& document) {
+  if (document.LineCount < 0 || document.LineCount > document::kLastSlot) Fail("LineCount out");
   if (!document.TextBuffer[0].empty()) Fail("slot 0 holds text");
-  for (int slot = document.LineCount + 1; slot <= kLastSlot; ++slot) {
+  for (int slot = document.LineCount + 1; slot <= document::kLastSlot; ++slot) {
     if (!document.TextBuffer[slot].empty()) Fail("text after LineCount");
   }
 }
 
-void CheckReplace(Document& document, const std::string& oldWord, const std::string& newWord) {
+void CheckReplace(document::Document& document, const std::string& oldWord,
+                  const std::string& newWord) {
   std::vector<std::string> expected = Lines(document);
   if (!oldWord.empty()) {
     for (std::string& line : expected) {
@@ -82,13 +83,13 @@ void CheckReplace(Document& document, const std::string& oldWord, const std::str
       line = replaced;
     }
   }
-  ReplaceEverywhere(document, oldWord, newWord);
+  whole_text::ReplaceEverywhere(document, oldWord, newWord);
   if (Lines(document) != expected) Fail("replacing");
 }
 
-void CheckSort(Document& document) {
+void CheckSort(document::Document& document) {
   std::vector<std::string> before = Lines(document);
-  SortByFirstCharacter(document);
+  whole_text::SortByFirstCharacter(document);
   std::vector<std::string> sorted = Lines(document);
   const auto first = [](const std::string& line) {
     return line.substr(0, line.empty() ? 0 : sjis::CharLength(line, 0));
@@ -108,11 +109,11 @@ void CheckSort(Document& document) {
   if (leading < sorted.size()) {
     std::rotate(expected.begin(), expected.begin() + static_cast<long>(leading), expected.end());
   }
-  MoveLeadingEmptyLinesBehind(document);
+  whole_text::MoveLeadingEmptyLinesBehind(document);
   if (Lines(document) != expected) Fail("the leading empty lines are not behind the text");
 }
 
-void CheckSplit(Document& document) {
+void CheckSplit(document::Document& document) {
   const std::vector<std::string> before = Lines(document);
   int cuts = 0;
   for (const std::string& line : before) {
@@ -124,18 +125,19 @@ void CheckSplit(Document& document) {
     }
   }
   const int lineCount = document.LineCount;
-  const bool whole = SplitAtSentenceEnds(document);
+  const bool whole = whole_text::SplitAtSentenceEnds(document);
   const std::vector<std::string> after = Lines(document);
   if (std::accumulate(after.begin(), after.end(), std::string()) !=
       std::accumulate(before.begin(), before.end(), std::string())) {
     Fail("splitting added or removed bytes");
   }
-  if (whole != (lineCount + cuts <= kLastSlot)) Fail("the split stopped, or did not, wrongly");
+  if (whole != (lineCount + cuts <= document::kLastSlot))
+    Fail("the split stopped, or did not, wrongly");
   if (whole && document.LineCount != lineCount + cuts) Fail("not one line per cut");
-  if (!whole && document.LineCount != kLastSlot) Fail("a stopped split left slots free");
+  if (!whole && document.LineCount != document::kLastSlot) Fail("a stopped split left slots free");
 }
 
-void CheckAnalyses(const Document& document, std::string_view word) {
+void CheckAnalyses(const document::Document& document, std::string_view word) {
   long long ends = 0;
   long long paragraphs = 0;
   for (const std::string& line : Lines(document)) {
@@ -160,24 +162,25 @@ void CheckAnalyses(const Document& document, std::string_view word) {
   if (std::accumulate(endings.Counts.begin(), endings.Counts.end(), 0LL) != ends) {
     Fail("not every sentence end is counted once");
   }
-  if (CountOccurrences(document, word) < 0) Fail("a negative count");
-  const auto listing = WordListingLines(document, word, "a:\\SAKU.TXT", platform::Date{1992, 4, 1});
+  if (commands::CountOccurrences(document, word) < 0) Fail("a negative count");
+  const auto listing =
+      whole_text::WordListingLines(document, word, "a:\\SAKU.TXT", platform::Date{1992, 4, 1});
   if (listing.empty()) Fail("a listing without lines");
 }
 
 // One of the screens that work on the whole text, driven by the keys left in the input.
-void RunScreen(Program& program, FuzzedDataProvider& data,
+void RunScreen(program::Program& program, FuzzedDataProvider& data,
                testing_support::ScriptedKeyboard& keys) {
   const int screen = data.ConsumeIntegralInRange(0, 5);
   for (int count = 0; count < 300 && data.remaining_bytes() > 0; ++count) {
     keys.Push(fuzzing::KeyRead(data));
   }
-  const Document before = program;
-  EditorWindow window;
+  const document::Document before = program.document;
+  editor::EditorWindow window;
   try {
     switch (screen) {
       case 0:
-        RunSpecialMenu(program, window);
+        whole_text::RunSpecialMenu(program, window);
         break;
       case 1:
         RunKanjiAnalysis(program);
@@ -189,16 +192,17 @@ void RunScreen(Program& program, FuzzedDataProvider& data,
         RunSentenceEndingCheck(program);
         break;
       case 4:
-        CountWord(program, window.SearchWord);
+        commands::CountWord(program, window.SearchWord);
         break;
       default:
-        RunPrintCommand(program, window);
+        commands::RunPrintCommand(program, window);
         break;
     }
   } catch (const platform::InputClosed&) {
   }
-  CheckDocument(program);
-  if (screen > 0 && Lines(program) != Lines(before)) Fail("a screen that reads changed the text");
+  CheckDocument(program.document);
+  if (screen > 0 && Lines(program.document) != Lines(before))
+    Fail("a screen that reads changed the text");
 }
 
 }  // namespace
@@ -206,35 +210,37 @@ void RunScreen(Program& program, FuzzedDataProvider& data,
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   fuzzing::Ports& ports = fuzzing::NewPorts();
-  Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
+  program::Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
   program.FileName = "a:\\SAKU.TXT";
   const bool full = data.ConsumeIntegralInRange(0, 15) == 0;
-  const int lines =
-      full ? data.ConsumeIntegralInRange(900, kLastSlot) : data.ConsumeIntegralInRange(0, 40);
+  const int lines = full ? data.ConsumeIntegralInRange(900, document::kLastSlot)
+                         : data.ConsumeIntegralInRange(0, 40);
   for (int slot = 1; slot <= lines; ++slot) {
-    program.TextBuffer[slot] = fuzzing::Text(data, full ? 3 : data.ConsumeBool() ? 200 : 20);
+    program.document.TextBuffer[slot] = fuzzing::Text(data, full                 ? 3
+                                                            : data.ConsumeBool() ? 200
+                                                                                 : 20);
   }
-  program.LineCount = lines;
+  program.document.LineCount = lines;
 
   switch (data.ConsumeIntegralInRange(0, 4)) {
     case 0: {
       const std::string oldWord = fuzzing::Word(data, 3);
-      CheckReplace(program, oldWord, fuzzing::Word(data, 3));
+      CheckReplace(program.document, oldWord, fuzzing::Word(data, 3));
       break;
     }
     case 1:
-      CheckSort(program);
+      CheckSort(program.document);
       break;
     case 2:
-      CheckSplit(program);
+      CheckSplit(program.document);
       break;
     case 3:
-      CheckAnalyses(program, fuzzing::Word(data, 2));
+      CheckAnalyses(program.document, fuzzing::Word(data, 2));
       break;
     default:
       RunScreen(program, data, ports.keyboard);
       break;
   }
-  CheckDocument(program);
+  CheckDocument(program.document);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "files/run_time_error.h"
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
@@ -19,8 +20,7 @@
 #include "platform/replay/script.h"
 #include "platform/replay/script_keyboard.h"
 #include "platform/replay/snapshot.h"
-#include "shell/program.h"
-#include "shell/run_time_error.h"
+#include "program/program.h"
 #include "shell/start_up.h"
 
 namespace {
@@ -61,14 +61,14 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
   if (options.printerDirectory) {
     printer = std::make_unique<platform::JobFilesPrinter>(*options.printerDirectory);
   }
-  Program program(screen, keyboard, disk, *printer, *clock);
+  program::Program program(screen, keyboard, disk, *printer, *clock);
   try {
-    RunProgram(program);
+    shell::RunProgram(program);
   } catch (const platform::InputClosed&) {
     // The script is used up: the program stops where it waits for the next key.
-  } catch (const ProgramEnded& ended) {
+  } catch (const files::ProgramEnded& ended) {
     // The program ended by itself, on an unrecoverable error.
-    std::cerr << "dondon-replay: " << FatalErrorReport(ended) << '\n';
+    std::cerr << "dondon-replay: " << files::FatalErrorReport(ended) << '\n';
   }
   platform::WriteSnapshot(screen, options.outDirectory, "final");
   return 0;

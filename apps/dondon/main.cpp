@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "editor/run_editor.h"
+#include "files/run_time_error.h"
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
@@ -15,9 +15,9 @@
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/window_layout.h"
-#include "shell/program.h"
-#include "shell/run_time_error.h"
+#include "platform/window/window_view.h"
+#include "program/program.h"
+#include "shell/run_editor.h"
 #include "shell/start_up.h"
 #include "sjis/sjis.h"
 
@@ -54,18 +54,18 @@ int Run() {
   const auto printer = platform::MakeHostPrinter(
       std::getenv("DONDON_PRINTER"), driveA != nullptr ? *driveA : std::filesystem::current_path());
   platform::HostClock clock;
-  Program program(screen, keyboard, disk, *printer, clock);
+  program::Program program(screen, keyboard, disk, *printer, clock);
   try {
-    RunProgram(program);
+    shell::RunProgram(program);
   } catch (const platform::InputClosed&) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
-    if (const auto kept = WriteRecoveryComposition(program)) {
+    if (const auto kept = shell::WriteRecoveryComposition(program)) {
       std::cerr << "dondon: the composition was kept in " << sjis::ToUtf8(*kept) << '\n';
     }
-  } catch (const ProgramEnded& ended) {
+  } catch (const files::ProgramEnded& ended) {
     // An unrecoverable error: its message stays on the screen until a key or the window's close.
-    std::cerr << "dondon: " << FatalErrorReport(ended) << '\n';
+    std::cerr << "dondon: " << files::FatalErrorReport(ended) << '\n';
     try {
       while (keyboard.ReadKey().empty()) {
       }

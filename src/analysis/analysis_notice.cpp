@@ -3,7 +3,7 @@
 #include "screen/shared_routines.h"
 #include "sjis/message_text.h"
 
-void ShowAnalysisNotice(Program& program) {
+void ShowAnalysisNotice(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
   screen.Locate(11, 15);

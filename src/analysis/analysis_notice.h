@@ -1,7 +1,7 @@
 // The notice shown while an analysis counts.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 // Clears the screen, draws the title bar with the file name and shows the blinking notice.
-void ShowAnalysisNotice(Program& program);
+void ShowAnalysisNotice(program::Program& program);

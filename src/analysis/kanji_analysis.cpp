@@ -31,7 +31,7 @@ constexpr VerdictLook kVerdictLooks[] = {
 
 std::string Number(long long value) { return sjis::NumberText(static_cast<double>(value)); }
 
-void ShowResult(Program& program, const KanjiUsage& usage) {
+void ShowResult(program::Program& program, const KanjiUsage& usage) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
   screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", false);
@@ -71,9 +71,9 @@ void ShowResult(Program& program, const KanjiUsage& usage) {
 
 }  // namespace
 
-void RunKanjiAnalysis(Program& program) {
+void RunKanjiAnalysis(program::Program& program) {
   ShowAnalysisNotice(program);
-  ShowResult(program, analysis::CountKanjiUsage(program));
+  ShowResult(program, analysis::CountKanjiUsage(program.document));
   screen::WaitForAnyKey(program.screen, program.keyboard);
   screen::DrawTitleBar(program.screen, program.FunctionKeyStrip, program.FileName);
 }

@@ -68,7 +68,7 @@ int GradeLookupTable::GradeOf(std::uint16_t jisCode) const {
   return grades_[jisCode - kFirstTableCode];
 }
 
-KanjiUsage CountKanjiUsage(const Document& document) {
+KanjiUsage CountKanjiUsage(const document::Document& document) {
   const GradeLookupTable table;
   KanjiUsage usage;
   for (int line = 1; line <= document.LineCount; ++line) {

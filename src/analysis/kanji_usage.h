@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 
 namespace analysis {
 
@@ -34,7 +34,7 @@ struct KanjiUsage {
 enum class KanjiVerdict { TooFew, AFewTooFew, JustRight, TooMany };
 
 // Counts text lines 1 to LineCount.
-KanjiUsage CountKanjiUsage(const Document& document);
+KanjiUsage CountKanjiUsage(const document::Document& document);
 
 KanjiVerdict JudgeKanjiShare(long long shareHundredths);
 

@@ -41,7 +41,7 @@ double AsNumber(long long count) { return static_cast<double>(count); }
 
 }  // namespace
 
-ParagraphStatistics CountParagraphs(const Document& document) {
+ParagraphStatistics CountParagraphs(const document::Document& document) {
   ParagraphStatistics statistics;
   for (int line = 1; line <= document.LineCount; ++line) {
     const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);

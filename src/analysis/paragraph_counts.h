@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 
 namespace analysis {
 
@@ -20,7 +20,7 @@ struct ParagraphStatistics {
 };
 
 // A paragraph is a text line among 1 to LineCount that holds a "。" or a "．".
-ParagraphStatistics CountParagraphs(const Document& document);
+ParagraphStatistics CountParagraphs(const document::Document& document);
 
 // Report line 0 (the paragraph count), line 1 (the paragraphs without indentation) and line
 // k + 1 for every paragraph k.

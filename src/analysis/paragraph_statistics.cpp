@@ -21,7 +21,8 @@ bool AsksForMore(const std::string& key) {
   return key == "y" || key == "Y" || key == MessageText("ﾝ");
 }
 
-void ShowHeading(Program& program, const std::vector<std::string>& report, bool unindented) {
+void ShowHeading(program::Program& program, const std::vector<std::string>& report,
+                 bool unindented) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
   screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", true);
@@ -35,7 +36,7 @@ void ShowHeading(Program& program, const std::vector<std::string>& report, bool 
 }
 
 // The paragraph rows from row 7 down, pausing whenever a page is full.
-void ListParagraphs(Program& program, const std::vector<std::string>& report) {
+void ListParagraphs(program::Program& program, const std::vector<std::string>& report) {
   screen::Screen& screen = program.screen;
   for (std::size_t line = 2; line < report.size(); ++line) {
     screen.Print(report[line], true);
@@ -49,10 +50,10 @@ void ListParagraphs(Program& program, const std::vector<std::string>& report) {
 
 }  // namespace
 
-void RunParagraphStatistics(Program& program) {
+void RunParagraphStatistics(program::Program& program) {
   screen::Screen& screen = program.screen;
   ShowAnalysisNotice(program);
-  const analysis::ParagraphStatistics statistics = analysis::CountParagraphs(program);
+  const analysis::ParagraphStatistics statistics = analysis::CountParagraphs(program.document);
   const std::vector<std::string> report = analysis::BuildParagraphReport(statistics);
   ShowHeading(program, report, statistics.Unindented > 0);
   screen.Locate(kFirstListRow, 1);

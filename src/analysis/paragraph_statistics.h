@@ -1,8 +1,8 @@
 // F4: the paragraph and sentence statistics and their paged report.
 #pragma once
 
-#include "shell/program.h"
+#include "program/program.h"
 
 // Shows the paragraph report page by page and again for as long as the child answers
 // "もういちど見ますか(y/n)" with y, Y or ﾝ; returns with the report still on the screen.
-void RunParagraphStatistics(Program& program);
+void RunParagraphStatistics(program::Program& program);

@@ -44,10 +44,10 @@ void ListClasses(screen::Screen& screen, const analysis::SentenceEndings& ending
 
 }  // namespace
 
-void RunSentenceEndingCheck(Program& program) {
+void RunSentenceEndingCheck(program::Program& program) {
   screen::Screen& screen = program.screen;
   ShowAnalysisNotice(program);
-  const analysis::SentenceEndings endings = analysis::CountSentenceEndings(program);
+  const analysis::SentenceEndings endings = analysis::CountSentenceEndings(program.document);
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
   screen::WriteMessageAt(screen, 3, 20, "ぶ ん ま つ の か た ち", true);
   ShowVerdict(screen, endings.Mixed());

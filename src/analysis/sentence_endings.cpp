@@ -65,7 +65,7 @@ void Tally(int endingClass, SentenceEndings& endings) {
 
 }  // namespace
 
-SentenceEndings CountSentenceEndings(const Document& document) {
+SentenceEndings CountSentenceEndings(const document::Document& document) {
   const EndingTable table;
   SentenceEndings endings;
   for (int line = 1; line <= document.LineCount; ++line) {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 
 namespace analysis {
 
@@ -42,6 +42,6 @@ struct SentenceEndings {
 };
 
 // Every "。", "．", "？" and "！" of text lines 1 to LineCount.
-SentenceEndings CountSentenceEndings(const Document& document);
+SentenceEndings CountSentenceEndings(const document::Document& document);
 
 }  // namespace analysis

@@ -7,6 +7,8 @@
 #include "commands/word_count.h"
 #include "files/close_composition.h"
 
+namespace commands {
+
 namespace {
 
 constexpr char kFirstFunctionCode = 59;  // F1; F10 is 68
@@ -20,58 +22,63 @@ int FunctionKeyNumber(const std::string& key) {
 
 // F1: the closing dialogue; when it ends the editing run, the text goes with it, so that the
 // next composition starts from an empty buffer.
-void Close(Program& program, EditorWindow& window) {
-  CloseComposition(program, window);
-  if (window.EditorRequest == kEndRun) ClearSlots(program, 1, program.LineCount);
+void Close(program::Program& program, editor::EditorWindow& window) {
+  if (files::CloseComposition(program) == files::Closing::kBackToComposition) {
+    window.EditorRequest = editor::kRestartScreen;
+    return;
+  }
+  window.EditorRequest = editor::kEndRun;
+  document::ClearSlots(program.document, 1, program.document.LineCount);
 }
 
 // The text line of the paragraph under the cursor.
-int CursorParagraph(const EditorWindow& window) {
+int CursorParagraph(const editor::EditorWindow& window) {
   return window.WindowLineSource[window.CursorRow - 1];
 }
 
 // The analyses leave their own screens behind: the editor screen is built again from the top
 // of the text, with no redraw of the old window still due.
-void RestartAfterAnalysis(EditorWindow& window) {
+void RestartAfterAnalysis(editor::EditorWindow& window) {
   window.RedrawFrom = 0;
-  window.EditorRequest = kRestartScreen;
+  window.EditorRequest = editor::kRestartScreen;
 }
 
 // F7: the window line under the cursor, without the paragraph mark and what follows it. The
 // mark is taken from where the layout put it: the bytes of text such as "ユU" also read as the
 // mark, and cutting there would leave half a character in the clipboard.
-void CopyLine(Program& program, const EditorWindow& window) {
-  program.Clipboard = WindowLineText(window, window.CursorRow - 1);
+void CopyLine(program::Program& program, const editor::EditorWindow& window) {
+  program.Clipboard = editor::WindowLineText(window, window.CursorRow - 1);
 }
 
 // F8: the whole paragraph, however many window lines it covers. A slot past the end of the
 // document is copied as it stands.
-void CopyParagraph(Program& program, const EditorWindow& window) {
+void CopyParagraph(program::Program& program, const editor::EditorWindow& window) {
   const int paragraph = CursorParagraph(window);
-  if (paragraph >= 1 && paragraph <= kLastSlot) program.Clipboard = program.TextBuffer[paragraph];
+  if (paragraph >= 1 && paragraph <= document::kLastSlot)
+    program.Clipboard = program.document.TextBuffer[paragraph];
 }
 
 // F9 and F10 work only on paragraphs of the document; past its end they change nothing.
-bool InDocument(Program& program, int paragraph) {
-  if (paragraph >= 1 && paragraph <= program.LineCount) return true;
+bool InDocument(program::Program& program, int paragraph) {
+  if (paragraph >= 1 && paragraph <= program.document.LineCount) return true;
   program.screen.Bell();
   return false;
 }
 
 // F9: the paragraph goes to the clipboard and out of the document.
-void CutParagraph(Program& program, EditorWindow& window) {
+void CutParagraph(program::Program& program, editor::EditorWindow& window) {
   const int paragraph = CursorParagraph(window);
   if (!InDocument(program, paragraph)) return;
-  program.Clipboard = program.TextBuffer[paragraph];
-  RemoveParagraph(program, paragraph);
+  program.Clipboard = program.document.TextBuffer[paragraph];
+  document::RemoveParagraph(program.document, paragraph);
   window.RedrawFrom = 1;
 }
 
 // F10: the clipboard becomes a paragraph of its own before the cursor's paragraph.
-void PasteParagraph(Program& program, EditorWindow& window) {
+void PasteParagraph(program::Program& program, editor::EditorWindow& window) {
   const int paragraph = CursorParagraph(window);
   if (!InDocument(program, paragraph)) return;
-  if (!InsertParagraph(program, paragraph, program.Clipboard)) {
+  if (!document::InsertParagraph(program.document, paragraph, program.Clipboard)) {
     program.screen.Bell();
     return;
   }
@@ -80,7 +87,8 @@ void PasteParagraph(Program& program, EditorWindow& window) {
 
 }  // namespace
 
-void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::string& key) {
+void RunFunctionKeyCommand(program::Program& program, editor::EditorWindow& window,
+                           const std::string& key) {
   switch (FunctionKeyNumber(key)) {
     case 1:
       Close(program, window);
@@ -102,7 +110,7 @@ void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::st
       break;
     case 6:
       CountWord(program, window.SearchWord);
-      window.EditorRequest = kRestartScreen;
+      window.EditorRequest = editor::kRestartScreen;
       break;
     case 7:
       CopyLine(program, window);
@@ -120,3 +128,5 @@ void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::st
       break;
   }
 }
+
+}  // namespace commands

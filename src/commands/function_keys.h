@@ -4,7 +4,12 @@
 #include <string>
 
 #include "editor/editor_window.h"
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace commands {
 
 // `key` is the collected input: the NUL byte and a code from 59 (F1) to 68 (F10).
-void RunFunctionKeyCommand(Program& program, EditorWindow& window, const std::string& key);
+void RunFunctionKeyCommand(program::Program& program, editor::EditorWindow& window,
+                           const std::string& key);
+
+}  // namespace commands

@@ -10,6 +10,8 @@
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
 
+namespace commands {
+
 namespace {
 
 constexpr int kQuestionRow = 19;
@@ -26,7 +28,8 @@ constexpr std::string_view kQuestionRowBlank = "　　　　　　　　　　  
 
 // Asks on row 19 until a whole number from 1 to `largest` is typed. The line end after each
 // answer scrolls the question up to row 18, where `blank` covers it.
-int AskSetting(Program& program, std::string_view prompt, std::string_view blank, int largest) {
+int AskSetting(program::Program& program, std::string_view prompt, std::string_view blank,
+               int largest) {
   for (;;) {
     program.screen.Locate(kQuestionRow, kQuestionColumn);
     const double answer =
@@ -47,7 +50,7 @@ bool AnswerYesOrNo(platform::Keyboard& keyboard) {
   }
 }
 
-void TellPrintingFailed(Program& program) {
+void TellPrintingFailed(program::Program& program) {
   const std::string message = sjis::MessageText(kPrintingFailed);
   screen::WriteAt(program.screen, kQuestionRow, kQuestionColumn, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
@@ -57,17 +60,17 @@ void TellPrintingFailed(Program& program) {
 
 }  // namespace
 
-void AskPrintSettings(Program& program, EditorWindow& window) {
+void AskPrintSettings(program::Program& program, editor::EditorWindow& window) {
   screen::ToggleFunctionKeyStrip(program.screen, program.FunctionKeyStrip);
   window.LineWidth = AskSetting(program, kLineWidthPrompt, kTenBlanks, kMaxPrintLineWidth);
   window.LinesPerPage =
       AskSetting(program, kLinesPerPagePrompt, kLinesPerPageBlank, kMaxLinesPerPage);
 }
 
-std::string PrintStream(const Document& document, int lineWidth, int linesPerPage) {
+std::string PrintStream(const document::Document& document, int lineWidth, int linesPerPage) {
   std::string stream;
   int pageLine = 1;
-  for (int slot = 1; slot <= std::min(document.LineCount, kLastSlot); ++slot) {
+  for (int slot = 1; slot <= std::min(document.LineCount, document::kLastSlot); ++slot) {
     std::string_view rest = document.TextBuffer[slot];
     // ⌊bytes ÷ width + 0.999⌋ printed lines are tried, in whole numbers. A line that takes one
     // byte more than the width can leave nothing for the last try, which then prints nothing.
@@ -75,7 +78,7 @@ std::string PrintStream(const Document& document, int lineWidth, int linesPerPag
     const std::size_t tries = (1000 * rest.size() + 999 * width) / (1000 * width);
     for (std::size_t attempt = 0; attempt < tries && !rest.empty(); ++attempt) {
       // A printed line is cut as a window line is.
-      const std::size_t length = PieceLength(rest, lineWidth);
+      const std::size_t length = editor::PieceLength(rest, lineWidth);
       stream += rest.substr(0, length);
       stream += "\r\n";
       rest.remove_prefix(length);
@@ -89,13 +92,13 @@ std::string PrintStream(const Document& document, int lineWidth, int linesPerPag
   return stream;
 }
 
-bool PrintComposition(Program& program, const EditorWindow& window) {
+bool PrintComposition(program::Program& program, const editor::EditorWindow& window) {
   program.printer.BeginJob();
-  program.printer.Send(PrintStream(program, window.LineWidth, window.LinesPerPage));
+  program.printer.Send(PrintStream(program.document, window.LineWidth, window.LinesPerPage));
   return program.printer.EndJob();
 }
 
-void RunPrintCommand(Program& program, EditorWindow& window) {
+void RunPrintCommand(program::Program& program, editor::EditorWindow& window) {
   AskPrintSettings(program, window);
   screen::WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion, false);
   screen::WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, kQuestionRowBlank,
@@ -106,7 +109,9 @@ void RunPrintCommand(Program& program, EditorWindow& window) {
   // Each answer's line end scrolled the whole text layer, the editor window with it, so the
   // editor screen is built again on "n" too, at the new width.
   window.RedrawFrom = 1;
-  window.EditorRequest = kRestartScreen;
+  window.EditorRequest = editor::kRestartScreen;
   screen::WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kTenBlanks, false);
   screen::ToggleFunctionKeyStrip(program.screen, program.FunctionKeyStrip);
 }
+
+}  // namespace commands

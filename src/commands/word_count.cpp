@@ -7,7 +7,9 @@
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
-void CountWord(Program& program, std::string& searchWord) {
+namespace commands {
+
+void CountWord(program::Program& program, std::string& searchWord) {
   screen::Screen& screen = program.screen;
   screen::ToggleFunctionKeyStrip(screen, program.FunctionKeyStrip);
   screen.Locate(19, 5);
@@ -15,7 +17,7 @@ void CountWord(Program& program, std::string& searchWord) {
   searchWord =
       screen::AskTypedText(screen, program.keyboard, sjis::MessageText("さがすことばはなんですか"));
   screen::WriteAt(screen, 18, 5, std::string(58, ' '), false);
-  const long long count = CountOccurrences(program, searchWord);
+  const long long count = CountOccurrences(program.document, searchWord);
   screen::WriteAt(screen, 19, 5,
                   sjis::MessageText("「") + searchWord + sjis::MessageText("」は") +
                       sjis::StandaloneNumberText(static_cast<double>(count)) +
@@ -25,3 +27,5 @@ void CountWord(Program& program, std::string& searchWord) {
   screen::WriteAt(screen, 19, 5, std::string(48, ' '), false);
   screen::ToggleFunctionKeyStrip(screen, program.FunctionKeyStrip);
 }
+
+}  // namespace commands

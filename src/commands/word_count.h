@@ -3,8 +3,12 @@
 
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace commands {
 
 // Asks for a word below the window, keeps it in `searchWord` for find-next, shows how often it
 // occurs on row 19 and waits for a key.
-void CountWord(Program& program, std::string& searchWord);
+void CountWord(program::Program& program, std::string& searchWord);
+
+}  // namespace commands

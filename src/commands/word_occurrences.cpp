@@ -4,6 +4,8 @@
 
 #include "sjis/sjis.h"
 
+namespace commands {
+
 namespace {
 
 // The occurrences in one line: at every character start j, the `length` characters from j are
@@ -21,7 +23,7 @@ long long CountInLine(std::string_view line, std::string_view word, std::size_t 
 
 }  // namespace
 
-long long CountOccurrences(const Document& document, std::string_view word) {
+long long CountOccurrences(const document::Document& document, std::string_view word) {
   const std::size_t length = sjis::CountChars(word);
   if (length == 0) return 0;
   long long count = 0;
@@ -30,3 +32,5 @@ long long CountOccurrences(const Document& document, std::string_view word) {
   }
   return count;
 }
+
+}  // namespace commands

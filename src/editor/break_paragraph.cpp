@@ -6,6 +6,8 @@
 #include "editor/window_layout.h"
 #include "editor/window_scroll.h"
 
+namespace editor {
+
 namespace {
 
 struct Halves {
@@ -13,7 +15,8 @@ struct Halves {
   std::string second;
 };
 
-Halves SplitAtCursor(const Document& document, const EditorWindow& window, int slot, int column) {
+Halves SplitAtCursor(const document::Document& document, const EditorWindow& window, int slot,
+                     int column) {
   const std::string& text = document.TextBuffer[slot];
   const int mark = window.MarkColumn[window.CursorRow - 1];
   if (mark > 0 && column > mark + 1) {
@@ -33,13 +36,13 @@ bool StartsContinuationLine(const EditorWindow& window, int column) {
 // Slot `slot` takes the first half and a new paragraph after it the second; LineCount grows by
 // one. After the end of the document there is nothing to move down, and the first half (the
 // spaces of Enter in the blank) takes the document up to its slot only when there is any.
-bool StoreHalves(Document& document, int slot, Halves halves) {
+bool StoreHalves(document::Document& document, int slot, Halves halves) {
   if (slot <= document.LineCount) {
-    if (!InsertParagraph(document, slot + 1, std::move(halves.second))) return false;
+    if (!document::InsertParagraph(document, slot + 1, std::move(halves.second))) return false;
     document.TextBuffer[slot] = std::move(halves.first);
     return true;
   }
-  if (document.LineCount >= kLastSlot || slot >= kLastSlot) return false;
+  if (document.LineCount >= document::kLastSlot || slot >= document::kLastSlot) return false;
   ++document.LineCount;
   document.TextBuffer[slot + 1] = std::move(halves.second);
   PutParagraph(document, slot, std::move(halves.first));
@@ -48,7 +51,7 @@ bool StoreHalves(Document& document, int slot, Halves halves) {
 
 }  // namespace
 
-bool BreakParagraph(Document& document, EditorWindow& window) {
+bool BreakParagraph(document::Document& document, EditorWindow& window) {
   const int slot = window.WindowLineSource[window.CursorRow - 1];
   const int column = ColumnActedOn(window);
   if (!BelongsToSlot(slot)) return false;
@@ -67,3 +70,5 @@ bool BreakParagraph(Document& document, EditorWindow& window) {
   window.CursorColumn = 1;
   return true;
 }
+
+}  // namespace editor

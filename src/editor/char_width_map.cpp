@@ -2,6 +2,8 @@
 
 #include "sjis/sjis.h"
 
+namespace editor {
+
 void CharWidthMap(std::string_view text, std::string& map) {
   for (std::size_t index = 0; index < text.size(); index = sjis::NextChar(text, index)) {
     map += sjis::CharLength(text, index) == 2 ? "20" : "1";
@@ -32,3 +34,5 @@ int WidthBefore(std::string_view map, int column) {
   if (column <= 1) return 0;
   return OnSecondByte(map, column - 1) ? 2 : 1;
 }
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 
 #include "editor/editor_window.h"
 
+namespace editor {
+
 // Appends one entry per byte of `text` to `map`: "1" for a half-width character, "20" for a
 // full-width one. Column c lies on the second byte of a full-width character exactly when
 // entry c is "0".
@@ -24,3 +26,5 @@ int WidthAt(std::string_view map, int column);
 
 // The width of the character just before `column`: 0 at column 1, 2 for a full-width one, else 1.
 int WidthBefore(std::string_view map, int column);
+
+}  // namespace editor

@@ -9,25 +9,27 @@
 #include "editor/window_layout.h"
 #include "editor/window_scroll.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kTopRow = 2;
 constexpr int kBottomRow = kWindowLineCount + 1;
 
 // Every slot shown on the bottom window line becomes part of the document.
-void TakeInBottomSlot(Document& document, const EditorWindow& window) {
-  const int bottom = std::min(window.WindowLineSource[kWindowLineCount], kLastSlot);
+void TakeInBottomSlot(document::Document& document, const EditorWindow& window) {
+  const int bottom = std::min(window.WindowLineSource[kWindowLineCount], document::kLastSlot);
   document.LineCount = std::max(document.LineCount, bottom);
 }
 
 // After the window top moved with the cursor kept in place, the cursor must not stay on the
 // second byte of a character of the line now shown.
-void ShowMovedWindow(const Document& document, EditorWindow& window) {
+void ShowMovedWindow(const document::Document& document, EditorWindow& window) {
   LayoutWindow(document, window);
   StepOffSecondByte(window, true);
 }
 
-void MoveUp(Document& document, EditorWindow& window) {
+void MoveUp(document::Document& document, EditorWindow& window) {
   if (window.CursorRow > kTopRow) {
     --window.CursorRow;
     StepOffSecondByte(window, true);
@@ -37,7 +39,7 @@ void MoveUp(Document& document, EditorWindow& window) {
   }
 }
 
-void MoveDown(Document& document, EditorWindow& window) {
+void MoveDown(document::Document& document, EditorWindow& window) {
   TakeInBottomSlot(document, window);
   if (window.CursorRow < kBottomRow) {
     ++window.CursorRow;
@@ -48,7 +50,7 @@ void MoveDown(Document& document, EditorWindow& window) {
   }
 }
 
-void MoveLeft(Document& document, EditorWindow& window) {
+void MoveLeft(document::Document& document, EditorWindow& window) {
   if (window.CursorColumn > 1) {
     window.CursorColumn -=
         WidthBefore(WindowLineMap(window, window.CursorRow - 1), window.CursorColumn);
@@ -79,7 +81,7 @@ void MoveRight(EditorWindow& window) {
 
 }  // namespace
 
-bool MoveCursor(Document& document, EditorWindow& window, std::string_view key) {
+bool MoveCursor(document::Document& document, EditorWindow& window, std::string_view key) {
   if (key == kUpKey) {
     MoveUp(document, window);
   } else if (key == kDownKey) {
@@ -94,23 +96,25 @@ bool MoveCursor(Document& document, EditorWindow& window, std::string_view key) 
   return true;
 }
 
-void PageForward(Program& program, EditorWindow& window) {
-  const int bottom = std::min(window.WindowLineSource[kWindowLineCount], kLastSlot);
+void PageForward(program::Program& program, EditorWindow& window) {
+  const int bottom = std::min(window.WindowLineSource[kWindowLineCount], document::kLastSlot);
   program.LastPageStep = bottom - window.WindowLineSource[1];
   window.WindowLineSource[1] = bottom;
   window.TopPiece = 1;
   window.RedrawFrom = 1;
-  ShowMovedWindow(program, window);
+  ShowMovedWindow(program.document, window);
 }
 
-void PageBack(Program& program, EditorWindow& window) {
+void PageBack(program::Program& program, EditorWindow& window) {
   program.LastPageStep = std::max(program.LastPageStep, 1);
-  TakeInBottomSlot(program, window);
+  TakeInBottomSlot(program.document, window);
   int& top = window.WindowLineSource[1];
   if (top >= 2) {
     top = std::max(top - program.LastPageStep, 1);
     window.TopPiece = 1;
     window.RedrawFrom = 1;
-    ShowMovedWindow(program, window);
+    ShowMovedWindow(program.document, window);
   }
 }
+
+}  // namespace editor

@@ -6,21 +6,23 @@
 #include "editor/window_layout.h"
 #include "sjis/sjis.h"
 
+namespace editor {
+
 namespace {
 
 // Appending slot `slot + 1` to `slot` would glue it to a lone lead byte that ends `slot`.
-bool JoinGlues(const Document& document, int slot) {
+bool JoinGlues(const document::Document& document, int slot) {
   return EndsWithLoneLead(document.TextBuffer[slot]) && !document.TextBuffer[slot + 1].empty();
 }
 
 // Slot `slot + 1` is appended to `slot` and removed from the document.
-void JoinWithNext(Document& document, int slot) {
+void JoinWithNext(document::Document& document, int slot) {
   document.TextBuffer[slot] += document.TextBuffer[slot + 1];
-  RemoveParagraph(document, slot + 1);
+  document::RemoveParagraph(document, slot + 1);
 }
 
 // Removes the character that ends at byte `offset` of the paragraph in `slot`; its length.
-std::size_t RemoveCharBefore(Document& document, int slot, std::size_t offset) {
+std::size_t RemoveCharBefore(document::Document& document, int slot, std::size_t offset) {
   std::string& text = document.TextBuffer[slot];
   const std::size_t length = offset >= 2 && sjis::IsTrailPosition(text, offset - 1) ? 2 : 1;
   text.erase(offset - length, length);
@@ -28,7 +30,7 @@ std::size_t RemoveCharBefore(Document& document, int slot, std::size_t offset) {
 }
 
 // Backspace at column 1 of window line 1.
-bool BackspaceAtWindowTop(Document& document, EditorWindow& window) {
+bool BackspaceAtWindowTop(document::Document& document, EditorWindow& window) {
   const int slot = window.WindowLineSource[1];
   if (window.TopPiece == 1) {
     if (slot == 1) return true;
@@ -59,7 +61,7 @@ bool BackspaceAtWindowTop(Document& document, EditorWindow& window) {
 }
 
 // Backspace at column 1 of a lower window line.
-bool BackspaceAtLineStart(Document& document, EditorWindow& window) {
+bool BackspaceAtLineStart(document::Document& document, EditorWindow& window) {
   const int above = window.CursorRow - 2;
   const int aboveSlot = window.WindowLineSource[above];
   if (const int mark = window.MarkColumn[above]; mark > 0) {
@@ -85,7 +87,7 @@ bool BackspaceAtLineStart(Document& document, EditorWindow& window) {
 }
 
 // Backspace further right in the line.
-void BackspaceInLine(Document& document, EditorWindow& window, int column) {
+void BackspaceInLine(document::Document& document, EditorWindow& window, int column) {
   const int line = window.CursorRow - 1;
   const int mark = window.MarkColumn[line];
   if (mark > 0 && mark < column) {
@@ -104,7 +106,7 @@ void BackspaceInLine(Document& document, EditorWindow& window, int column) {
 
 }  // namespace
 
-bool DeleteAtCursor(Document& document, EditorWindow& window) {
+bool DeleteAtCursor(document::Document& document, EditorWindow& window) {
   const int line = window.CursorRow - 1;
   const int slot = window.WindowLineSource[line];
   if (!BelongsToSlot(slot) || slot > document.LineCount) return true;
@@ -125,7 +127,7 @@ bool DeleteAtCursor(Document& document, EditorWindow& window) {
   return true;
 }
 
-bool DeleteBeforeCursor(Document& document, EditorWindow& window) {
+bool DeleteBeforeCursor(document::Document& document, EditorWindow& window) {
   const int slot = window.WindowLineSource[window.CursorRow - 1];
   if (!BelongsToSlot(slot) || slot > document.LineCount) return true;
   const int column = ColumnActedOn(window);
@@ -141,3 +143,5 @@ bool DeleteBeforeCursor(Document& document, EditorWindow& window) {
   window.RedrawFrom = window.CursorRow >= 3 ? window.CursorRow - 2 : window.CursorRow - 1;
   return true;
 }
+
+}  // namespace editor

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace editor {
+
 inline constexpr std::string_view kUpKey{"\0H", 2};
 inline constexpr std::string_view kDownKey{"\0P", 2};
 inline constexpr std::string_view kLeftKey{"\0K", 2};
@@ -18,3 +20,5 @@ inline constexpr char kBackspaceByte = 8;
 inline constexpr char kEnterByte = 13;
 inline constexpr char kCtrlTByte = 20;
 inline constexpr char kEscByte = 27;
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 #include "editor/window_layout.h"
 #include "sjis/number_text.h"
 
+namespace editor {
+
 namespace {
 
 constexpr int kReadoutColumn = 68;
@@ -43,6 +45,8 @@ void WritePositionReadout(screen::Screen& screen, const EditorWindow& window) {
   screen.Locate(window.CursorRow, window.CursorColumn);
 }
 
-void ToggleCursorBar(Program& program, const EditorWindow& window) {
+void ToggleCursorBar(program::Program& program, const EditorWindow& window) {
   program.screen.PutXor(8 * window.CursorColumn - 8, 20 * window.CursorRow - 2, program.CursorBar);
 }
+
+}  // namespace editor

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "editor/editor_window.h"
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace editor {
 
 // Draws window lines from `from` - 1 (from line 1 when `from` is 1) to 16 on rows 2 to 17, each
 // followed by three spaces.
@@ -13,4 +15,6 @@ void DrawWindow(screen::Screen& screen, const EditorWindow& window, int from);
 void WritePositionReadout(screen::Screen& screen, const EditorWindow& window);
 
 // Puts the CursorBar under the cursor by exclusive-or; the same call again removes it.
-void ToggleCursorBar(Program& program, const EditorWindow& window);
+void ToggleCursorBar(program::Program& program, const EditorWindow& window);
+
+}  // namespace editor

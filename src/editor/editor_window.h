@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace editor {
+
 inline constexpr int kWindowLineCount = 16;
 inline constexpr int kWindowArraySize = 51;
 
@@ -35,3 +37,5 @@ inline std::string_view WindowLineText(const EditorWindow& window, int line) {
   const int mark = window.MarkColumn[line];
   return mark > 0 ? shown.substr(0, mark - 1) : shown;
 }
+
+}  // namespace editor

@@ -9,6 +9,8 @@
 #include "editor/window_layout.h"
 #include "sjis/sjis.h"
 
+namespace editor {
+
 namespace {
 
 // The byte offset of every character of `text`, and the offset of its end.
@@ -47,7 +49,8 @@ int PieceHolding(std::string_view text, int lineWidth, std::size_t offset) {
   return std::max(pieces, 1);
 }
 
-void ShowMatch(const Document& document, EditorWindow& window, int slot, std::size_t offset) {
+void ShowMatch(const document::Document& document, EditorWindow& window, int slot,
+               std::size_t offset) {
   const std::string& text = document.TextBuffer[slot];
   window.WindowLineSource[1] = slot;
   const bool fitsWindow = PieceCount(text, window.LineWidth) < kWindowLineCount;
@@ -61,7 +64,7 @@ void ShowMatch(const Document& document, EditorWindow& window, int slot, std::si
 
 }  // namespace
 
-void FindNext(const Document& document, EditorWindow& window) {
+void FindNext(const document::Document& document, EditorWindow& window) {
   const int cursorSlot = window.WindowLineSource[window.CursorRow - 1];
   if (BelongsToSlot(cursorSlot)) {
     const std::string& text = document.TextBuffer[cursorSlot];
@@ -80,3 +83,5 @@ void FindNext(const Document& document, EditorWindow& window) {
   window.CursorRow = 2;
   window.CursorColumn = 1;
 }
+
+}  // namespace editor

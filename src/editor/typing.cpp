@@ -5,6 +5,8 @@
 #include "editor/window_layout.h"
 #include "editor/window_scroll.h"
 
+namespace editor {
+
 bool InsertTyped(EditorWindow& window, std::string_view typed) {
   const int line = window.CursorRow - 1;
   int& mark = window.MarkColumn[line];
@@ -19,7 +21,8 @@ bool InsertTyped(EditorWindow& window, std::string_view typed) {
   return true;
 }
 
-bool AdvanceCursor(const Document& document, EditorWindow& window, std::size_t typedLength) {
+bool AdvanceCursor(const document::Document& document, EditorWindow& window,
+                   std::size_t typedLength) {
   // The column just past the typed text, as if the line went on without end.
   std::size_t end = window.CursorColumn + typedLength;
   const auto width = static_cast<std::size_t>(window.LineWidth);
@@ -38,7 +41,7 @@ bool AdvanceCursor(const Document& document, EditorWindow& window, std::size_t t
   return scrolled;
 }
 
-bool TypeText(Document& document, EditorWindow& window, std::string_view typed) {
+bool TypeText(document::Document& document, EditorWindow& window, std::string_view typed) {
   const int typedLine = window.CursorRow - 1;
   const bool inserted = InsertTyped(window, typed);
   StoreWindow(document, window);
@@ -48,3 +51,5 @@ bool TypeText(Document& document, EditorWindow& window, std::string_view typed) 
   window.RedrawFrom = scrolled ? 1 : typedLine;
   return inserted;
 }
+
+}  // namespace editor

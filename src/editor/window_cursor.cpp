@@ -6,6 +6,8 @@
 #include "editor/char_width_map.h"
 #include "editor/window_layout.h"
 
+namespace editor {
+
 int ColumnActedOn(const EditorWindow& window) {
   const int mark = window.MarkColumn[window.CursorRow - 1];
   return mark > 0 && window.CursorColumn == mark + 1 ? mark : window.CursorColumn;
@@ -26,8 +28,8 @@ namespace {
 // Lays the window out and puts the cursor on byte `offset` of the paragraph in `slot`, on the
 // first window line that holds it; an offset at the end of a line's text belongs to that line
 // when it ends the paragraph or when `lineEndsToo`.
-bool PlaceCursor(const Document& document, EditorWindow& window, int slot, std::size_t offset,
-                 bool lineEndsToo) {
+bool PlaceCursor(const document::Document& document, EditorWindow& window, int slot,
+                 std::size_t offset, bool lineEndsToo) {
   LayoutWindow(document, window);
   std::size_t lineStart = slot == window.WindowLineSource[1] ? window.HeadText.size() : 0;
   for (int line = 1; line <= kWindowLineCount; ++line) {
@@ -47,11 +49,12 @@ bool PlaceCursor(const Document& document, EditorWindow& window, int slot, std::
 
 }  // namespace
 
-bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std::size_t offset) {
+bool PlaceCursorAt(const document::Document& document, EditorWindow& window, int slot,
+                   std::size_t offset) {
   return PlaceCursor(document, window, slot, offset, false);
 }
 
-bool PlaceCursorBehind(const Document& document, EditorWindow& window, int slot,
+bool PlaceCursorBehind(const document::Document& document, EditorWindow& window, int slot,
                        std::size_t offset) {
   return PlaceCursor(document, window, slot, offset, true);
 }
@@ -64,3 +67,5 @@ void StepOffSecondByte(EditorWindow& window, bool markToo) {
     --window.CursorColumn;
   }
 }
+
+}  // namespace editor

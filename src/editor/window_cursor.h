@@ -3,8 +3,10 @@
 
 #include <cstddef>
 
+#include "document/document.h"
 #include "editor/editor_window.h"
-#include "editor/text_buffer.h"
+
+namespace editor {
 
 // The column the editing keys act on: a cursor on the mark's second byte acts as on the mark.
 int ColumnActedOn(const EditorWindow& window);
@@ -16,16 +18,19 @@ std::size_t ParagraphOffset(const EditorWindow& window, int column);
 // Lays the window out from its top and puts the cursor on byte `offset` of the paragraph in
 // `slot` (just behind its text: on the mark). False, with the cursor unmoved, when that byte
 // is not on window lines 1 to 16.
-bool PlaceCursorAt(const Document& document, EditorWindow& window, int slot, std::size_t offset);
+bool PlaceCursorAt(const document::Document& document, EditorWindow& window, int slot,
+                   std::size_t offset);
 
 // Lays the window out from its top and puts the cursor just behind the first `offset` bytes of
 // the paragraph in `slot`, on the window line that shows the last of them: in the column after
 // a line's text where that line ends there (where a joined paragraph's mark stood), at the
 // start of window line 1 when that byte lies above the window. False, with the cursor unmoved,
 // when the place is not on window lines 1 to 16.
-bool PlaceCursorBehind(const Document& document, EditorWindow& window, int slot,
+bool PlaceCursorBehind(const document::Document& document, EditorWindow& window, int slot,
                        std::size_t offset);
 
 // A cursor on the second byte of a full-width character moves one column left onto its first
 // byte; on the mark only when `markToo`.
 void StepOffSecondByte(EditorWindow& window, bool markToo);
+
+}  // namespace editor

@@ -6,11 +6,13 @@
 
 #include "sjis/sjis.h"
 
+namespace editor {
+
 namespace {
 
-constexpr std::string_view kMark{kParagraphMark, 2};
+constexpr std::string_view kMark{document::kParagraphMark, 2};
 
-bool BelongsToSlot(int source) { return source >= 1 && source <= kLastSlot; }
+bool BelongsToSlot(int source) { return source >= 1 && source <= document::kLastSlot; }
 
 // Byte index of the first mark that starts on a character boundary, npos when there is none.
 std::size_t FindMark(std::string_view text) {
@@ -35,7 +37,7 @@ bool EndsParagraph(std::string_view shown, std::string_view rest) {
 }
 
 // Checks window lines first to last, which all show the paragraph in `slot`.
-std::optional<std::string> FindParagraphViolation(const Document& document,
+std::optional<std::string> FindParagraphViolation(const document::Document& document,
                                                   const EditorWindow& window, int first, int last) {
   const int slot = window.WindowLineSource[first];
   std::string_view rest = document.TextBuffer[slot];
@@ -96,7 +98,7 @@ std::optional<std::string> FindParagraphViolation(const Document& document,
 
 }  // namespace
 
-std::optional<std::string> FindInvariantViolation(const Document& document,
+std::optional<std::string> FindInvariantViolation(const document::Document& document,
                                                   const EditorWindow& window) {
   const auto& sources = window.WindowLineSource;
   if (!BelongsToSlot(sources[1])) {
@@ -116,7 +118,8 @@ std::optional<std::string> FindInvariantViolation(const Document& document,
       return "window line " + std::to_string(next) + " shows slot " +
              std::to_string(sources[next]) + " after slot " + std::to_string(sources[line]);
     }
-    if (next <= kWindowLineCount && !BelongsToSlot(sources[next]) && sources[line] != kLastSlot) {
+    if (next <= kWindowLineCount && !BelongsToSlot(sources[next]) &&
+        sources[line] != document::kLastSlot) {
       return "window line " + std::to_string(next) + " belongs to no slot, yet slot " +
              std::to_string(sources[line]) + " is not the last slot";
     }
@@ -139,7 +142,7 @@ std::optional<std::string> FindInvariantViolation(const Document& document,
   return std::nullopt;
 }
 
-void AssertWindowInvariants([[maybe_unused]] const Document& document,
+void AssertWindowInvariants([[maybe_unused]] const document::Document& document,
                             [[maybe_unused]] const EditorWindow& window) {
 #ifndef NDEBUG
   if (const auto violation = FindInvariantViolation(document, window)) {
@@ -148,3 +151,5 @@ void AssertWindowInvariants([[maybe_unused]] const Document& document,
   }
 #endif
 }
+
+}  // namespace editor

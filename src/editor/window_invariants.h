@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "document/document.h"
 #include "editor/editor_window.h"
-#include "editor/text_buffer.h"
+
+namespace editor {
 
 // Describes the first broken rule of window lines 1 to 16, nullopt when all hold:
 // - from line to line the slot (`WindowLineSource`) never decreases, and the lines of one slot
@@ -18,8 +20,10 @@
 //   1 or less.
 // Lines after the layout stopped at the last slot are empty and belong to no slot: their source
 // is 0 or past the last slot.
-std::optional<std::string> FindInvariantViolation(const Document& document,
+std::optional<std::string> FindInvariantViolation(const document::Document& document,
                                                   const EditorWindow& window);
 
 // In a build with assertions, writes the violation to stderr and aborts; otherwise does nothing.
-void AssertWindowInvariants(const Document& document, const EditorWindow& window);
+void AssertWindowInvariants(const document::Document& document, const EditorWindow& window);
+
+}  // namespace editor

@@ -6,9 +6,11 @@
 
 #include "sjis/sjis.h"
 
+namespace editor {
+
 namespace {
 
-constexpr std::string_view kMark{kParagraphMark, 2};
+constexpr std::string_view kMark{document::kParagraphMark, 2};
 // A short paragraph's line holds at most this many bytes: its text, the mark and spaces.
 constexpr std::size_t kShortLineBytes = 81;
 
@@ -80,12 +82,12 @@ std::size_t PieceLength(std::string_view rest, int lineWidth) {
   return end;
 }
 
-void LayoutWindow(const Document& document, EditorWindow& window) {
+void LayoutWindow(const document::Document& document, EditorWindow& window) {
   int slot = window.WindowLineSource[1];
   window.WindowLineSource[0] = slot - 1;
   window.HeadText.clear();
   int line = 1;
-  for (; line <= kWindowLineCount && slot <= kLastSlot; ++slot) {
+  for (; line <= kWindowLineCount && slot <= document::kLastSlot; ++slot) {
     line = LayOutParagraph(window, slot, document.TextBuffer[slot], line);
   }
   if (line <= kWindowLineCount) {
@@ -114,7 +116,7 @@ void ApplyLineStartRule(EditorWindow& window) {
   }
 }
 
-void StoreWindow(Document& document, EditorWindow& window) {
+void StoreWindow(document::Document& document, EditorWindow& window) {
   std::string text = window.HeadText;
   for (int line = 1; line <= kWindowLineCount; ++line) {
     const int slot = window.WindowLineSource[line];
@@ -128,7 +130,7 @@ void StoreWindow(Document& document, EditorWindow& window) {
   }
 }
 
-void PutParagraph(Document& document, int slot, std::string text) {
+void PutParagraph(document::Document& document, int slot, std::string text) {
   if (slot > document.LineCount && !text.empty()) document.LineCount = slot;
   document.TextBuffer[slot] = std::move(text);
 }
@@ -137,3 +139,5 @@ bool EndsWithLoneLead(std::string_view text) {
   return !text.empty() && sjis::IsLeadByte(static_cast<unsigned char>(text.back())) &&
          !sjis::IsTrailPosition(text, text.size() - 1);
 }
+
+}  // namespace editor

@@ -5,13 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "document/document.h"
 #include "editor/editor_window.h"
-#include "editor/text_buffer.h"
+
+namespace editor {
 
 // The source of the window lines left empty when the layout runs out of slots.
-inline constexpr int kNoSlot = kLastSlot + 1;
+inline constexpr int kNoSlot = document::kLastSlot + 1;
 
-inline bool BelongsToSlot(int source) { return source >= 1 && source <= kLastSlot; }
+inline bool BelongsToSlot(int source) { return source >= 1 && source <= document::kLastSlot; }
 
 // How many window lines' worth of text a paragraph holds: its bytes over `lineWidth`, rounded up.
 int PieceCount(std::string_view text, int lineWidth);
@@ -23,18 +25,20 @@ std::size_t PieceLength(std::string_view rest, int lineWidth);
 
 // Lays out window lines 1 to 16 (and line 0, the piece just above the window) from the window
 // top WindowLineSource[1] / TopPiece, then hangs closing marks.
-void LayoutWindow(const Document& document, EditorWindow& window);
+void LayoutWindow(const document::Document& document, EditorWindow& window);
 
 // Moves a closing mark that would begin a continuation line to the end of the line above.
 void ApplyLineStartRule(EditorWindow& window);
 
 // Writes every paragraph shown in the window back into its slot.
-void StoreWindow(Document& document, EditorWindow& window);
+void StoreWindow(document::Document& document, EditorWindow& window);
 
 // Puts `text` into `slot`; text put into a slot after the document takes the document up to it,
 // so that it is saved.
-void PutParagraph(Document& document, int slot, std::string text);
+void PutParagraph(document::Document& document, int slot, std::string text);
 
 // True when `text` ends with a lead byte that stands as a character of its own (a loaded file
 // can hold one). Anything put after it would glue to it and read as another character.
 bool EndsWithLoneLead(std::string_view text);
+
+}  // namespace editor

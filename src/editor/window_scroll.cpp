@@ -2,18 +2,20 @@
 
 #include "editor/window_layout.h"
 
+namespace editor {
+
 void ScrollWindowDown(EditorWindow& window) {
   int& top = window.WindowLineSource[1];
   if (top == window.WindowLineSource[2]) {
     ++window.TopPiece;
-  } else if (top < kLastSlot) {
+  } else if (top < document::kLastSlot) {
     window.TopPiece = 1;
     ++top;
   }
   window.RedrawFrom = 1;
 }
 
-void ScrollWindowUp(const Document& document, EditorWindow& window) {
+void ScrollWindowUp(const document::Document& document, EditorWindow& window) {
   int& top = window.WindowLineSource[1];
   if (window.TopPiece >= 2) {
     --window.TopPiece;
@@ -24,3 +26,5 @@ void ScrollWindowUp(const Document& document, EditorWindow& window) {
   }
   window.RedrawFrom = 1;
 }
+
+}  // namespace editor

@@ -8,6 +8,8 @@
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 
+namespace files {
+
 namespace {
 
 constexpr char kQuestionMark[] = "    ? ";
@@ -29,7 +31,7 @@ constexpr std::string_view kNoDisk = "フロッピーディスクをいれてね
 constexpr std::string_view kBadName = "ファイルの名前がへんだぞ！";
 constexpr std::string_view kStillHere = "作文はきえていません。";
 
-std::string AskChoice(Program& program) {
+std::string AskChoice(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.SetMode(0, 3, 1, 1);
   std::string choice;
@@ -64,7 +66,7 @@ std::string_view ReasonNotSaved(int code) {
   }
 }
 
-void TellNotSaved(Program& program, int code) {
+void TellNotSaved(program::Program& program, int code) {
   screen::Screen& screen = program.screen;
   screen.Clear();
   screen::WriteMessageAt(screen, 9, 25, kNotSaved, true);
@@ -75,12 +77,8 @@ void TellNotSaved(Program& program, int code) {
 
 }  // namespace
 
-int SaveOrRename(Program& program, const std::string& choice, EditorWindow& window) {
-  if (choice.starts_with('1')) {
-    const int code = SaveComposition(program, program.FileName);
-    if (code == platform::kDiskOk) window.EditorRequest = kEndRun;
-    return code;
-  }
+int SaveOrRename(program::Program& program, const std::string& choice) {
+  if (choice.starts_with('1')) return SaveComposition(program, program.FileName);
   if (choice.starts_with('2')) {
     screen::Screen& screen = program.screen;
     screen::WriteMessageAt(screen, 18, 33, kCurrentNameOpen, false);
@@ -96,28 +94,26 @@ int SaveOrRename(Program& program, const std::string& choice, EditorWindow& wind
   return platform::kDiskOk;
 }
 
-void CloseComposition(Program& program, EditorWindow& window) {
+Closing CloseComposition(program::Program& program) {
   for (;;) {
     const std::string choice = AskChoice(program);
     switch (choice.empty() ? 0 : choice.front() - '0') {
       case 1:
       case 2:
-        if (const int code = SaveOrRename(program, choice, window); code != platform::kDiskOk) {
+        if (const int code = SaveOrRename(program, choice); code != platform::kDiskOk) {
           TellNotSaved(program, code);
           continue;  // back to the dialogue
         }
-        if (choice.front() == '2') {
-          window.EditorRequest = kRestartScreen;
-          program.screen.Clear();
-        }
-        return;
-      case 3:
-        window.EditorRequest = kEndRun;
-        return;
-      default:
-        window.EditorRequest = kRestartScreen;
+        if (choice.front() == '1') return Closing::kEndRun;
         program.screen.Clear();
-        return;
+        return Closing::kBackToComposition;
+      case 3:
+        return Closing::kEndRun;
+      default:
+        program.screen.Clear();
+        return Closing::kBackToComposition;
     }
   }
 }
+
+}  // namespace files

@@ -4,14 +4,21 @@
 
 #include <string>
 
-#include "editor/editor_window.h"
-#include "shell/program.h"
+#include "program/program.h"
 
-// Sets window.EditorRequest to kEndRun or kRestartScreen. A save that fails is told to the
-// child and the dialogue is shown again; the composition and its name stay as they were.
-void CloseComposition(Program& program, EditorWindow& window);
+namespace files {
 
-// The file work of choices "1" (save under the current name, then kEndRun) and "2" (ask a new
-// name and save under it; the name is kept only when the save succeeds). The disk's code: 0
-// when saved or when the choice saves nothing.
-int SaveOrRename(Program& program, const std::string& choice, EditorWindow& window);
+// How the dialogue ended: the composition saved or thrown away, so the editing run ends; or
+// back to the composition (choice 4, Esc, or saved under a new name), with the screen cleared.
+enum class Closing { kEndRun, kBackToComposition };
+
+// A save that fails is told to the child and the dialogue is shown again; the composition and
+// its name stay as they were.
+Closing CloseComposition(program::Program& program);
+
+// The file work of choices "1" (save under the current name) and "2" (ask a new name and save
+// under it; the name is kept only when the save succeeds). The disk's code: 0 when saved or when
+// the choice saves nothing.
+int SaveOrRename(program::Program& program, const std::string& choice);
+
+}  // namespace files

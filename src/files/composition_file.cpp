@@ -5,9 +5,11 @@
 
 #include "files/composition_format.h"
 #include "files/file_name_entry.h"
+#include "files/run_time_error.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
-#include "shell/run_time_error.h"
+
+namespace files {
 
 namespace {
 
@@ -17,19 +19,19 @@ constexpr std::string_view kTooLongMessage = "(+_+; この作文はながすぎ�
 constexpr std::string_view kUnreadableMessage = "(+_+; この作文はよめません。";
 
 // The refusal messages stand where the run-time error handler writes its own.
-void TellAndWait(Program& program, std::string_view message) {
+void TellAndWait(program::Program& program, std::string_view message) {
   screen::WriteMessageAt(program.screen, 11, 30, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
 
 }  // namespace
 
-void LoadOrCreateComposition(Program& program) {
+void LoadOrCreateComposition(program::Program& program) {
   while (program.FileName.empty()) {
     int existingFile = 1;
     EnterFileName(program, program.FileName, existingFile);
     if (existingFile == 0) {
-      program.LineCount = kNewCompositionLines;  // the main menu emptied the slots
+      program.document.LineCount = kNewCompositionLines;  // the main menu emptied the slots
       if (CreateEmptyFile(program, program.FileName)) return;
     } else if (ReadComposition(program)) {
       return;
@@ -40,7 +42,7 @@ void LoadOrCreateComposition(Program& program) {
   }
 }
 
-bool ReadComposition(Program& program) {
+bool ReadComposition(program::Program& program) {
   program.screen.Clear();
   std::string bytes;
   if (program.disk.ReadFile(program.FileName, bytes) != platform::kDiskOk) {
@@ -52,12 +54,12 @@ bool ReadComposition(Program& program) {
     TellAndWait(program, kTooLongMessage);
     return false;
   }
-  std::move(read.lines.begin(), read.lines.end(), program.TextBuffer.begin() + 1);
-  program.LineCount = static_cast<int>(read.lines.size()) + 1;
+  std::move(read.lines.begin(), read.lines.end(), program.document.TextBuffer.begin() + 1);
+  program.document.LineCount = static_cast<int>(read.lines.size()) + 1;
   return true;
 }
 
-bool CreateEmptyFile(Program& program, std::string_view name) {
+bool CreateEmptyFile(program::Program& program, std::string_view name) {
   // Only a name that matched nothing gets here; an existing file of that name is one the
   // listing does not show, and is kept.
   const int code = WriteCompositionFile(program.disk, name, {}, platform::WriteMode::kCreateNew);
@@ -67,16 +69,13 @@ bool CreateEmptyFile(Program& program, std::string_view name) {
   return false;
 }
 
-std::span<const std::string> DocumentLines(const Document& document) {
-  const auto count = static_cast<std::size_t>(std::clamp(document.LineCount, 0, kLastSlot));
-  return std::span<const std::string>(document.TextBuffer).subspan(1, count);
-}
-
-int SaveComposition(Program& program, std::string_view name) {
-  return WriteCompositionFile(program.disk, name, DocumentLines(program));
+int SaveComposition(program::Program& program, std::string_view name) {
+  return WriteCompositionFile(program.disk, name, document::DocumentLines(program.document));
 }
 
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,
                          std::span<const std::string> lines, platform::WriteMode mode) {
   return disk.WriteFile(name, FormatComposition(lines), mode);
 }
+
+}  // namespace files

@@ -6,30 +6,31 @@
 #include <string_view>
 
 #include "platform/disk.h"
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace files {
 
 // With an empty program.FileName: asks for a name until a file is read or a new one is created.
 // With a name: does nothing.
-void LoadOrCreateComposition(Program& program);
+void LoadOrCreateComposition(program::Program& program);
 
 // Reads program.FileName into slots 1 onward and sets LineCount to the lines read plus one.
 // A file that cannot be read, or whose text goes on past line 998 (a later save would cut it),
 // is refused with a message and the any-key prompt, and nothing changes: false.
-bool ReadComposition(Program& program);
+bool ReadComposition(program::Program& program);
 
 // Creates the new file `name` holding only the end byte. A name that cannot be created (a
 // missing directory, a name the disk refuses, no room, an existing hidden file) goes to the
 // run-time error handler as a bad name, a missing disk as such: false.
-bool CreateEmptyFile(Program& program, std::string_view name);
+bool CreateEmptyFile(program::Program& program, std::string_view name);
 
 // Writes slots 1 to LineCount as the file `name`, replacing the old file whole or not at all.
 // The disk's code: 0 when saved.
-int SaveComposition(Program& program, std::string_view name);
-
-// Slots 1 to LineCount: the lines a composition file of the document holds.
-std::span<const std::string> DocumentLines(const Document& document);
+int SaveComposition(program::Program& program, std::string_view name);
 
 // Any lines as a composition file: each line and CR LF, then the end byte.
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,
                          std::span<const std::string> lines,
                          platform::WriteMode mode = platform::WriteMode::kReplace);
+
+}  // namespace files

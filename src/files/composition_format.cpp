@@ -1,5 +1,7 @@
 #include "files/composition_format.h"
 
+namespace files {
+
 namespace {
 
 constexpr char kLineFeed = '\n';
@@ -74,3 +76,5 @@ CompositionLines ParseComposition(std::string_view bytes) {
   if (lineStarted) endLine();
   return result;
 }
+
+}  // namespace files

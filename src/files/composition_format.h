@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace files {
+
 inline constexpr char kEndOfFile = '\x1a';
 inline constexpr std::size_t kMostLinesRead = 998;
 
@@ -23,3 +25,5 @@ struct CompositionLines {
 // stays in the line, and so does a CR right after such an LF; NUL bytes are dropped; the first
 // 0x1A or the end of the bytes ends the file, and the last line needs no line end.
 CompositionLines ParseComposition(std::string_view bytes);
+
+}  // namespace files

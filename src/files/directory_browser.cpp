@@ -1,9 +1,11 @@
 #include "files/directory_browser.h"
 
+#include "files/run_time_error.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
-#include "shell/run_time_error.h"
 #include "sjis/sjis.h"
+
+namespace files {
 
 namespace {
 
@@ -75,7 +77,7 @@ void LeaveBrowser(screen::Screen& screen, std::string& directoryPart) {
   screen::WriteAt(screen, 2, 5, std::string(75, ' '), false);
 }
 
-void MoveMarkerUp(Program& program, const DirectoryListing& listing, int& selection) {
+void MoveMarkerUp(program::Program& program, const DirectoryListing& listing, int& selection) {
   const int row = MarkerRow(program.screen);
   if (row == kTopRow) {
     PageListUp(program, listing, selection);
@@ -86,7 +88,7 @@ void MoveMarkerUp(Program& program, const DirectoryListing& listing, int& select
   }
 }
 
-void MoveMarkerDown(Program& program, const DirectoryListing& listing, int& selection) {
+void MoveMarkerDown(program::Program& program, const DirectoryListing& listing, int& selection) {
   const int row = MarkerRow(program.screen);
   if (selection > listing.count - 2) {
     program.screen.Bell();
@@ -108,7 +110,7 @@ std::size_t LastBackslashBefore(std::string_view text, std::size_t end) {
   return std::string_view::npos;
 }
 
-std::string FindFile(Program& program, std::string_view pattern, int& attribute,
+std::string FindFile(program::Program& program, std::string_view pattern, int& attribute,
                      platform::SearchRecord& record, int& step) {
   // The search pattern ends at a NUL byte, as the disk reads it.
   pattern = pattern.substr(0, pattern.find('\0'));
@@ -126,8 +128,8 @@ std::string FindFile(Program& program, std::string_view pattern, int& attribute,
   return record.found.name;
 }
 
-void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryListing& listing,
-                       int& existingFile) {
+void ListMatchingFiles(program::Program& program, std::string_view pattern,
+                       DirectoryListing& listing, int& existingFile) {
   screen::Screen& screen = program.screen;
   platform::SearchRecord record;
   int step = 0;
@@ -159,7 +161,7 @@ void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryList
   program.LastErrorCode = 0;
 }
 
-void PageListUp(Program& program, const DirectoryListing& listing, int& selection) {
+void PageListUp(program::Program& program, const DirectoryListing& listing, int& selection) {
   screen::Screen& screen = program.screen;
   if (selection == 0) {
     screen.Bell();
@@ -176,7 +178,7 @@ void PageListUp(Program& program, const DirectoryListing& listing, int& selectio
   WriteMarker(screen, kBottomRow);
 }
 
-void PageListDown(Program& program, const DirectoryListing& listing, int& selection) {
+void PageListDown(program::Program& program, const DirectoryListing& listing, int& selection) {
   screen::Screen& screen = program.screen;
   const int last = listing.count - 1;
   if (selection >= last) {
@@ -198,8 +200,8 @@ void PageListDown(Program& program, const DirectoryListing& listing, int& select
   WriteMarker(screen, kTopRow);
 }
 
-void BrowserKeyLoop(Program& program, std::string& directoryPart, const DirectoryListing& listing,
-                    int& selection, int& browseFlag) {
+void BrowserKeyLoop(program::Program& program, std::string& directoryPart,
+                    const DirectoryListing& listing, int& selection, int& browseFlag) {
   for (;;) {
     const std::string key = program.keyboard.ReadKey();
     if (key.empty()) {
@@ -225,3 +227,5 @@ void BrowserKeyLoop(Program& program, std::string& directoryPart, const Director
     }
   }
 }
+
+}  // namespace files

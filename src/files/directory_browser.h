@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "platform/disk.h"
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace files {
 
 inline constexpr int kListRows = 12;  // rows 4 to 15
 inline constexpr int kMostEntries = 149;
@@ -27,22 +29,24 @@ std::size_t LastBackslashBefore(std::string_view text, std::size_t end);
 // The entries matching `pattern`, hidden and system entries and volume labels left out. When
 // nothing matches and an existing file is wanted, asks whether it is a new one ("y" sets
 // `existingFile` to 0).
-void ListMatchingFiles(Program& program, std::string_view pattern, DirectoryListing& listing,
-                       int& existingFile);
+void ListMatchingFiles(program::Program& program, std::string_view pattern,
+                       DirectoryListing& listing, int& existingFile);
 
 // One step of the directory search: `step` 0 finds the first match, any other the next. Returns
 // the entry's name and sets `attribute`, adding 1 to `step`; "" with both 0 at the end. A
 // missing disk goes to the run-time error handler.
-std::string FindFile(Program& program, std::string_view pattern, int& attribute,
+std::string FindFile(program::Program& program, std::string_view pattern, int& attribute,
                      platform::SearchRecord& record, int& step);
 
 // Reads keys until a directory is entered (`browseFlag` 1, the new pattern in `directoryPart`),
 // a file is picked (`browseFlag` 0, its full name in `directoryPart`) or Esc is pressed
 // (`browseFlag` 0, `directoryPart` "").
-void BrowserKeyLoop(Program& program, std::string& directoryPart, const DirectoryListing& listing,
-                    int& selection, int& browseFlag);
+void BrowserKeyLoop(program::Program& program, std::string& directoryPart,
+                    const DirectoryListing& listing, int& selection, int& browseFlag);
 
 // Up on the list's top row: the previous page with the marker on its last row.
-void PageListUp(Program& program, const DirectoryListing& listing, int& selection);
+void PageListUp(program::Program& program, const DirectoryListing& listing, int& selection);
 // Down on the list's bottom row: the next page with the marker on its first row.
-void PageListDown(Program& program, const DirectoryListing& listing, int& selection);
+void PageListDown(program::Program& program, const DirectoryListing& listing, int& selection);
+
+}  // namespace files

@@ -8,6 +8,8 @@
 #include "screen/typed_answer.h"
 #include "sjis/sjis.h"
 
+namespace files {
+
 namespace {
 
 constexpr std::string_view kNamePrompt = "作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）";
@@ -43,7 +45,7 @@ std::string CompleteFileName(std::string name) {
   return name;
 }
 
-void EnterFileName(Program& program, std::string& name, int& existingFile) {
+void EnterFileName(program::Program& program, std::string& name, int& existingFile) {
   screen::Screen& screen = program.screen;
   screen::WriteAt(screen, 13, 22, std::string(60, ' '), false);
   DrawNameBox(screen);
@@ -61,7 +63,7 @@ void EnterFileName(Program& program, std::string& name, int& existingFile) {
   } while (name.empty());
 }
 
-void BrowseFiles(Program& program, std::string& name, int& existingFile) {
+void BrowseFiles(program::Program& program, std::string& name, int& existingFile) {
   screen::Screen& screen = program.screen;
   program.ErrorHandlerArmed = true;
   DrawBrowserFrame(screen);
@@ -95,3 +97,5 @@ void BrowseFiles(Program& program, std::string& name, int& existingFile) {
   }
   program.ErrorHandlerArmed = false;
 }
+
+}  // namespace files

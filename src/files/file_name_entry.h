@@ -4,17 +4,21 @@
 
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace files {
 
 // `existingFile` 1: an existing composition is wanted, and a name that matches nothing is a new
 // file only after the child says so (which sets it to 0); 0: such a name is taken at once.
 // Returns with a non-empty name; the error handler stays armed after a new name.
-void EnterFileName(Program& program, std::string& name, int& existingFile);
+void EnterFileName(program::Program& program, std::string& name, int& existingFile);
 
 // Lists the pattern in `name` and lets the child browse: on return `name` holds the picked
 // file's full name, a confirmed new name, or "" (nothing chosen).
-void BrowseFiles(Program& program, std::string& name, int& existingFile);
+void BrowseFiles(program::Program& program, std::string& name, int& existingFile);
 
 // The typed name as a search pattern: "a:" becomes "a:\*.*", "a:\SUB\" "a:\SUB\*.*", "a:\SA."
 // "a:\SA*.*", "a:SAKU" "a:\SAKU".
 std::string CompleteFileName(std::string name);
+
+}  // namespace files

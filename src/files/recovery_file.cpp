@@ -8,6 +8,8 @@
 #include "files/composition_file.h"
 #include "files/directory_browser.h"
 
+namespace files {
+
 namespace {
 
 constexpr int kMostRecoveryFiles = 999;
@@ -22,8 +24,8 @@ std::string DirectoryOf(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> WriteRecoveryFile(Program& program) {
-  const std::span<const std::string> lines = DocumentLines(program);
+std::optional<std::string> WriteRecoveryFile(program::Program& program) {
+  const std::span<const std::string> lines = document::DocumentLines(program.document);
   if (std::all_of(lines.begin(), lines.end(),
                   [](const std::string& line) { return line.empty(); })) {
     return std::nullopt;  // nothing to keep
@@ -46,3 +48,5 @@ std::optional<std::string> WriteRecoveryFile(Program& program) {
   }
   return std::nullopt;
 }
+
+}  // namespace files

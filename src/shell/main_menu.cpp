@@ -6,6 +6,8 @@
 #include "screen/shared_routines.h"
 #include "sjis/message_text.h"
 
+namespace shell {
+
 namespace {
 
 struct PlacedText {
@@ -82,11 +84,11 @@ void DrawMenu(screen::Screen& screen) {
 
 // Empties the whole buffer, so that no paragraph of an earlier composition shows after the
 // end of the next one, also when the menu was reached from inside an editing run.
-void StartComposition(Program& program, std::string_view fileName, int lineCount,
+void StartComposition(program::Program& program, std::string_view fileName, int lineCount,
                       const EditingRun& runEditor) {
   program.FileName = fileName;
-  program.LineCount = lineCount;
-  ClearSlots(program, 0, kLastSlot);
+  program.document.LineCount = lineCount;
+  document::ClearSlots(program.document, 0, document::kLastSlot);
   runEditor(program);
 }
 
@@ -104,7 +106,7 @@ void DrawTitleScreen(screen::Screen& screen) {
   screen.SetColour(7);
 }
 
-void RunMainMenu(Program& program, std::string& menuChoice, const EditingRun& runEditor) {
+void RunMainMenu(program::Program& program, std::string& menuChoice, const EditingRun& runEditor) {
   do {
     // The editor calls the menu with its own screen still shown.
     program.screen.Clear();
@@ -115,10 +117,18 @@ void RunMainMenu(Program& program, std::string& menuChoice, const EditingRun& ru
                            kFirstItemRow, kRowStep, kMarkerColour);
     program.screen.SetColour(7);
     if (MenuValue(menuChoice) == 1) {
-      StartComposition(program, "", program.LineCount, runEditor);
+      StartComposition(program, "", program.document.LineCount, runEditor);
     } else if (MenuValue(menuChoice) == 2) {
       StartComposition(program, sjis::MessageText(kNewCompositionName), kNewCompositionLineCount,
                        runEditor);
     }
   } while (MenuValue(menuChoice) != kItemCount);
 }
+
+void RunEditorWithMenu(program::Program& program) { RunEditor(program, OpenMainMenu); }
+
+void OpenMainMenu(program::Program& program, std::string& menuChoice) {
+  RunMainMenu(program, menuChoice);
+}
+
+}  // namespace shell

@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "editor/run_editor.h"
+#include "program/program.h"
 #include "screen/screen.h"
-#include "shell/program.h"
+#include "shell/run_editor.h"
+
+namespace shell {
 
 // The name a new composition is saved under unless it is given another (UTF-8).
 inline constexpr std::string_view kNewCompositionName = "ｱﾀﾗｼｲ.txt";
@@ -17,11 +19,19 @@ inline constexpr int kNewCompositionLineCount = 22;
 // screen holds; leaves colour 7.
 void DrawTitleScreen(screen::Screen& screen);
 
-// The editing run the menu starts (RunEditor; tests put a stand-in in its place).
-using EditingRun = std::function<void(Program&)>;
+// The editing run the menu starts (RunEditorWithMenu; tests put a stand-in in its place).
+using EditingRun = std::function<void(program::Program&)>;
+
+// An editing run whose Ctrl+T opens the main menu (OpenMainMenu).
+void RunEditorWithMenu(program::Program& program);
 
 // Shows the title screen and the menu until item 3 is chosen; items 1 and 2 start an editing
 // run and come back to the menu after it. Returns with `menuChoice` "3", the screen cleared and
 // colour 7. The editor passes its key variable as `menuChoice`.
-void RunMainMenu(Program& program, std::string& menuChoice,
-                 const EditingRun& runEditor = RunEditor);
+void RunMainMenu(program::Program& program, std::string& menuChoice,
+                 const EditingRun& runEditor = RunEditorWithMenu);
+
+// The main menu as Ctrl+T opens it from an editing run.
+void OpenMainMenu(program::Program& program, std::string& menuChoice);
+
+}  // namespace shell

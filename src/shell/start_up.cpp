@@ -6,6 +6,8 @@
 #include "shell/main_menu.h"
 #include "sjis/message_text.h"
 
+namespace shell {
+
 namespace {
 
 // One label for each of F1 to F10, inside the boxes below.
@@ -19,7 +21,7 @@ void SetNormalScreen(screen::Screen& screen) { screen.SetMode(0, 1, 0, 0); }
 
 }  // namespace
 
-void MakeFunctionKeyStrip(Program& program) {
+void MakeFunctionKeyStrip(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.SetMode(87, 3, 1, 0);
   screen.SetColour(kStripColour);
@@ -35,7 +37,7 @@ void MakeFunctionKeyStrip(Program& program) {
   SetNormalScreen(screen);
 }
 
-void MakeCursorBar(Program& program, int colour) {
+void MakeCursorBar(program::Program& program, int colour) {
   screen::Screen& screen = program.screen;
   screen.SetMode(88, 3, 1, 0);
   screen.FillBox(0, 14, 15, 16, colour);
@@ -43,7 +45,7 @@ void MakeCursorBar(Program& program, int colour) {
   screen.Clear();
 }
 
-void RunProgram(Program& program) {
+void RunProgram(program::Program& program) {
   MakeFunctionKeyStrip(program);
   MakeCursorBar(program, 2);
   SetNormalScreen(program.screen);
@@ -51,8 +53,10 @@ void RunProgram(Program& program) {
   program.screen.Locate(2, 1);
   program.screen.SetTextCursorVisible(false);
   program.FileName.clear();
-  program.LineCount = 0;
+  program.document.LineCount = 0;
   std::string menuChoice;
   RunMainMenu(program, menuChoice);
   program.screen.Clear();
 }
+
+}  // namespace shell

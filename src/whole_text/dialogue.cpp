@@ -3,6 +3,8 @@
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 
+namespace whole_text {
+
 void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows) {
   for (const MessageRow& message : rows) {
     screen::WriteMessageAt(screen, message.row, column, message.utf8, true);
@@ -18,3 +20,5 @@ bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int 
 }
 
 bool EndsWithEnter(const std::string& key) { return !key.empty() && key.back() == '\r'; }
+
+}  // namespace whole_text

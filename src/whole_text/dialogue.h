@@ -8,6 +8,8 @@
 #include "platform/keyboard.h"
 #include "screen/screen.h"
 
+namespace whole_text {
+
 struct MessageRow {
   int row;
   std::string_view utf8;
@@ -23,3 +25,5 @@ bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int 
 
 // True when the key's last byte is Enter (13), as every confirmation of the menu tests it.
 bool EndsWithEnter(const std::string& key);
+
+}  // namespace whole_text

@@ -7,6 +7,8 @@
 #include "whole_text/dialogue.h"
 #include "whole_text/operations.h"
 
+namespace whole_text {
+
 namespace {
 
 void DrawSpecialMenu(screen::Screen& screen) {
@@ -29,7 +31,7 @@ void DrawSpecialMenu(screen::Screen& screen) {
 
 }  // namespace
 
-void RunSpecialMenu(Program& program, EditorWindow& window) {
+void RunSpecialMenu(program::Program& program, editor::EditorWindow& window) {
   DrawSpecialMenu(program.screen);
   std::string choice;
   screen::ChooseMenuItem(program.screen, program.keyboard, 5, choice, 57, 10, 1, 1);
@@ -50,5 +52,7 @@ void RunSpecialMenu(Program& program, EditorWindow& window) {
       break;
   }
   program.screen.Clear();
-  window.EditorRequest = kRestartScreen;
+  window.EditorRequest = editor::kRestartScreen;
 }
+
+}  // namespace whole_text

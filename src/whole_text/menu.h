@@ -2,7 +2,11 @@
 #pragma once
 
 #include "editor/editor_window.h"
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace whole_text {
 
 // Always leaves window.EditorRequest 3.
-void RunSpecialMenu(Program& program, EditorWindow& window);
+void RunSpecialMenu(program::Program& program, editor::EditorWindow& window);
+
+}  // namespace whole_text

@@ -5,6 +5,8 @@
 
 #include "sjis/sjis.h"
 
+namespace whole_text {
+
 namespace {
 
 std::string_view FirstCharacter(std::string_view line) {
@@ -13,7 +15,7 @@ std::string_view FirstCharacter(std::string_view line) {
 
 }  // namespace
 
-void SortByFirstCharacter(Document& document) {
+void SortByFirstCharacter(document::Document& document) {
   auto& lines = document.TextBuffer;
   const int count = document.LineCount;
   // string_view compares bytes as unsigned values, and a shorter prefix first.
@@ -29,7 +31,7 @@ void SortByFirstCharacter(Document& document) {
   }
 }
 
-void MoveLeadingEmptyLinesBehind(Document& document) {
+void MoveLeadingEmptyLinesBehind(document::Document& document) {
   auto& lines = document.TextBuffer;
   const int count = document.LineCount;
   int empty = 0;
@@ -37,6 +39,8 @@ void MoveLeadingEmptyLinesBehind(Document& document) {
   if (empty == 0 || empty == count) return;
   for (int i = 1; i <= count; ++i) {
     const int from = i + empty;
-    lines[i] = from <= kLastSlot ? lines[from] : std::string();
+    lines[i] = from <= document::kLastSlot ? lines[from] : std::string();
   }
 }
+
+}  // namespace whole_text

@@ -7,7 +7,9 @@
 #include "whole_text/operations.h"
 #include "whole_text/word_replacement.h"
 
-void ReplaceWord(Program& program) {
+namespace whole_text {
+
+void ReplaceWord(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.Clear();
   screen.DrawBox(22, 175, 410, 240, 5);
@@ -34,5 +36,7 @@ void ReplaceWord(Program& program) {
                   {{16, "もしよかったらリターンキーをおしてね。"},
                    {17, "ちがうときはべつのキーをおしてね。"}});
   } while (!EndsWithEnter(screen::WaitForKey(program.keyboard)));
-  ReplaceEverywhere(program, oldWord, newWord);
+  ReplaceEverywhere(program.document, oldWord, newWord);
 }
+
+}  // namespace whole_text

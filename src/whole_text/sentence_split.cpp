@@ -6,6 +6,8 @@
 #include "analysis/characters.h"
 #include "sjis/sjis.h"
 
+namespace whole_text {
+
 namespace {
 
 constexpr std::string_view kClosingCornerBracket = "\x81\x76";  // "」"
@@ -35,13 +37,15 @@ std::size_t FirstCut(std::string_view line) {
 
 }  // namespace
 
-bool SplitAtSentenceEnds(Document& document) {
+bool SplitAtSentenceEnds(document::Document& document) {
   for (int i = 1; i <= document.LineCount; ++i) {
     std::string& line = document.TextBuffer[i];
     const std::size_t cut = FirstCut(line);
     if (cut == std::string_view::npos) continue;
-    if (!InsertParagraph(document, i + 1, line.substr(cut))) return false;
+    if (!document::InsertParagraph(document, i + 1, line.substr(cut))) return false;
     line.resize(cut);
   }
   return true;
 }
+
+}  // namespace whole_text

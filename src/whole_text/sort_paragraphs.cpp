@@ -2,7 +2,9 @@
 #include "whole_text/operations.h"
 #include "whole_text/paragraph_sort.h"
 
-void SortParagraphs(Program& program) {
+namespace whole_text {
+
+void SortParagraphs(program::Program& program) {
   const bool confirmed = ConfirmWithEnter(
       program.screen, program.keyboard, 410, 220,
       {{10, "D^_^D  だんらくをならべかえるよ。"},
@@ -11,6 +13,8 @@ void SortParagraphs(Program& program) {
        {14, "       だんらくのあたまにすう字をかいておくと、すう字のじゅんになります。"},
        {16, "　　　 ほんとうにやりますか。やるならリターンキーをおしてね。"},
        {17, "　　　 やめるときはべつのキーをおしてね。"}});
-  if (confirmed) SortByFirstCharacter(program);
-  MoveLeadingEmptyLinesBehind(program);
+  if (confirmed) SortByFirstCharacter(program.document);
+  MoveLeadingEmptyLinesBehind(program.document);
 }
+
+}  // namespace whole_text

@@ -3,7 +3,9 @@
 #include "whole_text/operations.h"
 #include "whole_text/sentence_split.h"
 
-void SplitIntoSentences(Program& program) {
+namespace whole_text {
+
+void SplitIntoSentences(program::Program& program) {
   const bool confirmed =
       ConfirmWithEnter(program.screen, program.keyboard, 410, 220,
                        {{10, "D^_^D  だんらくを文にぶんかいするよ。"},
@@ -12,7 +14,7 @@ void SplitIntoSentences(Program& program) {
                         {14, "       だんらくのけんきゅうにつかってね。"},
                         {16, "　　　 ほんとうにやりますか。やるならリターンキーをおしてね。"},
                         {17, "　　　 やめるときはべつのキーをおしてね。"}});
-  if (!confirmed || SplitAtSentenceEnds(program)) return;
+  if (!confirmed || SplitAtSentenceEnds(program.document)) return;
   // The buffer is full: the text so far is split, the rest stays as it was.
   program.screen.Clear();
   WriteMessages(program.screen, 5,
@@ -20,3 +22,5 @@ void SplitIntoSentences(Program& program) {
                  {11, "         のこりのだんらくは、そのままにしてあります。"}});
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
+
+}  // namespace whole_text

@@ -8,6 +8,8 @@
 #include "sjis/number_text.h"
 #include "sjis/sjis.h"
 
+namespace whole_text {
+
 namespace {
 
 // Full-width spaces around each text line, so that every occurrence has 15 characters of
@@ -57,7 +59,7 @@ std::string DateText(const platform::Date& date) {
   return text;
 }
 
-std::vector<std::string> WordListingLines(const Document& document, std::string_view word,
+std::vector<std::string> WordListingLines(const document::Document& document, std::string_view word,
                                           std::string_view compositionName,
                                           const platform::Date& today) {
   const std::string space = sjis::MessageText("　");
@@ -96,3 +98,5 @@ std::vector<std::string> WordListingLines(const Document& document, std::string_
   listing.push_back(shortRule);
   return listing;
 }
+
+}  // namespace whole_text

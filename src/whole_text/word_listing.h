@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 #include "platform/clock.h"
+
+namespace whole_text {
 
 // The date as year-month-day: "1995-03-14".
 std::string DateText(const platform::Date& date);
@@ -15,6 +17,8 @@ std::string DateText(const platform::Date& date);
 // The lines of the listing of `word` over text lines 1 to LineCount: the header naming
 // `compositionName` and `today`, one line per occurrence, the footer with the count. An empty
 // word occurs at every character position.
-std::vector<std::string> WordListingLines(const Document& document, std::string_view word,
+std::vector<std::string> WordListingLines(const document::Document& document, std::string_view word,
                                           std::string_view compositionName,
                                           const platform::Date& today);
+
+}  // namespace whole_text

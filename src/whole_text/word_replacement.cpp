@@ -4,6 +4,8 @@
 
 #include "sjis/sjis.h"
 
+namespace whole_text {
+
 namespace {
 
 // Byte index just behind `count` characters from `start`, or npos when the line ends first.
@@ -37,9 +39,12 @@ void ReplaceInLine(std::string& line, std::string_view oldWord, std::string_view
 
 }  // namespace
 
-void ReplaceEverywhere(Document& document, std::string_view oldWord, std::string_view newWord) {
+void ReplaceEverywhere(document::Document& document, std::string_view oldWord,
+                       std::string_view newWord) {
   if (oldWord.empty()) return;
   for (int i = 1; i <= document.LineCount; ++i) {
     ReplaceInLine(document.TextBuffer[i], oldWord, newWord);
   }
 }
+
+}  // namespace whole_text

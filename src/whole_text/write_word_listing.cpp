@@ -12,6 +12,8 @@
 #include "whole_text/operations.h"
 #include "whole_text/word_listing.h"
 
+namespace whole_text {
+
 namespace {
 
 // A listing name names a drive and is not the composition's own name as written.
@@ -19,18 +21,18 @@ bool IsListingName(std::string_view name, std::string_view compositionName) {
   return name.size() >= 2 && name[1] == ':' && !platform::SameName(name, compositionName);
 }
 
-std::string AskListingName(Program& program) {
+std::string AskListingName(program::Program& program) {
   std::string name;
   do {
     int existingFile = 0;
-    EnterFileName(program, name, existingFile);
+    files::EnterFileName(program, name, existingFile);
   } while (!IsListingName(name, program.FileName));
   return name;
 }
 
 }  // namespace
 
-void WriteWordListing(Program& program) {
+void WriteWordListing(program::Program& program) {
   screen::Screen& screen = program.screen;
   const bool confirmed =
       ConfirmWithEnter(screen, program.keyboard, 420, 220,
@@ -53,8 +55,8 @@ void WriteWordListing(Program& program) {
   WriteMessages(screen, 15, {{11, "い ま し ら べ て い ま す ！"}});
   screen.SetColour(7);
   const std::vector<std::string> listing =
-      WordListingLines(program, word, program.FileName, program.clock.Today());
-  if (WriteCompositionFile(program.disk, listingName, listing) == platform::kDiskOk) return;
+      WordListingLines(program.document, word, program.FileName, program.clock.Today());
+  if (files::WriteCompositionFile(program.disk, listingName, listing) == platform::kDiskOk) return;
   // The file is written whole or not at all, so a failed write leaves no half listing behind.
   screen.Clear();
   WriteMessages(screen, 5,
@@ -62,3 +64,5 @@ void WriteWordListing(Program& program) {
                  {11, "         ディスクやファイルのなまえをたしかめてね。"}});
   screen::WaitForAnyKey(screen, program.keyboard);
 }
+
+}  // namespace whole_text

@@ -18,11 +18,11 @@ using testing_support::Sjis;
 using testing_support::WatchedProgram;
 
 // `kanji` times 一 and then あ up to `total` characters, on one line.
-void WriteComposition(Program& program, int kanji, int total) {
+void WriteComposition(program::Program& program, int kanji, int total) {
   std::string line;
   for (int i = 0; i < total; ++i) line += Sjis(i < kanji ? "一" : "あ");
-  program.TextBuffer[1] = line;
-  program.LineCount = 1;
+  program.document.TextBuffer[1] = line;
+  program.document.LineCount = 1;
 }
 
 // The result screen as the child sees it when pressing the key.
@@ -72,8 +72,8 @@ TEST(KanjiAnalysis, ResultScreenRowByRow) {
 // Counts in rows 11 and 12: the level-2 kanji are among those not taught at primary school.
 TEST(KanjiAnalysis, KanjiNotTaughtAndVeryDifficultKanji) {
   WatchedProgram test;
-  test.program.TextBuffer[1] = Sjis("亜腕弌");
-  test.program.LineCount = 1;
+  test.program.document.TextBuffer[1] = Sjis("亜腕弌");
+  test.program.document.LineCount = 1;
   const screen::Screen result = ResultOf(test);
   EXPECT_EQ(RowText(result, 11), Sjis("    小学校でならわないかん字が 3こ ありました。"));
   EXPECT_EQ(RowText(result, 12), Sjis("    その中でとても難しい漢字は     1こ でした。"));

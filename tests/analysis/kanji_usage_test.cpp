@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"lines_add_up", {"川", "", "かわ"}, 3, {0, 1}, 3333}));
 
 TEST(KanjiUsage, CountsOnlyTheLinesOfTheDocument) {
-  Document document = Utf8Document({"山"});
+  document::Document document = Utf8Document({"山"});
   document.TextBuffer[2] = testing_support::Sjis("川川");
   document.TextBuffer[0] = testing_support::Sjis("川");
   const KanjiUsage usage = CountKanjiUsage(document);
@@ -83,7 +83,7 @@ TEST(KanjiUsage, CharactersWithoutAJisCodeAreCountedButNoKanji) {
       {"lead_byte_alone_at_the_end_is_no_character", "\x82\xa0\x88", 1},
   };
   for (const Case& c : cases) {
-    Document document;
+    document::Document document;
     document.TextBuffer[1] = c.bytes;
     document.LineCount = 1;
     const KanjiUsage usage = CountKanjiUsage(document);
@@ -93,8 +93,8 @@ TEST(KanjiUsage, CharactersWithoutAJisCodeAreCountedButNoKanji) {
 }
 
 // `kanji` kanji among `total` characters.
-Document KanjiAmong(int kanji, int total) {
-  Document document;
+document::Document KanjiAmong(int kanji, int total) {
+  document::Document document;
   std::string line;
   for (int i = 0; i < total; ++i) line += testing_support::Sjis(i < kanji ? "山" : "あ");
   document.TextBuffer[1] = line;

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParagraphCounts, PeriodBytesInsideOtherCharactersMakeNoParagraph) {
   const std::string kaji = Sjis("梶") + "B";
   ASSERT_EQ(kaji, "\x8a\x81\x42");
-  Document document;
+  document::Document document;
   document.TextBuffer[1] = kaji;
   document.TextBuffer[2] = Sjis("本当") + "\x81\x44";  // 本当．
   document.LineCount = 2;
@@ -95,7 +95,7 @@ TEST(ParagraphCounts, PeriodBytesInsideOtherCharactersMakeNoParagraph) {
 }
 
 TEST(ParagraphCounts, ReadsOnlyTheLinesOfTheDocument) {
-  Document document = Utf8Document({"山。"});
+  document::Document document = Utf8Document({"山。"});
   document.TextBuffer[0] = Sjis("零。");
   document.TextBuffer[2] = Sjis("後。");
   EXPECT_EQ(CountParagraphs(document).Paragraphs.size(), 1u);
@@ -103,9 +103,9 @@ TEST(ParagraphCounts, ReadsOnlyTheLinesOfTheDocument) {
 
 // Every paragraph gets a report line, also past the 399th.
 TEST(ParagraphCounts, KeepsEveryParagraphOfALongComposition) {
-  Document document;
-  for (int line = 1; line <= kLastSlot; ++line) document.TextBuffer[line] = Sjis("あ。");
-  document.LineCount = kLastSlot;
+  document::Document document;
+  for (int line = 1; line <= document::kLastSlot; ++line) document.TextBuffer[line] = Sjis("あ。");
+  document.LineCount = document::kLastSlot;
   const ParagraphStatistics statistics = CountParagraphs(document);
   EXPECT_EQ(statistics.Paragraphs.size(), 1000u);
   const std::vector<std::string> report = analysis::BuildParagraphReport(statistics);

@@ -18,8 +18,8 @@ using testing_support::WatchedProgram;
 const std::string kQuestion = Sjis("もういちど見ますか(y/n)");
 const std::string kAnyKeyPrompt = Sjis("D(^_^)D キーをどれかおすと、さきにすすむよ．");
 
-void WriteLines(Program& program, const std::vector<std::string>& lines) {
-  static_cast<Document&>(program) = testing_support::Utf8Document(lines);
+void WriteLines(program::Program& program, const std::vector<std::string>& lines) {
+  program.document = testing_support::Utf8Document(lines);
 }
 
 // `count` paragraphs of one sentence each: "あ。", "ああ。", ...

@@ -16,7 +16,7 @@ using testing_support::Sjis;
 using testing_support::WatchedProgram;
 
 screen::Screen ResultOf(WatchedProgram& test, const std::vector<std::string>& lines) {
-  static_cast<Document&>(test.program) = testing_support::Utf8Document(lines);
+  test.program.document = testing_support::Utf8Document(lines);
   test.keyboard.Push({"x"});
   RunSentenceEndingCheck(test.program);
   return test.keyboard.Seen().back();

@@ -95,7 +95,7 @@ TEST(SentenceEndings, EndingsCompareWholeCharacters) {
       {"longer_ending", "\x81\x82\xc5\x82\xb7\x81\x42", "す      ="},
   };
   for (const Case& c : cases) {
-    Document document;
+    document::Document document;
     document.TextBuffer[1] = c.line;
     document.LineCount = 1;
     const SentenceEndings endings = CountSentenceEndings(document);
@@ -123,7 +123,7 @@ TEST(SentenceEndings, StylesAreMixedOnlyWhenBothTalliesCount) {
 }
 
 TEST(SentenceEndings, EveryLineIsSearchedAndOnlyTheDocument) {
-  Document document = Utf8Document({"行く？", "", "山！川？"});
+  document::Document document = Utf8Document({"行く？", "", "山！川？"});
   document.TextBuffer[4] = Sjis("です。");
   const SentenceEndings endings = CountSentenceEndings(document);
   EXPECT_EQ(Found(endings), (std::map<std::string, long long>{{"その他  =", 3}}));

@@ -20,17 +20,21 @@ std::string FunctionKey(int number) { return SpecialKey(static_cast<char>(58 + n
 // slot `slot`.
 struct Editing {
   explicit Editing(const std::vector<std::string>& lines, int slot) {
-    static_cast<Document&>(test.program) = testing_support::Utf8Document(lines);
+    test.program.document = testing_support::Utf8Document(lines);
     window.CursorRow = 3;
     window.WindowLineSource[2] = slot;
   }
 
-  std::vector<std::string> Text() const { return testing_support::Utf8Lines(test.program); }
+  std::vector<std::string> Text() const {
+    return testing_support::Utf8Lines(test.program.document);
+  }
 
-  void Press(int number) { RunFunctionKeyCommand(test.program, window, FunctionKey(number)); }
+  void Press(int number) {
+    commands::RunFunctionKeyCommand(test.program, window, FunctionKey(number));
+  }
 
   WatchedProgram test;
-  EditorWindow window;
+  editor::EditorWindow window;
 };
 
 using Lines = std::vector<std::string>;
@@ -45,13 +49,14 @@ TEST(LineCopy, CopiesTheWindowLineWithoutTheMarkAndTheSpacesAfterIt) {
   };
   const std::string piece(76, 'a');
   const Case cases[] = {
-      {"last_piece", Sjis("ねこ") + kParagraphMark + std::string(72, ' '), 5, Sjis("ねこ")},
+      {"last_piece", Sjis("ねこ") + document::kParagraphMark + std::string(72, ' '), 5,
+       Sjis("ねこ")},
       {"piece_before_the_last", piece, 0, piece},
       {"line_showing_nothing", "", 0, ""},
-      {"mark_alone", kParagraphMark + std::string(76, ' '), 1, ""},
+      {"mark_alone", document::kParagraphMark + std::string(76, ' '), 1, ""},
       // ユ is 0x83 0x86: with the U after it the text holds the mark's bytes 0x86 0x55.
-      {"text_holding_the_mark_bytes", Sjis("ユU") + kParagraphMark + std::string(71, ' '), 4,
-       Sjis("ユU")},
+      {"text_holding_the_mark_bytes", Sjis("ユU") + document::kParagraphMark + std::string(71, ' '),
+       4, Sjis("ユU")},
       {"piece_holding_the_mark_bytes", Sjis("ユU") + std::string(73, 'a'), 0,
        Sjis("ユU") + std::string(73, 'a')},
   };
@@ -93,7 +98,9 @@ TEST(ParagraphCommands, CopyCutAndPaste) {
     for (int key : c.keys) editing.Press(key);
     EXPECT_EQ(editing.Text(), c.after) << c.name;
     EXPECT_EQ(sjis::ToUtf8(editing.test.program.Clipboard), c.clipboard) << c.name;
-    EXPECT_EQ(editing.test.program.TextBuffer[editing.test.program.LineCount + 1], "") << c.name;
+    EXPECT_EQ(editing.test.program.document.TextBuffer[editing.test.program.document.LineCount + 1],
+              "")
+        << c.name;
     EXPECT_EQ(editing.test.screen.BellCount(), 0) << c.name;
   }
 }
@@ -103,7 +110,7 @@ TEST(ParagraphCommands, CutAndPasteAskForANewLayout) {
     Editing editing({"A", "B"}, 1);
     editing.Press(key);
     EXPECT_EQ(editing.window.RedrawFrom, 1) << "F" << key;
-    EXPECT_EQ(editing.window.EditorRequest, kKeepReading) << "F" << key;
+    EXPECT_EQ(editing.window.EditorRequest, editor::kKeepReading) << "F" << key;
   }
   Editing editing({"A", "B"}, 1);
   editing.Press(8);
@@ -122,45 +129,45 @@ TEST(ParagraphCommands, PastTheEndOfTheDocument) {
   for (int key : {9, 10}) {
     Editing editing({"A", "B"}, 3);
     editing.test.program.Clipboard = "clip";
-    editing.test.program.TextBuffer[3] = "typed";
+    editing.test.program.document.TextBuffer[3] = "typed";
     editing.Press(key);
     EXPECT_EQ(editing.Text(), (Lines{"A", "B"})) << "F" << key;
-    EXPECT_EQ(editing.test.program.TextBuffer[3], "typed") << "F" << key;
+    EXPECT_EQ(editing.test.program.document.TextBuffer[3], "typed") << "F" << key;
     EXPECT_EQ(editing.test.program.Clipboard, "clip") << "F" << key;
     EXPECT_EQ(editing.test.screen.BellCount(), 1) << "F" << key;
     EXPECT_EQ(editing.window.RedrawFrom, 0) << "F" << key;
   }
   Editing editing({"A", "B"}, 3);
-  editing.test.program.TextBuffer[3] = "typed";
+  editing.test.program.document.TextBuffer[3] = "typed";
   editing.Press(8);
   EXPECT_EQ(editing.test.program.Clipboard, "typed");
-  EXPECT_EQ(editing.test.program.LineCount, 2);
+  EXPECT_EQ(editing.test.program.document.LineCount, 2);
 }
 
 TEST(ParagraphCommands, AFullBufferRefusesPasteAndCutsItsLastSlot) {
-  Lines full(kLastSlot, "p");
+  Lines full(document::kLastSlot, "p");
   full.back() = "last";
   {
     Editing editing(full, 5);
     editing.test.program.Clipboard = "clip";
     editing.Press(10);
-    EXPECT_EQ(editing.test.program.LineCount, kLastSlot);
+    EXPECT_EQ(editing.test.program.document.LineCount, document::kLastSlot);
     EXPECT_EQ(editing.Text(), full);
     EXPECT_EQ(editing.test.screen.BellCount(), 1);
     EXPECT_EQ(editing.window.RedrawFrom, 0);
   }
   {
-    Editing editing(full, kLastSlot);
+    Editing editing(full, document::kLastSlot);
     editing.Press(9);
-    EXPECT_EQ(editing.test.program.LineCount, kLastSlot - 1);
+    EXPECT_EQ(editing.test.program.document.LineCount, document::kLastSlot - 1);
     EXPECT_EQ(editing.test.program.Clipboard, "last");
-    EXPECT_EQ(editing.test.program.TextBuffer[kLastSlot], "");
+    EXPECT_EQ(editing.test.program.document.TextBuffer[document::kLastSlot], "");
   }
   {
     Editing editing(full, 1);
     editing.Press(9);
-    EXPECT_EQ(editing.test.program.TextBuffer[kLastSlot - 1], "last");
-    EXPECT_EQ(editing.test.program.TextBuffer[kLastSlot], "");
+    EXPECT_EQ(editing.test.program.document.TextBuffer[document::kLastSlot - 1], "last");
+    EXPECT_EQ(editing.test.program.document.TextBuffer[document::kLastSlot], "");
   }
 }
 
@@ -172,7 +179,7 @@ TEST(FunctionKeys, AnalysesRestartTheEditorScreen) {
     editing.Press(key);
     EXPECT_EQ(editing.test.keyboard.Remaining(), 0u) << "F" << key;
     EXPECT_EQ(editing.window.RedrawFrom, 0) << "F" << key;
-    EXPECT_EQ(editing.window.EditorRequest, kRestartScreen) << "F" << key;
+    EXPECT_EQ(editing.window.EditorRequest, editor::kRestartScreen) << "F" << key;
     EXPECT_EQ(editing.Text(), Lines{"本です。"}) << "F" << key;
   }
 }
@@ -187,21 +194,21 @@ TEST(FunctionKeys, ClosingEmptiesTheTextOnlyWhenTheRunEnds) {
     Lines after;
   };
   const Case cases[] = {
-      {"end_without_saving", "3", kEndRun, {"", "", ""}},
-      {"back_to_the_composition", "4", kRestartScreen, {"A", "B", "C"}},
+      {"end_without_saving", "3", editor::kEndRun, {"", "", ""}},
+      {"back_to_the_composition", "4", editor::kRestartScreen, {"A", "B", "C"}},
   };
   for (const Case& c : cases) {
     Editing editing({"A", "B", "C"}, 1);
-    editing.test.program.TextBuffer[0] = "zero";
-    editing.test.program.TextBuffer[4] = "after";
+    editing.test.program.document.TextBuffer[0] = "zero";
+    editing.test.program.document.TextBuffer[4] = "after";
     editing.test.program.Clipboard = "clip";
     editing.test.keyboard.Push({c.choice});
     editing.Press(1);
     EXPECT_EQ(editing.window.EditorRequest, c.request) << c.name;
     EXPECT_EQ(editing.Text(), c.after) << c.name;
-    EXPECT_EQ(editing.test.program.LineCount, 3) << c.name;
-    EXPECT_EQ(editing.test.program.TextBuffer[0], "zero") << c.name;
-    EXPECT_EQ(editing.test.program.TextBuffer[4], "after") << c.name;
+    EXPECT_EQ(editing.test.program.document.LineCount, 3) << c.name;
+    EXPECT_EQ(editing.test.program.document.TextBuffer[0], "zero") << c.name;
+    EXPECT_EQ(editing.test.program.document.TextBuffer[4], "after") << c.name;
     EXPECT_EQ(editing.test.program.Clipboard, "clip") << c.name;
   }
 }
@@ -216,10 +223,10 @@ TEST(FunctionKeys, OtherKeysDoNothing) {
                               std::string(1, ';')};
   for (const std::string& key : keys) {
     Editing editing({"A", "B"}, 1);
-    RunFunctionKeyCommand(editing.test.program, editing.window, key);
+    commands::RunFunctionKeyCommand(editing.test.program, editing.window, key);
     EXPECT_EQ(editing.test.program.Clipboard, "");
     EXPECT_EQ(editing.Text(), (Lines{"A", "B"}));
-    EXPECT_EQ(editing.window.EditorRequest, kKeepReading);
+    EXPECT_EQ(editing.window.EditorRequest, editor::kKeepReading);
     EXPECT_EQ(editing.window.RedrawFrom, 0);
   }
 }

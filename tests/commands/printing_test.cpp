@@ -26,8 +26,8 @@ std::string Repeat(const std::string& text, int times) {
   return repeated;
 }
 
-Document DocumentOf(const std::vector<std::string>& lines) {
-  Document document;
+document::Document DocumentOf(const std::vector<std::string>& lines) {
+  document::Document document;
   for (std::size_t i = 0; i < lines.size(); ++i) document.TextBuffer[i + 1] = lines[i];
   document.LineCount = static_cast<int>(lines.size());
   return document;
@@ -50,7 +50,7 @@ class PrintStreamTest : public testing::TestWithParam<StreamCase> {};
 
 TEST_P(PrintStreamTest, SendsTheseBytes) {
   const StreamCase& c = GetParam();
-  EXPECT_EQ(PrintStream(DocumentOf(c.lines), c.lineWidth, c.linesPerPage), c.stream);
+  EXPECT_EQ(commands::PrintStream(DocumentOf(c.lines), c.lineWidth, c.linesPerPage), c.stream);
 }
 
 const std::string kA = Sjis("あ");
@@ -98,29 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintStream, FortyLinesPerPageHoldThirtyNine) {
-  const Document document = DocumentOf(std::vector<std::string>(80, "x"));
+  const document::Document document = DocumentOf(std::vector<std::string>(80, "x"));
   const std::string page = Repeat("x\r\n", 39) + kFormFeed;
-  EXPECT_EQ(PrintStream(document, 76, 40), page + page + "x\r\nx\r\n" + kEnd);
+  EXPECT_EQ(commands::PrintStream(document, 76, 40), page + page + "x\r\nx\r\n" + kEnd);
 }
 
 TEST(PrintStream, PrintsOnlyTheDocument) {
-  Document document = DocumentOf({"a"});
+  document::Document document = DocumentOf({"a"});
   document.TextBuffer[2] = "typed after the end";
   document.TextBuffer[0] = "slot zero";
-  EXPECT_EQ(PrintStream(document, 76, 40), "a\r\n" + kEnd);
+  EXPECT_EQ(commands::PrintStream(document, 76, 40), "a\r\n" + kEnd);
 }
 
 // A program in the editor: its title bar with the function-key strip at the bottom.
 struct EditorScene {
   TestProgram test;
-  EditorWindow window;
+  editor::EditorWindow window;
 
   EditorScene() {
-    MakeFunctionKeyStrip(test.program);
+    shell::MakeFunctionKeyStrip(test.program);
     screen::DrawTitleBar(test.screen, test.program.FunctionKeyStrip, "SAKU.TXT");
-    test.program.TextBuffer[1] = Sjis("あいう");
-    test.program.TextBuffer[2] = "abc";
-    test.program.LineCount = 3;
+    test.program.document.TextBuffer[1] = Sjis("あいう");
+    test.program.document.TextBuffer[2] = "abc";
+    test.program.document.LineCount = 3;
   }
 
   void Keys(const std::vector<std::string>& keys) {
@@ -158,7 +158,7 @@ TEST_P(AskPrintSettingsTest, AsksUntilAWholeNumberInRange) {
   ASSERT_TRUE(scene.StripShown());
   for (const std::string& answer : c.lineWidthAnswers) scene.Keys({answer, "\r"});
   for (const std::string& answer : c.linesPerPageAnswers) scene.Keys({answer, "\r"});
-  AskPrintSettings(scene.test.program, scene.window);
+  commands::AskPrintSettings(scene.test.program, scene.window);
   EXPECT_EQ(scene.test.keyboard.Remaining(), 0u);
   EXPECT_EQ(scene.window.LineWidth, c.lineWidth);
   EXPECT_EQ(scene.window.LinesPerPage, c.linesPerPage);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AskPrintSettings, AsksOnRowNineteenAndBlanksTheScrolledQuestion) {
   EditorScene scene;
   scene.Keys({"9", "\r"});
-  EXPECT_THROW(AskPrintSettings(scene.test.program, scene.window), platform::InputClosed);
+  EXPECT_THROW(commands::AskPrintSettings(scene.test.program, scene.window), platform::InputClosed);
   // The first answer's line end moved the question up to row 18, where it was blanked; the
   // second question waits on row 19.
   const std::string row18 = sjis::ToUtf8(testing_support::RowText(scene.test.screen, 18));
@@ -193,16 +193,16 @@ TEST(RunPrintCommand, PrintsOnYesAndRestartsTheEditorScreen) {
   for (const std::string yes : {"Y", "y"}) {
     EditorScene scene;
     scene.Keys({"5", "\r", "2", "\r", yes});
-    RunPrintCommand(scene.test.program, scene.window);
+    commands::RunPrintCommand(scene.test.program, scene.window);
     const auto& printer = scene.test.printer;
     ASSERT_EQ(printer.jobs.size(), 1u);
     EXPECT_FALSE(printer.jobOpen);
     EXPECT_FALSE(printer.sentOutsideAJob);
-    EXPECT_EQ(printer.jobs[0], PrintStream(scene.test.program, 5, 2));
+    EXPECT_EQ(printer.jobs[0], commands::PrintStream(scene.test.program.document, 5, 2));
     EXPECT_EQ(scene.window.LineWidth, 5);
     EXPECT_EQ(scene.window.LinesPerPage, 2);
     EXPECT_EQ(scene.window.RedrawFrom, 1);
-    EXPECT_EQ(scene.window.EditorRequest, kRestartScreen);
+    EXPECT_EQ(scene.window.EditorRequest, editor::kRestartScreen);
     EXPECT_TRUE(scene.StripShown());
     EXPECT_EQ(sjis::ToUtf8(testing_support::RowText(scene.test.screen, 19)),
               std::string(9, ' ') + Repeat("　", 10))
@@ -215,12 +215,12 @@ TEST(RunPrintCommand, OnNoKeepsTheSettingsPrintsNothingAndRestartsTheEditorScree
   for (const std::string no : {"N", "n"}) {
     EditorScene scene;
     scene.Keys({"30", "\r", "10", "\r", no});
-    RunPrintCommand(scene.test.program, scene.window);
+    commands::RunPrintCommand(scene.test.program, scene.window);
     EXPECT_TRUE(scene.test.printer.jobs.empty());
     EXPECT_EQ(scene.window.LineWidth, 30);
     EXPECT_EQ(scene.window.LinesPerPage, 10);
     EXPECT_EQ(scene.window.RedrawFrom, 1);
-    EXPECT_EQ(scene.window.EditorRequest, kRestartScreen);
+    EXPECT_EQ(scene.window.EditorRequest, editor::kRestartScreen);
     EXPECT_TRUE(scene.StripShown());
   }
 }
@@ -229,7 +229,7 @@ TEST(RunPrintCommand, WaitsForYesOrNoOverEveryOtherKey) {
   EditorScene scene;
   scene.Keys({"76", "\r", "40", "\r", "x", "\r", "\x1b", testing_support::kF1, "yes", "YN", "1",
               "\x82\x78"});  // the last one is a full-width Ｙ
-  EXPECT_THROW(RunPrintCommand(scene.test.program, scene.window), platform::InputClosed);
+  EXPECT_THROW(commands::RunPrintCommand(scene.test.program, scene.window), platform::InputClosed);
   EXPECT_TRUE(scene.test.printer.jobs.empty());
   EXPECT_EQ(sjis::ToUtf8(testing_support::RowText(scene.test.screen, 19)),
             std::string(9, ' ') + "いんさつする？(Y/N)");
@@ -238,9 +238,9 @@ TEST(RunPrintCommand, WaitsForYesOrNoOverEveryOtherKey) {
 TEST(RunPrintCommand, TellsWhenThePrinterFailsAndLeavesTheTextAlone) {
   EditorScene scene;
   scene.test.printer.fails = true;
-  const auto before = scene.test.program.TextBuffer;
+  const auto before = scene.test.program.document.TextBuffer;
   scene.Keys({"76", "\r", "40", "\r", "y"});
-  EXPECT_THROW(RunPrintCommand(scene.test.program, scene.window), platform::InputClosed);
+  EXPECT_THROW(commands::RunPrintCommand(scene.test.program, scene.window), platform::InputClosed);
   EXPECT_EQ(sjis::ToUtf8(testing_support::RowText(scene.test.screen, 19)),
             std::string(9, ' ') + "P(+_+)P いんさつできなかったよ．");
   EXPECT_NE(sjis::ToUtf8(testing_support::RowText(scene.test.screen, 17)).find("キーをどれか"),
@@ -250,11 +250,11 @@ TEST(RunPrintCommand, TellsWhenThePrinterFailsAndLeavesTheTextAlone) {
   EditorScene after;
   after.test.printer.fails = true;
   after.Keys({"76", "\r", "40", "\r", "y", " "});
-  RunPrintCommand(after.test.program, after.window);
+  commands::RunPrintCommand(after.test.program, after.window);
   EXPECT_EQ(after.test.printer.jobs.size(), 1u);
-  EXPECT_EQ(after.test.program.TextBuffer, before);
-  EXPECT_EQ(after.test.program.LineCount, 3);
-  EXPECT_EQ(after.window.EditorRequest, kRestartScreen);
+  EXPECT_EQ(after.test.program.document.TextBuffer, before);
+  EXPECT_EQ(after.test.program.document.LineCount, 3);
+  EXPECT_EQ(after.window.EditorRequest, editor::kRestartScreen);
   EXPECT_EQ(sjis::ToUtf8(testing_support::RowText(after.test.screen, 19)),
             std::string(9, ' ') + Repeat("　", 10))
       << "the message blanked";
@@ -264,10 +264,10 @@ TEST(RunPrintCommand, TellsWhenThePrinterFailsAndLeavesTheTextAlone) {
 TEST(RunFunctionKeyCommand, F2RunsThePrintCommand) {
   EditorScene scene;
   scene.Keys({"20", "\r", "3", "\r", "y"});
-  RunFunctionKeyCommand(scene.test.program, scene.window, std::string("\0<", 2));
+  commands::RunFunctionKeyCommand(scene.test.program, scene.window, std::string("\0<", 2));
   ASSERT_EQ(scene.test.printer.jobs.size(), 1u);
-  EXPECT_EQ(scene.test.printer.jobs[0], PrintStream(scene.test.program, 20, 3));
-  EXPECT_EQ(scene.window.EditorRequest, kRestartScreen);
+  EXPECT_EQ(scene.test.printer.jobs[0], commands::PrintStream(scene.test.program.document, 20, 3));
+  EXPECT_EQ(scene.window.EditorRequest, editor::kRestartScreen);
 }
 
 }  // namespace

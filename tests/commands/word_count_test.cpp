@@ -22,7 +22,7 @@ constexpr int kStripY = 358;
 // A program showing a stand-in function-key strip where the editor shows it.
 struct Searching {
   explicit Searching(const std::vector<std::string>& lines) {
-    static_cast<Document&>(test.program) = testing_support::Utf8Document(lines);
+    test.program.document = testing_support::Utf8Document(lines);
     screen::Image& strip = test.program.FunctionKeyStrip;
     strip.width = 633;
     strip.height = 22;
@@ -51,7 +51,7 @@ TEST(CountWord, AsksBelowTheWindowAndAnswersOnRowNineteen) {
     for (const std::string& key : c.typed) test.keyboard.Push({Sjis(key)});
     test.keyboard.Push({"x"});
     std::string searchWord = "old";
-    CountWord(test.program, searchWord);
+    commands::CountWord(test.program, searchWord);
     EXPECT_EQ(searchWord, Sjis(c.word));
     const screen::Screen& shown = test.keyboard.Seen().back();
     EXPECT_EQ(RowText(shown, 19), Sjis(c.answer));
@@ -70,7 +70,7 @@ TEST(CountWord, TheQuestionStandsOnRowNineteenWhileTyping) {
   WatchedProgram& test = searching.test;
   test.keyboard.Push({Sjis("ね"), "\r", "x"});
   std::string searchWord;
-  CountWord(test.program, searchWord);
+  commands::CountWord(test.program, searchWord);
   const std::string question = Sjis("    さがすことばはなんですか? ");
   EXPECT_EQ(RowText(test.keyboard.Seen()[0], 19) + " ", question);
 }
@@ -79,12 +79,12 @@ TEST(CountWord, F6KeepsTheWordForFindNextAndRestartsTheEditor) {
   Searching searching({"ねこ"});
   WatchedProgram& test = searching.test;
   test.keyboard.Push({Sjis("ねこ"), "\r", "x"});
-  EditorWindow window;
+  editor::EditorWindow window;
   window.WindowLineSource[1] = 1;
-  RunFunctionKeyCommand(test.program, window, testing_support::SpecialKey(64));
+  commands::RunFunctionKeyCommand(test.program, window, testing_support::SpecialKey(64));
   EXPECT_EQ(window.SearchWord, Sjis("ねこ"));
-  EXPECT_EQ(window.EditorRequest, kRestartScreen);
-  EXPECT_EQ(test.program.TextBuffer[1], Sjis("ねこ"));
+  EXPECT_EQ(window.EditorRequest, editor::kRestartScreen);
+  EXPECT_EQ(test.program.document.TextBuffer[1], Sjis("ねこ"));
 }
 
 }  // namespace

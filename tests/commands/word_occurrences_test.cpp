@@ -26,7 +26,7 @@ class CountOccurrencesTest : public testing::TestWithParam<OccurrenceCase> {};
 
 TEST_P(CountOccurrencesTest, CountsEveryStartingCharacter) {
   const OccurrenceCase& c = GetParam();
-  EXPECT_EQ(CountOccurrences(Utf8Document(c.lines), Sjis(c.word)), c.count);
+  EXPECT_EQ(commands::CountOccurrences(Utf8Document(c.lines), Sjis(c.word)), c.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,18 +59,18 @@ TEST(CountOccurrences, MatchesOnlyWholeCharacters) {
       {"whole_character", Sjis("梶") + "B", Sjis("梶"), 1},
   };
   for (const Case& c : cases) {
-    Document document;
+    document::Document document;
     document.TextBuffer[1] = c.line;
     document.LineCount = 1;
-    EXPECT_EQ(CountOccurrences(document, c.word), c.count) << c.name;
+    EXPECT_EQ(commands::CountOccurrences(document, c.word), c.count) << c.name;
   }
 }
 
 TEST(CountOccurrences, SearchesOnlyTheLinesOfTheDocument) {
-  Document document = Utf8Document({"ねこ", "", "ねこねこ"});
+  document::Document document = Utf8Document({"ねこ", "", "ねこねこ"});
   document.TextBuffer[4] = Sjis("ねこ");
   document.TextBuffer[0] = Sjis("ねこ");
-  EXPECT_EQ(CountOccurrences(document, Sjis("ねこ")), 3);
+  EXPECT_EQ(commands::CountOccurrences(document, Sjis("ねこ")), 3);
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using testing_support::kLeft;
 using testing_support::kRight;
 using testing_support::kUp;
 
-const std::string kPageForward(kPageForwardKey);
-const std::string kPageBack(kPageBackKey);
+const std::string kPageForward(editor::kPageForwardKey);
+const std::string kPageBack(editor::kPageBackKey);
 
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> paragraphs;
@@ -152,13 +152,13 @@ TEST(WindowScrollTest, ScrollKeepingTheColumnStepsOffASecondByte) {
 
 TEST(WindowScrollTest, TheWindowTopNeverPassesTheLastSlot) {
   Scene scene({"a"});
-  scene.LayOut(kLastSlot, 1);
+  scene.LayOut(document::kLastSlot, 1);
   scene.PutCursor(17, 1);
   scene.Press(kDown);
   scene.Press(kRight);
   scene.Press(kPageForward);
-  EXPECT_EQ(scene.window.WindowLineSource[1], kLastSlot);
-  EXPECT_EQ(scene.document.LineCount, kLastSlot);
+  EXPECT_EQ(scene.window.WindowLineSource[1], document::kLastSlot);
+  EXPECT_EQ(scene.document.LineCount, document::kLastSlot);
   EXPECT_TRUE(WindowHolds(scene));
 }
 

@@ -20,7 +20,7 @@ using editor_testing::WindowHolds;
 using testing_support::kBackspace;
 using testing_support::kEnter;
 
-const std::string kDelete(kDeleteKey);
+const std::string kDelete(editor::kDeleteKey);
 
 // The document's paragraphs 1 to LineCount in UTF-8.
 std::vector<std::string> Paragraphs(const Scene& scene) {
@@ -144,23 +144,23 @@ TEST(EnterKeyTest, EnterAddsOneToLineCountAndEveryLaterSlotMovesDown) {
 }
 
 TEST(EnterKeyTest, RefusedWithTheBellWhenTheBufferIsFull) {
-  Scene scene({"abc"}, kLastSlot);
-  scene.document.TextBuffer[kLastSlot] = "last";
+  Scene scene({"abc"}, document::kLastSlot);
+  scene.document.TextBuffer[document::kLastSlot] = "last";
   scene.PutCursor(2, 2);
   scene.Press(kEnter);
   EXPECT_EQ(scene.Slot(1), "abc");
   EXPECT_EQ(scene.Slot(2), "");
-  EXPECT_EQ(scene.Slot(kLastSlot), "last");
-  EXPECT_EQ(scene.document.LineCount, kLastSlot);
+  EXPECT_EQ(scene.Slot(document::kLastSlot), "last");
+  EXPECT_EQ(scene.document.LineCount, document::kLastSlot);
   EXPECT_EQ(scene.test.screen.BellCount(), 1);
 }
 
 TEST(EnterKeyTest, RefusedOnTheLastSlotThatHasNoSlotAfterIt) {
   Scene scene({"abc"});
-  scene.LayOut(kLastSlot, 1);
+  scene.LayOut(document::kLastSlot, 1);
   scene.Press(kEnter);
   EXPECT_EQ(scene.test.screen.BellCount(), 1);
-  EXPECT_LE(scene.document.LineCount, kLastSlot);
+  EXPECT_LE(scene.document.LineCount, document::kLastSlot);
 }
 
 // Enter on a slot after the document adds one paragraph to it, like any Enter; spaces kept in

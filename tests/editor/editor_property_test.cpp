@@ -49,12 +49,15 @@ class RandomKeys {
   }
 
   Key Next() {
-    static const std::vector<std::string> kMoves = {
-        testing_support::kUp,           testing_support::kDown,
-        testing_support::kLeft,         testing_support::kRight,
-        std::string(kPageForwardKey),   std::string(kPageBackKey),
-        std::string(kFindNextKey),      testing_support::SpecialKey(71),
-        testing_support::SpecialKey(82)};
+    static const std::vector<std::string> kMoves = {testing_support::kUp,
+                                                    testing_support::kDown,
+                                                    testing_support::kLeft,
+                                                    testing_support::kRight,
+                                                    std::string(editor::kPageForwardKey),
+                                                    std::string(editor::kPageBackKey),
+                                                    std::string(editor::kFindNextKey),
+                                                    testing_support::SpecialKey(71),
+                                                    testing_support::SpecialKey(82)};
     switch (Below(12)) {
       case 0:
       case 1:
@@ -66,7 +69,7 @@ class RandomKeys {
                              : Key{Character() + "\r", KeyKind::kText};
       case 4:
       case 5:
-        return {Below(2) == 0 ? std::string(kDeleteKey) : testing_support::kBackspace,
+        return {Below(2) == 0 ? std::string(editor::kDeleteKey) : testing_support::kBackspace,
                 KeyKind::kRemoving};
       case 6:
         return {"\r", KeyKind::kEnter};
@@ -84,8 +87,8 @@ class RandomKeys {
   std::mt19937 random_;
 };
 
-testing::AssertionResult KeyKeptTheText(const Key& key, const Document& before,
-                                        const Document& after) {
+testing::AssertionResult KeyKeptTheText(const Key& key, const document::Document& before,
+                                        const document::Document& after) {
   const std::string was = AllText(before);
   const std::string is = AllText(after);
   bool kept = is == was;
@@ -95,26 +98,26 @@ testing::AssertionResult KeyKeptTheText(const Key& key, const Document& before,
     kept = IsInsertion(was, is, std::string(is.size() - std::min(is.size(), was.size()), ' '));
   }
   if (!kept) return testing::AssertionFailure() << "the text changed unlike the key says";
-  for (int slot = after.LineCount + 1; slot <= kLastSlot; ++slot) {
+  for (int slot = after.LineCount + 1; slot <= document::kLastSlot; ++slot) {
     if (!after.TextBuffer[slot].empty()) {
       return testing::AssertionFailure() << "slot " << slot << " holds text after LineCount "
                                          << after.LineCount << ", so it would not be saved";
     }
   }
-  if (after.LineCount < 1 || after.LineCount > kLastSlot) {
+  if (after.LineCount < 1 || after.LineCount > document::kLastSlot) {
     return testing::AssertionFailure() << "LineCount " << after.LineCount;
   }
   return testing::AssertionSuccess();
 }
 
-testing::AssertionResult CursorIsOnTheWindow(const EditorWindow& window) {
+testing::AssertionResult CursorIsOnTheWindow(const editor::EditorWindow& window) {
   const int row = window.CursorRow;
   const int column = window.CursorColumn;
-  if (row < 2 || row > kWindowLineCount + 1 || column < 1 || column > 80) {
+  if (row < 2 || row > editor::kWindowLineCount + 1 || column < 1 || column > 80) {
     return testing::AssertionFailure() << "cursor at " << row << "," << column;
   }
   const int mark = window.MarkColumn[row - 1];
-  if (column != mark + 1 && OnSecondByte(WindowLineMap(window, row - 1), column)) {
+  if (column != mark + 1 && editor::OnSecondByte(editor::WindowLineMap(window, row - 1), column)) {
     return testing::AssertionFailure() << "cursor on a second byte at " << row << "," << column;
   }
   return testing::AssertionSuccess();
@@ -143,7 +146,7 @@ TEST(EditorPropertyTest, RandomKeysKeepTheWindowAndTheText) {
 
     for (int step = 0; step < kKeysPerRun; ++step) {
       const Key key = keys.Next();
-      const Document before = scene.document;
+      const document::Document before = scene.document;
       scene.Press(key.input);
       const std::string where = "seed " + std::to_string(seed) + ", key " + std::to_string(step);
       ASSERT_TRUE(WindowHolds(scene)) << where;

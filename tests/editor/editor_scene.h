@@ -7,11 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "document/document.h"
 #include "editor/editor_window.h"
-#include "editor/key_dispatch.h"
-#include "editor/text_buffer.h"
 #include "editor/window_invariants.h"
 #include "editor/window_layout.h"
+#include "shell/key_dispatch.h"
+#include "shell/main_menu.h"
 #include "sjis/sjis.h"
 #include "support/screen_text.h"
 #include "support/sjis_text.h"
@@ -25,9 +26,9 @@ using testing_support::Sjis;
 // handling of one collected input.
 struct Scene {
   testing_support::TestProgram test;
-  Program& program = test.program;
-  Document& document = test.program;
-  EditorWindow window;
+  program::Program& program = test.program;
+  document::Document& document = test.program.document;
+  editor::EditorWindow window;
 
   // Slots 1 to n hold `paragraphs` (UTF-8); LineCount is `lineCount`, or n when 0.
   explicit Scene(const std::vector<std::string>& paragraphs, int lineCount = 0) {
@@ -43,16 +44,16 @@ struct Scene {
   // One collected input: a key, a burst of keys, or typed text (UTF-8).
   void Press(const std::string& input) {
     std::string collected = input;
-    HandleKeyPress(program, window, collected);
+    shell::HandleKeyPress(program, window, collected, shell::OpenMainMenu);
   }
   void Type(const std::string& utf8) { Press(Sjis(utf8)); }
 
   void LayOut(int top, int topPiece) {
     window.WindowLineSource[1] = top;
     window.TopPiece = topPiece;
-    LayoutWindow(document, window);
+    editor::LayoutWindow(document, window);
   }
-  void LayOut() { LayoutWindow(document, window); }
+  void LayOut() { editor::LayoutWindow(document, window); }
 
   void PutCursor(int row, int column) {
     window.CursorRow = row;
@@ -74,13 +75,14 @@ struct Scene {
 
 // The rules the window keeps between two keys, and that it is what a fresh layout from the same
 // top shows.
-inline testing::AssertionResult WindowHolds(const Document& document, const EditorWindow& window) {
-  if (const auto violation = FindInvariantViolation(document, window)) {
+inline testing::AssertionResult WindowHolds(const document::Document& document,
+                                            const editor::EditorWindow& window) {
+  if (const auto violation = editor::FindInvariantViolation(document, window)) {
     return testing::AssertionFailure() << *violation;
   }
-  EditorWindow fresh = window;
-  LayoutWindow(document, fresh);
-  for (int line = 1; line <= kWindowLineCount; ++line) {
+  editor::EditorWindow fresh = window;
+  editor::LayoutWindow(document, fresh);
+  for (int line = 1; line <= editor::kWindowLineCount; ++line) {
     if (fresh.WindowLines[line] != window.WindowLines[line] ||
         fresh.WindowLineSource[line] != window.WindowLineSource[line] ||
         fresh.MarkColumn[line] != window.MarkColumn[line]) {

@@ -15,7 +15,7 @@ using editor_testing::Scene;
 using editor_testing::Sjis;
 using editor_testing::WindowHolds;
 
-const std::string kFindNext(kFindNextKey);
+const std::string kFindNext(editor::kFindNextKey);
 
 void Search(Scene& scene, const std::string& utf8Word) {
   scene.window.SearchWord = Sjis(utf8Word);

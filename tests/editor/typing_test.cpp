@@ -169,10 +169,10 @@ TEST(EditorTypingTest, TypingAfterALoneLeadByteIsRefusedWithTheBell) {
 
 TEST(EditorTypingTest, TypingOnALineThatShowsNoSlotIsDropped) {
   Scene scene({});
-  scene.LayOut(kLastSlot, 1);
+  scene.LayOut(document::kLastSlot, 1);
   scene.PutCursor(5, 1);
   scene.Type("lost?");
-  for (int slot = 1; slot <= kLastSlot; ++slot) ASSERT_EQ(scene.Slot(slot), "");
+  for (int slot = 1; slot <= document::kLastSlot; ++slot) ASSERT_EQ(scene.Slot(slot), "");
   EXPECT_TRUE(WindowHolds(scene));
 }
 
@@ -198,9 +198,9 @@ TEST(AdvanceCursorTest, StaysWithinTheLine) {
   };
   for (const Case& c : cases) {
     Scene scene(std::vector<std::string>(30, "p"));
-    EditorWindow& window = scene.window;
+    editor::EditorWindow& window = scene.window;
     scene.PutCursor(c.row, c.column);
-    EXPECT_EQ(AdvanceCursor(scene.document, window, c.typed), c.scrolled)
+    EXPECT_EQ(editor::AdvanceCursor(scene.document, window, c.typed), c.scrolled)
         << c.row << "," << c.column;
     EXPECT_EQ(window.CursorRow, c.wantRow) << c.row << "," << c.column << " +" << c.typed;
     EXPECT_EQ(window.CursorColumn, c.wantColumn) << c.row << "," << c.column << " +" << c.typed;

@@ -12,14 +12,14 @@ namespace {
 
 using testing::HasSubstr;
 
-const std::string kMark = kParagraphMark;
+const std::string kMark = document::kParagraphMark;
 
 // The last piece of a paragraph as the window shows it: its text, the mark, spaces.
 std::string Ended(const std::string& text) { return text + kMark + "    "; }
 
 struct Scene {
-  Document document;
-  EditorWindow window;
+  document::Document document;
+  editor::EditorWindow window;
 
   // Window line `line` shows `piece` of slot `slot`, without the mark.
   void Show(int line, int slot, const std::string& piece) {
@@ -43,7 +43,7 @@ Scene BaseScene() {
   scene.document.TextBuffer[3] = "xyz";
   scene.Show(1, 1, "abcdefghij");
   scene.ShowEnd(2, 1, "klm");
-  for (int line = 3; line <= kWindowLineCount; ++line) {
+  for (int line = 3; line <= editor::kWindowLineCount; ++line) {
     scene.ShowEnd(line, line - 1, scene.document.TextBuffer[line - 1]);
   }
   return scene;
@@ -52,10 +52,10 @@ Scene BaseScene() {
 // The window shows the last slots of the buffer, then nothing.
 Scene SceneAtTheLastSlot(int noSlot) {
   Scene scene;
-  scene.document.LineCount = kLastSlot;
-  for (int line = 1; line <= kWindowLineCount; ++line) {
-    const int slot = kLastSlot - 5 + line;
-    if (slot <= kLastSlot) {
+  scene.document.LineCount = document::kLastSlot;
+  for (int line = 1; line <= editor::kWindowLineCount; ++line) {
+    const int slot = document::kLastSlot - 5 + line;
+    if (slot <= document::kLastSlot) {
       scene.ShowEnd(line, slot, "");
     } else {
       scene.Show(line, noSlot, "");
@@ -77,7 +77,7 @@ class WindowInvariantsTest : public testing::TestWithParam<SceneCase> {};
 TEST_P(WindowInvariantsTest, FindsTheBrokenRule) {
   const SceneCase& c = GetParam();
   const Scene scene = c.make();
-  const auto violation = FindInvariantViolation(scene.document, scene.window);
+  const auto violation = editor::FindInvariantViolation(scene.document, scene.window);
   if (c.violation == nullptr) {
     EXPECT_EQ(violation, std::nullopt);
   } else {
@@ -95,7 +95,7 @@ const SceneCase kSound[] = {
        scene.window.TopPiece = 2;
        scene.window.HeadText = "abcdefghij";
        scene.ShowEnd(1, 1, "klm");
-       for (int line = 2; line <= kWindowLineCount; ++line) {
+       for (int line = 2; line <= editor::kWindowLineCount; ++line) {
          scene.ShowEnd(line, line, scene.document.TextBuffer[line]);
        }
        return scene;
@@ -124,7 +124,7 @@ const SceneCase kSound[] = {
        Scene scene;
        scene.document.LineCount = 1;
        std::string text = "head";
-       for (int line = 1; line <= kWindowLineCount; ++line) {
+       for (int line = 1; line <= editor::kWindowLineCount; ++line) {
          scene.Show(line, 1, "piece" + std::to_string(line));
          text += "piece" + std::to_string(line);
        }
@@ -153,7 +153,7 @@ const SceneCase kSound[] = {
      nullptr},
     {"empty lines after the last slot (source 0)", [] { return SceneAtTheLastSlot(0); }, nullptr},
     {"empty lines after the last slot (source past it)",
-     [] { return SceneAtTheLastSlot(kLastSlot + 1); }, nullptr},
+     [] { return SceneAtTheLastSlot(document::kLastSlot + 1); }, nullptr},
     {"the mark's character inside the stored text, as a loaded file can hold it",
      [] {
        Scene scene = BaseScene();
@@ -288,7 +288,7 @@ const SceneCase kBroken[] = {
     {"a slot after the lines of no slot",
      [] {
        Scene scene = SceneAtTheLastSlot(0);
-       scene.ShowEnd(16, kLastSlot, "");
+       scene.ShowEnd(16, document::kLastSlot, "");
        return scene;
      },
      "window line 16 shows slot 1000 after lines that belong to no slot"},

@@ -85,9 +85,9 @@ TEST_P(LayoutCaseTest, ShowsTheParagraphsAsSpecified) {
   EXPECT_TRUE(WindowHolds(scene));
 
   // Writing the window back changes no paragraph.
-  const Document before = scene.document;
-  StoreWindow(scene.document, scene.window);
-  for (int slot = 0; slot <= kLastSlot; ++slot) {
+  const document::Document before = scene.document;
+  editor::StoreWindow(scene.document, scene.window);
+  for (int slot = 0; slot <= document::kLastSlot; ++slot) {
     ASSERT_EQ(scene.document.TextBuffer[slot], before.TextBuffer[slot]) << "slot " << slot;
   }
   EXPECT_EQ(scene.document.LineCount, before.LineCount);
@@ -103,13 +103,13 @@ TEST(LayoutWindowTest, ShortLineIsCutTo81Bytes) {
 
 TEST(LayoutWindowTest, LinesAfterTheLastSlotAreEmptyAndShowNoSlot) {
   Scene scene({});
-  scene.document.TextBuffer[kLastSlot] = "end";
-  scene.LayOut(kLastSlot - 5, 1);
+  scene.document.TextBuffer[document::kLastSlot] = "end";
+  scene.LayOut(document::kLastSlot - 5, 1);
   EXPECT_EQ(scene.Shown(6), "end↵");
-  EXPECT_EQ(scene.window.WindowLineSource[6], kLastSlot);
-  for (int line = 7; line <= kWindowLineCount; ++line) {
+  EXPECT_EQ(scene.window.WindowLineSource[6], document::kLastSlot);
+  for (int line = 7; line <= editor::kWindowLineCount; ++line) {
     EXPECT_EQ(scene.window.WindowLines[line], "") << "line " << line;
-    EXPECT_FALSE(BelongsToSlot(scene.window.WindowLineSource[line])) << "line " << line;
+    EXPECT_FALSE(editor::BelongsToSlot(scene.window.WindowLineSource[line])) << "line " << line;
   }
   EXPECT_TRUE(WindowHolds(scene));
 }
@@ -129,10 +129,11 @@ TEST(LayoutWindowTest, LoneLeadByteEndingAParagraphStaysACharacterOfItsOwn) {
   scene.document.TextBuffer[1] = Sjis("あ") + "\x82";
   scene.LayOut(1, 1);
   EXPECT_EQ(scene.window.MarkColumn[1], 4);
-  EXPECT_EQ(scene.window.WindowLines[1].substr(0, 5), Sjis("あ") + "\x82" + kParagraphMark);
+  EXPECT_EQ(scene.window.WindowLines[1].substr(0, 5),
+            Sjis("あ") + "\x82" + document::kParagraphMark);
   EXPECT_TRUE(WindowHolds(scene));
 
-  StoreWindow(scene.document, scene.window);
+  editor::StoreWindow(scene.document, scene.window);
   EXPECT_EQ(scene.document.TextBuffer[1], Sjis("あ") + "\x82");
   EXPECT_EQ(scene.Slot(2), "next");
 }
@@ -141,7 +142,7 @@ TEST(StoreWindowTest, TextPutIntoASlotAfterTheDocumentTakesTheDocumentUpToIt) {
   Scene scene({"a", "b"});
   scene.window.WindowLines[5].insert(0, "typed");
   scene.window.MarkColumn[5] += 5;
-  StoreWindow(scene.document, scene.window);
+  editor::StoreWindow(scene.document, scene.window);
   EXPECT_EQ(scene.Slot(5), "typed");
   EXPECT_EQ(scene.document.LineCount, 5);
   EXPECT_EQ(scene.Slot(3), "");
@@ -149,17 +150,17 @@ TEST(StoreWindowTest, TextPutIntoASlotAfterTheDocumentTakesTheDocumentUpToIt) {
 
 TEST(StoreWindowTest, EmptySlotsAfterTheDocumentLeaveLineCountAlone) {
   Scene scene({"a", "b"});
-  StoreWindow(scene.document, scene.window);
+  editor::StoreWindow(scene.document, scene.window);
   EXPECT_EQ(scene.document.LineCount, 2);
 }
 
 TEST(PieceLengthTest, CutsWholeCharacters) {
-  EXPECT_EQ(PieceLength(Repeat("a", 80), 76), 76u);
-  EXPECT_EQ(PieceLength(Repeat("a", 75) + Sjis("あい"), 76), 77u);
-  EXPECT_EQ(PieceLength("abc", 76), 3u);
-  EXPECT_EQ(PieceCount(Repeat("a", 152), 76), 2);
-  EXPECT_EQ(PieceCount(Repeat("a", 153), 76), 3);
-  EXPECT_EQ(PieceCount("", 76), 0);
+  EXPECT_EQ(editor::PieceLength(Repeat("a", 80), 76), 76u);
+  EXPECT_EQ(editor::PieceLength(Repeat("a", 75) + Sjis("あい"), 76), 77u);
+  EXPECT_EQ(editor::PieceLength("abc", 76), 3u);
+  EXPECT_EQ(editor::PieceCount(Repeat("a", 152), 76), 2);
+  EXPECT_EQ(editor::PieceCount(Repeat("a", 153), 76), 3);
+  EXPECT_EQ(editor::PieceCount("", 76), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "support/program_fixture.h"
@@ -18,17 +19,14 @@ class CloseCompositionTest : public testing_support::ProgramTest {
   void SetUp() override {
     disk.AddFile("a:\\SAKU.TXT", "old\r\n\x1a");
     program.FileName = "a:\\SAKU.TXT";
-    program.LineCount = 2;
-    program.TextBuffer[1] = "new";
+    program.document.LineCount = 2;
+    program.document.TextBuffer[1] = "new";
   }
   bool Close(std::initializer_list<std::string> keys) {
     Type(keys);
-    bool returned = false;
-    RunUntilKeysRunOut([&] {
-      CloseComposition(program, window);
-      returned = true;
-    });
-    return returned;
+    closing.reset();
+    RunUntilKeysRunOut([&] { closing = files::CloseComposition(program); });
+    return closing.has_value();
   }
   int ColourAt(int row, int column) const { return screen.Cell(row, column).colour; }
   void ExpectDialogue() const {
@@ -53,7 +51,7 @@ class CloseCompositionTest : public testing_support::ProgramTest {
     EXPECT_EQ(screen.Pixel(1, 485, 222), 14);  // its shadow
     EXPECT_EQ(screen.Pixel(0, 300, 150), 0);   // the editor's page is left alone
   }
-  EditorWindow window;
+  std::optional<files::Closing> closing;
 };
 
 TEST_F(CloseCompositionTest, ShowsTheFourChoices) {
@@ -63,22 +61,21 @@ TEST_F(CloseCompositionTest, ShowsTheFourChoices) {
 
 TEST_F(CloseCompositionTest, OneSavesAndEndsTheRun) {
   ASSERT_TRUE(Close({"1"}));
-  EXPECT_EQ(window.EditorRequest, kEndRun);
+  EXPECT_EQ(closing, files::Closing::kEndRun);
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "new\r\n\r\n\x1a");
   EXPECT_EQ(screen.Colour(), 7);
 }
 
 TEST_F(CloseCompositionTest, ThreeEndsWithoutSaving) {
   ASSERT_TRUE(Close({"3"}));
-  EXPECT_EQ(window.EditorRequest, kEndRun);
+  EXPECT_EQ(closing, files::Closing::kEndRun);
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
 }
 
 TEST_F(CloseCompositionTest, FourAndEscGoBackUnchanged) {
   for (const auto& keys : {std::initializer_list<std::string>{"4"}, {kEsc, kEnter}}) {
-    window.EditorRequest = kKeepReading;
     ASSERT_TRUE(Close(keys));
-    EXPECT_EQ(window.EditorRequest, kRestartScreen);
+    EXPECT_EQ(closing, files::Closing::kBackToComposition);
     EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
     EXPECT_EQ(Row(2), "");  // the screen is cleared for the editor's restart
   }
@@ -88,13 +85,13 @@ TEST_F(CloseCompositionTest, TwoSavesUnderANewNameAndGoesOn) {
   Type({"2"});
   Then([&] { EXPECT_EQ(RowFrom(18, 33), Sjis("（いまのなまえ　　 a:\\SAKU.TXT ）")); });
   ASSERT_TRUE(Close({"a:\\NEU.TXT", kEnter}));
-  EXPECT_EQ(window.EditorRequest, kRestartScreen);
+  EXPECT_EQ(closing, files::Closing::kBackToComposition);
   EXPECT_EQ(program.FileName, "a:\\NEU.TXT");
   EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "new\r\n\r\n\x1a");
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
 
   // Choice 1 afterwards saves under the new name.
-  program.TextBuffer[1] = "newer";
+  program.document.TextBuffer[1] = "newer";
   ASSERT_TRUE(Close({"1"}));
   EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "newer\r\n\r\n\x1a");
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
@@ -129,11 +126,10 @@ TEST_F(CloseCompositionTest, AFailedSaveIsToldAndTheDialogueComesBack) {
     });
     Type({" "});
     Then([&] { ExpectDialogue(); });
-    window.EditorRequest = kKeepReading;
     ASSERT_TRUE(Close({"4"}));
-    EXPECT_EQ(window.EditorRequest, kRestartScreen);
+    EXPECT_EQ(closing, files::Closing::kBackToComposition);
     EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
-    EXPECT_EQ(program.TextBuffer[1], "new");
+    EXPECT_EQ(program.document.TextBuffer[1], "new");
     EXPECT_EQ(program.LastErrorCode, 0);  // a restart must not take it for a bad opening
   }
 }
@@ -146,7 +142,7 @@ TEST_F(CloseCompositionTest, ANewNameInAMissingDirectoryKeepsTheOldName) {
   ASSERT_TRUE(Close({"1"}));
   EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "new\r\n\r\n\x1a");
-  EXPECT_EQ(window.EditorRequest, kEndRun);
+  EXPECT_EQ(closing, files::Closing::kEndRun);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class CompositionFileTest : public testing_support::ProgramTest {
     Type(keys);
     bool returned = false;
     RunUntilKeysRunOut([&] {
-      LoadOrCreateComposition(program);
+      files::LoadOrCreateComposition(program);
       returned = true;
     });
     return returned;
@@ -33,31 +33,32 @@ TEST_F(CompositionFileTest, AFileIsReadIntoTheSlots) {
   disk.AddFile("a:\\SAKU.TXT", kA + "\r\n\r\n" + kI + "\r\n\x1a");
   ASSERT_TRUE(Open({"a:\\SAKU.TXT", kEnter, kEnter}));
   EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
-  EXPECT_EQ(program.LineCount, 4);
-  EXPECT_EQ(program.TextBuffer[1], kA);
-  EXPECT_EQ(program.TextBuffer[2], "");
-  EXPECT_EQ(program.TextBuffer[3], kI);
+  EXPECT_EQ(program.document.LineCount, 4);
+  EXPECT_EQ(program.document.TextBuffer[1], kA);
+  EXPECT_EQ(program.document.TextBuffer[2], "");
+  EXPECT_EQ(program.document.TextBuffer[3], kI);
   EXPECT_FALSE(program.ErrorHandlerArmed);
 
   // Saved unchanged: one empty line more than it had.
-  EXPECT_EQ(SaveComposition(program, program.FileName), platform::kDiskOk);
+  EXPECT_EQ(files::SaveComposition(program, program.FileName), platform::kDiskOk);
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
 }
 
 TEST_F(CompositionFileTest, AKnownNameDoesNothing) {
   program.FileName = "a:\\SAKU.TXT";
-  program.LineCount = 22;
+  program.document.LineCount = 22;
   ASSERT_TRUE(Open({}));
   EXPECT_EQ(disk.Operations(), 0);
-  EXPECT_EQ(program.LineCount, 22);
+  EXPECT_EQ(program.document.LineCount, 22);
 }
 
 TEST_F(CompositionFileTest, AnEmptyFileGivesOneEmptyLine) {
   disk.AddFile("a:\\EMPTY.TXT", "\x1a");
-  program.TextBuffer[1] = "left over";
+  program.document.TextBuffer[1] = "left over";
   ASSERT_TRUE(Open({"a:\\EMPTY.TXT", kEnter, kEnter}));
-  EXPECT_EQ(program.LineCount, 1);
-  EXPECT_EQ(program.TextBuffer[1], "left over");  // slots from LineCount on keep what they held
+  EXPECT_EQ(program.document.LineCount, 1);
+  EXPECT_EQ(program.document.TextBuffer[1],
+            "left over");  // slots from LineCount on keep what they held
 }
 
 TEST_F(CompositionFileTest, ExactlyNineHundredNinetyEightLinesAreRead) {
@@ -65,8 +66,8 @@ TEST_F(CompositionFileTest, ExactlyNineHundredNinetyEightLinesAreRead) {
   for (int i = 1; i <= 998; ++i) bytes += std::to_string(i) + "\r\n";
   disk.AddFile("a:\\LONG.TXT", bytes);
   ASSERT_TRUE(Open({"a:\\LONG.TXT", kEnter, kEnter}));
-  EXPECT_EQ(program.LineCount, 999);
-  EXPECT_EQ(program.TextBuffer[998], "998");
+  EXPECT_EQ(program.document.LineCount, 999);
+  EXPECT_EQ(program.document.TextBuffer[998], "998");
 }
 
 TEST_F(CompositionFileTest, AFileWithTextPastLine998IsRefusedAndTheNameAskedAgain) {
@@ -78,12 +79,12 @@ TEST_F(CompositionFileTest, AFileWithTextPastLine998IsRefusedAndTheNameAskedAgai
   Then([&] {
     EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; この作文はながすぎてひらけません。"));
     EXPECT_NE(Row(17), "");
-    EXPECT_EQ(program.TextBuffer[1], "");
+    EXPECT_EQ(program.document.TextBuffer[1], "");
   });
   ASSERT_TRUE(Open({" ", "a:\\SHORT.TXT", kEnter, kEnter}));
   EXPECT_EQ(program.FileName, "a:\\SHORT.TXT");
-  EXPECT_EQ(program.TextBuffer[1], "ok");
-  EXPECT_EQ(program.LineCount, 2);
+  EXPECT_EQ(program.document.TextBuffer[1], "ok");
+  EXPECT_EQ(program.document.LineCount, 2);
   EXPECT_EQ(*disk.File("a:\\LONG.TXT"), bytes);
 }
 
@@ -95,14 +96,14 @@ TEST_F(CompositionFileTest, AFileThatCannotBeReadIsRefused) {
   Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; この作文はよめません。")); });
   EXPECT_FALSE(Open({" "}));
   EXPECT_EQ(program.FileName, "");
-  EXPECT_EQ(program.TextBuffer[1], "");
+  EXPECT_EQ(program.document.TextBuffer[1], "");
   EXPECT_EQ(RowFrom(15, 52), "?");  // asked again
 }
 
 TEST_F(CompositionFileTest, ANewNameIsCreatedAtOnceWithTheEndByte) {
   ASSERT_TRUE(Open({"a:\\NEU.TXT", kEnter, "y"}));
   EXPECT_EQ(program.FileName, "a:\\NEU.TXT");
-  EXPECT_EQ(program.LineCount, 22);
+  EXPECT_EQ(program.document.LineCount, 22);
   ASSERT_NE(disk.File("a:\\NEU.TXT"), nullptr);
   EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "\x1a");
   EXPECT_TRUE(program.ErrorHandlerArmed);
@@ -139,18 +140,18 @@ TEST_F(CompositionFileTest, AHiddenFileOfTheNewNameIsNotEmptied) {
 }
 
 TEST_F(CompositionFileTest, SavingWritesEveryLineUpToLineCount) {
-  program.LineCount = 3;
-  program.TextBuffer[1] = kA;
-  program.TextBuffer[4] = "past the end";
-  EXPECT_EQ(SaveComposition(program, "a:\\OUT.TXT"), platform::kDiskOk);
+  program.document.LineCount = 3;
+  program.document.TextBuffer[1] = kA;
+  program.document.TextBuffer[4] = "past the end";
+  EXPECT_EQ(files::SaveComposition(program, "a:\\OUT.TXT"), platform::kDiskOk);
   EXPECT_EQ(*disk.File("a:\\OUT.TXT"), kA + "\r\n\r\n\r\n\x1a");
 }
 
 TEST_F(CompositionFileTest, AFailedSaveReportsItsCodeAndKeepsTheOldFile) {
   disk.AddFile("a:\\OUT.TXT", "old");
-  program.LineCount = 1;
+  program.document.LineCount = 1;
   disk.FailOperation(1, platform::kDiskFull);
-  EXPECT_EQ(SaveComposition(program, "a:\\OUT.TXT"), platform::kDiskFull);
+  EXPECT_EQ(files::SaveComposition(program, "a:\\OUT.TXT"), platform::kDiskFull);
   EXPECT_EQ(*disk.File("a:\\OUT.TXT"), "old");
 }
 

@@ -22,7 +22,7 @@ class ReadingRules : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadingRules, GiveTheseLines) {
   const ReadCase& c = GetParam();
-  const CompositionLines read = ParseComposition(c.bytes);
+  const files::CompositionLines read = files::ParseComposition(c.bytes);
   EXPECT_EQ(read.lines, c.lines) << c.what;
   EXPECT_FALSE(read.textBeyondLast) << c.what;
 }
@@ -55,16 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CompositionFormat, WritesEveryLineWithCrLfAndTheEndByte) {
   const std::vector<std::string> lines = {kA, "", kI, ""};
-  EXPECT_EQ(FormatComposition(lines), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
-  EXPECT_EQ(FormatComposition({}), "\x1a");
+  EXPECT_EQ(files::FormatComposition(lines), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
+  EXPECT_EQ(files::FormatComposition({}), "\x1a");
 }
 
 TEST(CompositionFormat, LoadedAndSavedGivesThePredictedBytes) {
   // A document read from n lines is saved with n + 1, the last one empty.
   const std::string file = kA + "\r\n\r\n" + kI + "\r\n\x1a";
-  std::vector<std::string> document = ParseComposition(file).lines;
+  std::vector<std::string> document = files::ParseComposition(file).lines;
   document.emplace_back();
-  EXPECT_EQ(FormatComposition(document), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
+  EXPECT_EQ(files::FormatComposition(document), kA + "\r\n\r\n" + kI + "\r\n\r\n\x1a");
 }
 
 std::string Lines(int count, const std::string& text) {
@@ -74,28 +74,29 @@ std::string Lines(int count, const std::string& text) {
 }
 
 TEST(CompositionFormat, ReadsAtMost998Lines) {
-  const CompositionLines exact = ParseComposition(Lines(998, "x"));
+  const files::CompositionLines exact = files::ParseComposition(Lines(998, "x"));
   EXPECT_EQ(exact.lines.size(), 998u);
   EXPECT_FALSE(exact.textBeyondLast);
 
   // What the program itself writes after loading 998 lines: one empty line more.
-  const CompositionLines saved = ParseComposition(Lines(998, "x") + "\r\n\x1a");
+  const files::CompositionLines saved = files::ParseComposition(Lines(998, "x") + "\r\n\x1a");
   EXPECT_EQ(saved.lines.size(), 998u);
   EXPECT_FALSE(saved.textBeyondLast);
 
-  const CompositionLines longer = ParseComposition(Lines(998, "x") + "\r\n\r\nlost\r\n");
+  const files::CompositionLines longer =
+      files::ParseComposition(Lines(998, "x") + "\r\n\r\nlost\r\n");
   EXPECT_EQ(longer.lines.size(), 998u);
   EXPECT_TRUE(longer.textBeyondLast);
 
-  const CompositionLines cutByEndByte = ParseComposition(Lines(998, "x") +
-                                                         "\x1a"
-                                                         "more\r\n");
+  const files::CompositionLines cutByEndByte = files::ParseComposition(Lines(998, "x") +
+                                                                       "\x1a"
+                                                                       "more\r\n");
   EXPECT_FALSE(cutByEndByte.textBeyondLast);
 }
 
 TEST(CompositionFormat, AMegabyteLineIsOneLine) {
   const std::string big(1 << 20, 'a');
-  const CompositionLines read = ParseComposition(big + "\r\nb");
+  const files::CompositionLines read = files::ParseComposition(big + "\r\nb");
   ASSERT_EQ(read.lines.size(), 2u);
   EXPECT_EQ(read.lines[0], big);
   EXPECT_EQ(read.lines[1], "b");
@@ -109,7 +110,7 @@ TEST(CompositionFormat, AnyBytesSavedAgainGiveTheRulesBytes) {
   for (int start = 0; start < 256; ++start) {
     const std::string rotated = bytes.substr(static_cast<std::size_t>(start)) +
                                 bytes.substr(0, static_cast<std::size_t>(start));
-    for (const std::string& line : ParseComposition(rotated).lines) {
+    for (const std::string& line : files::ParseComposition(rotated).lines) {
       EXPECT_EQ(line.find('\0'), std::string::npos);
       EXPECT_EQ(line.find('\x1a'), std::string::npos);
       for (std::size_t i = 0; i < line.size(); ++i) {

@@ -16,9 +16,9 @@
 #include "files/close_composition.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/run_time_error.h"
 #include "platform/clock.h"
 #include "platform/printer.h"
-#include "shell/run_time_error.h"
 #include "support/fake_disk.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
@@ -53,7 +53,7 @@ struct Attempt {
   TellingKeyboard keyboard;
   platform::Printer printer;
   FixedDate clock;
-  Program program{screen, keyboard, disk, printer, clock};
+  program::Program program{screen, keyboard, disk, printer, clock};
   bool ended = false;     // the program ended on an error
   bool returned = false;  // the work came to its end before the keys ran out
 
@@ -65,19 +65,19 @@ struct Attempt {
     disk.AddFile("a:\\OTHER.TXT", "other\r\n\x1a");
     if (loaded) {
       program.FileName = "a:\\SAKU.TXT";
-      std::copy(kText.begin(), kText.end(), program.TextBuffer.begin() + 1);
-      program.LineCount = static_cast<int>(kText.size()) + 1;
+      std::copy(kText.begin(), kText.end(), program.document.TextBuffer.begin() + 1);
+      program.document.LineCount = static_cast<int>(kText.size()) + 1;
     }
   }
 
-  void Do(const std::function<void(Program&)>& work, int failing, int code) {
+  void Do(const std::function<void(program::Program&)>& work, int failing, int code) {
     if (failing > 0) disk.FailOperation(failing, code);
     try {
       work(program);
       returned = true;
     } catch (const platform::InputClosed&) {
       // the keys given ran out while the program asked for more: it went on
-    } catch (const ProgramEnded&) {
+    } catch (const files::ProgramEnded&) {
       ended = true;
     }
   }
@@ -87,15 +87,12 @@ struct Scenario {
   const char* name;
   std::vector<std::string> keys;
   bool loaded;  // the composition is open in memory before the work starts
-  std::function<void(Program&)> work;
+  std::function<void(program::Program&)> work;
   // The files the work writes; the others must stay as they were.
   std::vector<std::string> written;
 };
 
-void CloseWith(Program& program) {
-  EditorWindow window;
-  CloseComposition(program, window);
-}
+void CloseWith(program::Program& program) { files::CloseComposition(program); }
 
 const Scenario kScenarios[] = {
     // The first entry is picked: a search that fails midway ends the listing there, silently,
@@ -103,12 +100,12 @@ const Scenario kScenarios[] = {
     {"loading a file picked from the listing of a whole drive",
      {"a:", kEnter, kEnter, kEnter, kEnter},
      false,
-     LoadOrCreateComposition,
+     files::LoadOrCreateComposition,
      {}},
     {"loading a file by its name",
      {"a:\\SUB\\IN.TXT", kEnter, kEnter, kEnter},
      false,
-     LoadOrCreateComposition,
+     files::LoadOrCreateComposition,
      {}},
     {"saving", {"1", " ", "4"}, true, CloseWith, {"a:\\SAKU.TXT"}},
     {"saving under a new name",
@@ -124,18 +121,18 @@ const Scenario kScenarios[] = {
     {"writing the word listing",
      {kEnter, Sjis("晴れ"), kEnter, "a:\\LIST.TXT", kEnter, " "},
      true,
-     WriteWordListing,
+     whole_text::WriteWordListing,
      {"a:\\LIST.TXT"}},
 };
 
-std::vector<std::string> Slots(const Document& document) {
+std::vector<std::string> Slots(const document::Document& document) {
   return {document.TextBuffer.begin(), document.TextBuffer.end()};
 }
 
 // The text of a document loaded from `bytes`.
 std::vector<std::string> LoadedFrom(const std::string& bytes) {
-  std::vector<std::string> slots(kLastSlot + 1);
-  const CompositionLines read = ParseComposition(bytes);
+  std::vector<std::string> slots(document::kLastSlot + 1);
+  const files::CompositionLines read = files::ParseComposition(bytes);
   std::copy(read.lines.begin(), read.lines.end(), slots.begin() + 1);
   return slots;
 }
@@ -156,7 +153,7 @@ TEST_P(DiskFaultTest, EveryFailingOperationIsSurvived) {
     for (const int code : kCodes) {
       SCOPED_TRACE("operation " + std::to_string(failing) + " fails with " + std::to_string(code));
       Attempt run(s.keys, s.loaded);
-      const std::vector<std::string> before = Slots(run.program);
+      const std::vector<std::string> before = Slots(run.program.document);
       run.Do(s.work, failing, code);
       ++faults;
       EXPECT_FALSE(run.ended) << "the program ended";
@@ -175,15 +172,15 @@ TEST_P(DiskFaultTest, EveryFailingOperationIsSurvived) {
         done = done && complete;
       }
       if (s.loaded) {
-        EXPECT_EQ(Slots(run.program), before) << "the composition in memory changed";
-        EXPECT_EQ(run.program.LineCount, static_cast<int>(kText.size()) + 1);
+        EXPECT_EQ(Slots(run.program.document), before) << "the composition in memory changed";
+        EXPECT_EQ(run.program.document.LineCount, static_cast<int>(kText.size()) + 1);
       } else if (!run.returned) {
-        EXPECT_EQ(Slots(run.program), before) << "a composition half loaded";
+        EXPECT_EQ(Slots(run.program.document), before) << "a composition half loaded";
         done = false;
       } else {
         const std::string* file = run.disk.File(run.program.FileName);
         ASSERT_NE(file, nullptr) << run.program.FileName;
-        EXPECT_EQ(Slots(run.program), LoadedFrom(*file)) << "not the file it names";
+        EXPECT_EQ(Slots(run.program.document), LoadedFrom(*file)) << "not the file it names";
         done = done && run.program.FileName == sound.program.FileName;
       }
       if (!done) {

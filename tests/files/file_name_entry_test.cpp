@@ -35,7 +35,7 @@ TEST(CompleteFileName, TurnsTheTypedNameIntoAPattern) {
       {"a:\\\x83\x5c", "a:\\\x83\x5c"},
       {"a:\x83\x5c", "a:\\\x83\x5c"},
   };
-  for (const Case& c : cases) EXPECT_EQ(CompleteFileName(c.typed), c.pattern) << c.typed;
+  for (const Case& c : cases) EXPECT_EQ(files::CompleteFileName(c.typed), c.pattern) << c.typed;
 }
 
 class FileNameEntryTest : public testing_support::ProgramTest {
@@ -52,7 +52,7 @@ class FileNameEntryTest : public testing_support::ProgramTest {
     existingFile = existing;
     bool returned = false;
     RunUntilKeysRunOut([&] {
-      EnterFileName(program, name, existingFile);
+      files::EnterFileName(program, name, existingFile);
       returned = true;
     });
     return returned;
@@ -214,7 +214,7 @@ class PagingTest : public testing_support::ProgramTest {
     for (int i = 0; i < times; ++i) Type({key});
   }
   void Run() {
-    RunUntilKeysRunOut([&] { EnterFileName(program, name, existingFile); });
+    RunUntilKeysRunOut([&] { files::EnterFileName(program, name, existingFile); });
   }
   static std::string Entry(int i) {
     char entry[16];

@@ -43,14 +43,14 @@ struct StartedRun {
 struct RecordingEditor {
   std::vector<StartedRun> runs;
 
-  EditingRun Run() {
-    return [this](Program& program) {
+  shell::EditingRun Run() {
+    return [this](program::Program& program) {
       bool empty = true;
-      for (const std::string& slot : program.TextBuffer) empty = empty && slot.empty();
-      runs.push_back({program.FileName, program.LineCount, empty});
-      for (int slot = 0; slot <= 40; ++slot) program.TextBuffer[slot] = "old";
-      program.TextBuffer[kLastSlot] = "old";
-      program.LineCount = 40;
+      for (const std::string& slot : program.document.TextBuffer) empty = empty && slot.empty();
+      runs.push_back({program.FileName, program.document.LineCount, empty});
+      for (int slot = 0; slot <= 40; ++slot) program.document.TextBuffer[slot] = "old";
+      program.document.TextBuffer[document::kLastSlot] = "old";
+      program.document.LineCount = 40;
       program.FileName = "OLD.TXT";
       program.screen.Clear();
     };
@@ -63,7 +63,7 @@ bool RunMenuOn(TestProgram& test, RecordingEditor& editor, const std::vector<std
                std::string& choice) {
   for (const std::string& key : keys) test.keyboard.Push(key);
   try {
-    RunMainMenu(test.program, choice, editor.Run());
+    shell::RunMainMenu(test.program, choice, editor.Run());
   } catch (const platform::InputClosed&) {
     return false;
   }
@@ -95,7 +95,7 @@ void ExpectPixels(const screen::Screen& screen, std::initializer_list<Pixel> pix
 
 TEST(DrawTitleScreen, WritesTheTitleTheBorderAndByRui) {
   screen::Screen screen;
-  DrawTitleScreen(screen);
+  shell::DrawTitleScreen(screen);
 
   const std::string square = "□";
   EXPECT_EQ(Row(screen, 1), Repeat(square, 40));
@@ -290,8 +290,8 @@ TEST(RunMainMenu, ANewCompositionStartsFromEmptyLinesEachTime) {
   TestProgram test;
   RecordingEditor editor;
   std::string choice;
-  test.program.LineCount = 300;
-  test.program.TextBuffer[250] = "left from before";
+  test.program.document.LineCount = 300;
+  test.program.document.TextBuffer[250] = "left from before";
   ASSERT_TRUE(RunMenuOn(test, editor, {"2", "2", "3"}, choice));
   ASSERT_EQ(editor.runs.size(), 2u);
   for (const StartedRun& run : editor.runs) {
@@ -306,9 +306,9 @@ TEST(RunMainMenu, AnEarlierCompositionIsAskedForWithAnEmptyBuffer) {
   RecordingEditor editor;
   std::string choice;
   test.program.FileName = "SAKU.TXT";
-  test.program.LineCount = 5;
-  test.program.TextBuffer[3] = "text";
-  test.program.TextBuffer[9] = "after the end";
+  test.program.document.LineCount = 5;
+  test.program.document.TextBuffer[3] = "text";
+  test.program.document.TextBuffer[9] = "after the end";
   ASSERT_TRUE(RunMenuOn(test, editor, {"1", "3"}, choice));
   ASSERT_EQ(editor.runs.size(), 1u);
   EXPECT_EQ(editor.runs[0].fileName, "");
@@ -322,8 +322,8 @@ TEST(RunMainMenu, LeavesTheDocumentAsTheLastRunLeftIt) {
   std::string choice;
   ASSERT_TRUE(RunMenuOn(test, editor, {"2", "3"}, choice));
   EXPECT_EQ(test.program.FileName, "OLD.TXT");
-  EXPECT_EQ(test.program.LineCount, 40);
-  EXPECT_EQ(test.program.TextBuffer[1], "old");
+  EXPECT_EQ(test.program.document.LineCount, 40);
+  EXPECT_EQ(test.program.document.TextBuffer[1], "old");
 }
 
 }  // namespace

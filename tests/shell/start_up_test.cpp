@@ -72,7 +72,7 @@ bool OnBoxOutline(int x, int y) {
 
 TEST(MakeFunctionKeyStrip, KeepsTenBoxedLabelsDrawnOutOfSight) {
   TestProgram test;
-  MakeFunctionKeyStrip(test.program);
+  shell::MakeFunctionKeyStrip(test.program);
   const screen::Image& image = test.program.FunctionKeyStrip;
   ASSERT_EQ(image.width, 633);
   ASSERT_EQ(image.height, 22);
@@ -121,7 +121,7 @@ TEST(MakeFunctionKeyStrip, KeepsTenBoxedLabelsDrawnOutOfSight) {
 TEST(MakeCursorBar, KeepsABarOfTheColourDrawnOutOfSight) {
   for (const int colour : {2, 5}) {
     TestProgram test;
-    MakeCursorBar(test.program, colour);
+    shell::MakeCursorBar(test.program, colour);
     const screen::Image& bar = test.program.CursorBar;
     EXPECT_EQ(bar.width, 16);
     EXPECT_EQ(bar.height, 3);
@@ -134,12 +134,12 @@ TEST(MakeCursorBar, KeepsABarOfTheColourDrawnOutOfSight) {
 TEST(RunProgram, MakesTheImagesAndShowsTheMenuOnTheNormalScreen) {
   TestProgram test;
   test.program.FileName = "SAKU.TXT";  // whatever the command line held opens nothing
-  test.program.LineCount = 9;
-  EXPECT_THROW(RunProgram(test.program), platform::InputClosed);
+  test.program.document.LineCount = 9;
+  EXPECT_THROW(shell::RunProgram(test.program), platform::InputClosed);
   EXPECT_EQ(test.program.FunctionKeyStrip.width, 633);
   EXPECT_EQ(test.program.CursorBar.width, 16);
   EXPECT_EQ(test.program.FileName, "");
-  EXPECT_EQ(test.program.LineCount, 0);
+  EXPECT_EQ(test.program.document.LineCount, 0);
   ExpectNormalScreen(test.screen);
   EXPECT_FALSE(test.screen.TextCursorVisible());
   EXPECT_NE(sjis::ToUtf8(testing_support::RowText(test.screen, 16)).find("お　し　ま　い ････ 3"),
@@ -150,7 +150,7 @@ TEST(RunProgram, MakesTheImagesAndShowsTheMenuOnTheNormalScreen) {
 TEST(RunProgram, EndsWithAClearedScreenAndNothingWritten) {
   TestProgram test;
   test.keyboard.Push("3");
-  RunProgram(test.program);
+  shell::RunProgram(test.program);
   EXPECT_EQ(test.keyboard.Remaining(), 0u);
   EXPECT_TRUE(TextLayerIsBlank(test.screen));
   EXPECT_TRUE(PageIsBlank(test.screen, 0));

@@ -11,7 +11,7 @@
 
 #include "platform/clock.h"
 #include "platform/printer.h"
-#include "shell/program.h"
+#include "program/program.h"
 #include "support/fake_disk.h"
 #include "support/screen_text.h"
 #include "support/sjis_text.h"
@@ -97,7 +97,7 @@ class ProgramTest : public testing::Test {
   FakeDisk disk;
   platform::Printer printer;
   FixedDate clock;
-  Program program{screen, keyboard, disk, printer, clock};
+  program::Program program{screen, keyboard, disk, printer, clock};
 };
 
 }  // namespace testing_support

@@ -10,8 +10,8 @@
 #include "platform/clock.h"
 #include "platform/disk.h"
 #include "platform/printer.h"
+#include "program/program.h"
 #include "screen/screen.h"
-#include "shell/program.h"
 #include "support/scripted_keyboard.h"
 
 namespace testing_support {
@@ -89,7 +89,7 @@ struct TestProgram {
   MemoryDisk disk;
   RecordingPrinter printer;
   FixedClock clock;
-  Program program{screen, keyboard, disk, printer, clock};
+  program::Program program{screen, keyboard, disk, printer, clock};
 };
 
 }  // namespace testing_support

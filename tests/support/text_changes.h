@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 
 namespace testing_support {
 
 // Every slot's text, one after the other.
-inline std::string AllText(const Document& document) {
+inline std::string AllText(const document::Document& document) {
   std::string text;
   for (const std::string& slot : document.TextBuffer) text += slot;
   return text;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 #include "sjis/sjis.h"
 #include "support/sjis_text.h"
 
@@ -14,8 +14,8 @@ namespace testing_support {
 
 // A document whose text lines 1 to `lines.size()` are `lines` (UTF-8) and whose LineCount is
 // that many.
-inline Document Utf8Document(const std::vector<std::string>& lines) {
-  Document document;
+inline document::Document Utf8Document(const std::vector<std::string>& lines) {
+  document::Document document;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     document.TextBuffer[i + 1] = Sjis(lines[i]);
   }
@@ -24,7 +24,7 @@ inline Document Utf8Document(const std::vector<std::string>& lines) {
 }
 
 // Text lines 1 to LineCount, as UTF-8.
-inline std::vector<std::string> Utf8Lines(const Document& document) {
+inline std::vector<std::string> Utf8Lines(const document::Document& document) {
   std::vector<std::string> lines;
   for (int i = 1; i <= document.LineCount; ++i) {
     lines.push_back(sjis::ToUtf8(document.TextBuffer[i]));

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "program/program.h"
 #include "screen/screen.h"
-#include "shell/program.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
 
@@ -50,7 +50,7 @@ struct WatchedProgram {
   MemoryDisk disk;
   NullPrinter printer;
   FixedClock clock;
-  Program program{screen, keyboard, disk, printer, clock};
+  program::Program program{screen, keyboard, disk, printer, clock};
 };
 
 }  // namespace testing_support

@@ -25,7 +25,7 @@ TEST(SpecialMenuFromTheEditor, EveryChoiceRestartsTheEditorScreen) {
     editor_testing::Scene scene({"うみ", "あめ", ""});
     for (const std::string& key : c.keys) scene.test.keyboard.Push(key);
     scene.Press(kEsc);
-    EXPECT_EQ(scene.window.EditorRequest, kRestartScreen);
+    EXPECT_EQ(scene.window.EditorRequest, editor::kRestartScreen);
     EXPECT_EQ(scene.test.keyboard.Remaining(), 0u);
     for (std::size_t i = 0; i < c.slots.size(); ++i) {
       EXPECT_EQ(scene.Slot(static_cast<int>(i) + 1), c.slots[i]) << c.keys.front();

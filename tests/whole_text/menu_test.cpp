@@ -18,17 +18,15 @@ using testing_support::Utf8Lines;
 
 class SpecialMenuTest : public ::testing::Test, public ProgramFixture {
  protected:
-  void SetText(const std::vector<std::string>& lines) {
-    static_cast<Document&>(program) = Utf8Document(lines);
-  }
+  void SetText(const std::vector<std::string>& lines) { program.document = Utf8Document(lines); }
   // Opens the menu and runs it on the keys given; the editor must be asked to restart.
   void Run(const std::vector<std::string>& keys) {
     firstKeyOfRun_ = keyboard.Seen().size();
     Keys(keys);
-    EditorWindow window;
-    window.EditorRequest = kKeepReading;
-    RunSpecialMenu(program, window);
-    EXPECT_EQ(window.EditorRequest, kRestartScreen);
+    editor::EditorWindow window;
+    window.EditorRequest = editor::kKeepReading;
+    whole_text::RunSpecialMenu(program, window);
+    EXPECT_EQ(window.EditorRequest, editor::kRestartScreen);
     EXPECT_EQ(keyboard.Remaining(), 0u);
     EXPECT_EQ(RowUtf8(screen, 10), "");  // left with the screen cleared
   }
@@ -64,20 +62,20 @@ TEST_F(SpecialMenuTest, PanelTextsAndColours) {
   EXPECT_EQ(menu.Pixel(menu.DrawingPage(), 490, 312), 14);
   EXPECT_EQ(menu.Pixel(menu.DrawingPage(), 485, 140), 14);
   EXPECT_EQ(menu.Pixel(menu.DrawingPage(), 135, 310), 0);
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"ねこ"}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"ねこ"}));
 }
 
 TEST_F(SpecialMenuTest, ChoiceFiveLeavesTheTextAlone) {
   SetText({"", "うみ", "あめ"});
   Run({kDown, kDown, kDown, kDown, kEnter});
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"", "うみ", "あめ"}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"", "うみ", "あめ"}));
 }
 
 TEST_F(SpecialMenuTest, ReplaceAsksBothWordsAgainUntilEnter) {
   SetText({"ねこがねこと", "こねこ"});
   Run({"1", Sjis("ねこ"), kEnter, Sjis("いぬ"), kEnter, "y",  //
        Sjis("ねこ"), kEnter, Sjis("とら"), kEnter, kEnter});
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"とらがとらと", "ことら"}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"とらがとらと", "ことら"}));
 
   const screen::Screen& firstQuestion = BeforeKey(1);
   EXPECT_EQ(RowUtf8(firstQuestion, 10), "    D^_^D  ことばをおきかえるよ。");
@@ -100,7 +98,7 @@ TEST_F(SpecialMenuTest, ReplaceAsksBothWordsAgainUntilEnter) {
 TEST_F(SpecialMenuTest, ReplaceWithAnEmptyOldWordChangesNothing) {
   SetText({"ねこ"});
   Run({"1", kEnter, Sjis("いぬ"), kEnter, kEnter});
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"ねこ"}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"ねこ"}));
 }
 
 TEST_F(SpecialMenuTest, SortConfirmedOrDeclined) {
@@ -115,7 +113,7 @@ TEST_F(SpecialMenuTest, SortConfirmedOrDeclined) {
   for (const Case& c : cases) {
     SetText(c.lines);
     Run({"2", c.key});
-    EXPECT_EQ(Utf8Lines(program), c.result);
+    EXPECT_EQ(Utf8Lines(program.document), c.result);
     const screen::Screen& confirmation = BeforeKey(1);
     EXPECT_EQ(RowUtf8(confirmation, 10), "    D^_^D  だんらくをならべかえるよ。");
     EXPECT_EQ(RowUtf8(confirmation, 17), "    　　　 やめるときはべつのキーをおしてね。");
@@ -126,20 +124,20 @@ TEST_F(SpecialMenuTest, SortConfirmedOrDeclined) {
 TEST_F(SpecialMenuTest, SplitConfirmedOrDeclined) {
   SetText({"あ。い。", ""});
   Run({"3", "\x1b"});
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"あ。い。", ""}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"あ。い。", ""}));
   EXPECT_EQ(RowUtf8(BeforeKey(1), 13), "           かくだんらくを文にぶんかいします。");
 
   Run({"3", kEnter});
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"あ。", "い。", ""}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"あ。", "い。", ""}));
 }
 
 TEST_F(SpecialMenuTest, SplitTellsTheChildWhenTheBufferIsFull) {
   SetText({"あ。い。う。"});
-  program.LineCount = kLastSlot - 1;
+  program.document.LineCount = document::kLastSlot - 1;
   Run({"3", kEnter, "x"});
-  EXPECT_EQ(program.LineCount, kLastSlot);
-  EXPECT_EQ(Utf8Lines(program).front(), "あ。");
-  EXPECT_EQ(Utf8Lines(program)[1], "い。う。");
+  EXPECT_EQ(program.document.LineCount, document::kLastSlot);
+  EXPECT_EQ(Utf8Lines(program.document).front(), "あ。");
+  EXPECT_EQ(Utf8Lines(program.document)[1], "い。う。");
   EXPECT_EQ(RowUtf8(BeforeKey(2), 10),
             "    P(+_+)P  作文がながすぎて、これいじょうぶんかいできないよ。");
 }
@@ -168,7 +166,7 @@ TEST_F(WordListingTest, WritesTheListingAsACompositionFile) {
   ASSERT_EQ(disk.files.count("a:\\LIST.TXT"), 1u);
   EXPECT_EQ(disk.files["a:\\LIST.TXT"], Sjis(expected) + "\x1a");
   EXPECT_EQ(disk.files.size(), 1u);
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"ねこ", ""}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"ねこ", ""}));
 
   const screen::Screen& confirmation = BeforeKey(1);
   EXPECT_EQ(RowUtf8(confirmation, 10), "    D(^_^)D  ことばのつかいかたをしらべるよ。");
@@ -204,7 +202,7 @@ TEST_F(WordListingTest, FailedWriteIsToldAndLeavesTheCompositionAlone) {
   Run({"4", kEnter, Sjis("ねこ"), kEnter, "a:LIST.TXT", kEnter, "x"});
   EXPECT_EQ(screensAtWrites.size(), 1u);
   EXPECT_TRUE(disk.files.empty());
-  EXPECT_EQ(Utf8Lines(program), (std::vector<std::string>{"ねこ", ""}));
+  EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"ねこ", ""}));
   EXPECT_EQ(RowUtf8(BeforeKey(6), 10), "    P(+_+)P  いちらんひょうのファイルがかけなかったよ。");
 }
 

@@ -31,16 +31,16 @@ TEST(SortByFirstCharacter, Orders) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front());
-    Document document = Utf8Document(c.lines);
-    SortByFirstCharacter(document);
+    document::Document document = Utf8Document(c.lines);
+    whole_text::SortByFirstCharacter(document);
     EXPECT_EQ(Utf8Lines(document), c.sorted);
   }
 }
 
 TEST(SortByFirstCharacter, LoadedCompositionKeepsItsEmptyLineAtTheEnd) {
-  Document document = Utf8Document({"2", "10", "1", ""});
-  SortByFirstCharacter(document);
-  MoveLeadingEmptyLinesBehind(document);
+  document::Document document = Utf8Document({"2", "10", "1", ""});
+  whole_text::SortByFirstCharacter(document);
+  whole_text::MoveLeadingEmptyLinesBehind(document);
   EXPECT_EQ(Utf8Lines(document), (std::vector<std::string>{"1", "10", "2", ""}));
 }
 
@@ -56,20 +56,20 @@ TEST(MoveLeadingEmptyLinesBehind, Cases) {
       {{""}, {""}},
   };
   for (const Case& c : cases) {
-    Document document = Utf8Document(c.lines);
-    MoveLeadingEmptyLinesBehind(document);
+    document::Document document = Utf8Document(c.lines);
+    whole_text::MoveLeadingEmptyLinesBehind(document);
     EXPECT_EQ(Utf8Lines(document), c.moved);
   }
 }
 
 TEST(MoveLeadingEmptyLinesBehind, SlotsPastTheLastCountAsEmpty) {
-  Document document;
-  document.LineCount = kLastSlot;
-  for (int i = 3; i <= kLastSlot; ++i) document.TextBuffer[i] = "x";
-  MoveLeadingEmptyLinesBehind(document);
-  for (int i = 1; i <= kLastSlot - 2; ++i) ASSERT_EQ(document.TextBuffer[i], "x") << i;
-  EXPECT_EQ(document.TextBuffer[kLastSlot - 1], "");
-  EXPECT_EQ(document.TextBuffer[kLastSlot], "");
+  document::Document document;
+  document.LineCount = document::kLastSlot;
+  for (int i = 3; i <= document::kLastSlot; ++i) document.TextBuffer[i] = "x";
+  whole_text::MoveLeadingEmptyLinesBehind(document);
+  for (int i = 1; i <= document::kLastSlot - 2; ++i) ASSERT_EQ(document.TextBuffer[i], "x") << i;
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot - 1], "");
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot], "");
 }
 
 }  // namespace

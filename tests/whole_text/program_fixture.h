@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "program/program.h"
 #include "screen/screen.h"
-#include "shell/program.h"
 #include "support/test_program.h"
 #include "support/watching_keyboard.h"
 
@@ -34,7 +34,7 @@ struct ProgramFixture {
   WatchedDisk disk;
   testing_support::NullPrinter printer;
   testing_support::FixedClock clock;
-  Program program{screen, keyboard, disk, printer, clock};
+  program::Program program{screen, keyboard, disk, printer, clock};
 
   void Keys(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) keyboard.Push({key});

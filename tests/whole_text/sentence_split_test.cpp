@@ -29,31 +29,31 @@ TEST(SplitAtSentenceEnds, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front());
-    Document document = Utf8Document(c.lines);
-    EXPECT_TRUE(SplitAtSentenceEnds(document));
+    document::Document document = Utf8Document(c.lines);
+    EXPECT_TRUE(whole_text::SplitAtSentenceEnds(document));
     EXPECT_EQ(Utf8Lines(document), c.split);
   }
 }
 
 TEST(SplitAtSentenceEnds, StopsAtTheLastSlotWithoutLosingText) {
-  Document document;
-  document.LineCount = kLastSlot - 2;
+  document::Document document;
+  document.LineCount = document::kLastSlot - 2;
   for (int i = 1; i <= document.LineCount; ++i) document.TextBuffer[i] = "x";
-  document.TextBuffer[kLastSlot - 3] = Sjis("あ。い。う。え。");
-  EXPECT_FALSE(SplitAtSentenceEnds(document));
-  EXPECT_EQ(document.LineCount, kLastSlot);
-  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 3]), "あ。");
-  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 2]), "い。");
-  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[kLastSlot - 1]), "う。え。");
-  EXPECT_EQ(document.TextBuffer[kLastSlot], "x");
+  document.TextBuffer[document::kLastSlot - 3] = Sjis("あ。い。う。え。");
+  EXPECT_FALSE(whole_text::SplitAtSentenceEnds(document));
+  EXPECT_EQ(document.LineCount, document::kLastSlot);
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[document::kLastSlot - 3]), "あ。");
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[document::kLastSlot - 2]), "い。");
+  EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[document::kLastSlot - 1]), "う。え。");
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot], "x");
 }
 
 TEST(SplitAtSentenceEnds, FullDocumentWithoutCutsIsComplete) {
-  Document document;
-  document.LineCount = kLastSlot;
-  document.TextBuffer[kLastSlot] = Sjis("おわり。");
-  EXPECT_TRUE(SplitAtSentenceEnds(document));
-  EXPECT_EQ(document.LineCount, kLastSlot);
+  document::Document document;
+  document.LineCount = document::kLastSlot;
+  document.TextBuffer[document::kLastSlot] = Sjis("おわり。");
+  EXPECT_TRUE(whole_text::SplitAtSentenceEnds(document));
+  EXPECT_EQ(document.LineCount, document::kLastSlot);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::string Spaces(int count) {  // full-width
 std::vector<std::string> Listing(const std::vector<std::string>& lines, const std::string& word) {
   std::vector<std::string> listing;
   for (const std::string& line :
-       WordListingLines(Utf8Document(lines), Sjis(word), "a:SAKU.TXT", kDay)) {
+       whole_text::WordListingLines(Utf8Document(lines), Sjis(word), "a:SAKU.TXT", kDay)) {
     listing.push_back(sjis::ToUtf8(line));
   }
   return listing;
@@ -35,8 +35,8 @@ std::vector<std::string> Occurrences(const std::vector<std::string>& lines,
 }
 
 TEST(DateText, FourDigitYearTwoDigitMonthAndDay) {
-  EXPECT_EQ(DateText({1995, 3, 14}), "1995-03-14");
-  EXPECT_EQ(DateText({2026, 12, 1}), "2026-12-01");
+  EXPECT_EQ(whole_text::DateText({1995, 3, 14}), "1995-03-14");
+  EXPECT_EQ(whole_text::DateText({2026, 12, 1}), "2026-12-01");
 }
 
 TEST(WordListingLines, WholeListing) {
@@ -103,9 +103,9 @@ TEST(WordListingLines, OccurrenceLines) {
 // One half-width character among the 15 before the word, not the first of them: the 30 bytes
 // of left context begin with the second byte of the first character.
 TEST(WordListingLines, LeftContextIsCutByBytes) {
-  Document document = Utf8Document({"あいうえおかきくけこさしaすせねこ"});
+  document::Document document = Utf8Document({"あいうえおかきくけこさしaすせねこ"});
   const std::vector<std::string> listing =
-      WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
+      whole_text::WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
   const std::string before = Sjis("あいうえおかきくけこさしaすせ");
   ASSERT_EQ(listing.size(), 8u);
   EXPECT_EQ(listing[3],
@@ -113,12 +113,12 @@ TEST(WordListingLines, LeftContextIsCutByBytes) {
 }
 
 TEST(WordListingLines, NumbersOf1000AndMoreShowTheirLastThreeDigits) {
-  Document document;
+  document::Document document;
   document.LineCount = 1000;
   for (int i = 1; i <= 1000; ++i) document.TextBuffer[i] = Sjis("。");
   document.TextBuffer[1000] += Sjis("ねこ");
   const std::vector<std::string> listing =
-      WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
+      whole_text::WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
   ASSERT_EQ(listing.size(), 8u);
   EXPECT_EQ(sjis::ToUtf8(listing[3]), "000D001B " + Spaces(13) + "。  ねこ  " + Spaces(14));
 }

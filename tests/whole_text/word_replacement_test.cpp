@@ -32,29 +32,29 @@ TEST(ReplaceEverywhere, Cases) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines.front() + " / " + c.oldWord + " / " + c.newWord);
-    Document document = Utf8Document(c.lines);
-    ReplaceEverywhere(document, Sjis(c.oldWord), Sjis(c.newWord));
+    document::Document document = Utf8Document(c.lines);
+    whole_text::ReplaceEverywhere(document, Sjis(c.oldWord), Sjis(c.newWord));
     EXPECT_EQ(Utf8Lines(document), c.replaced);
   }
 }
 
 // Matches start on whole characters: "A" (0x41) is also the second byte of "ア" (0x83 0x41).
 TEST(ReplaceEverywhere, HalfWidthWordNeverMatchesHalfACharacter) {
-  Document document;
+  document::Document document;
   document.LineCount = 1;
   document.TextBuffer[1] =
       "\x83\x41"
       "A\x83\x41";
-  ReplaceEverywhere(document, "A", "B");
+  whole_text::ReplaceEverywhere(document, "A", "B");
   EXPECT_EQ(document.TextBuffer[1],
             "\x83\x41"
             "B\x83\x41");
 }
 
 TEST(ReplaceEverywhere, LeavesSlotsBehindTheTextAlone) {
-  Document document = Utf8Document({"ねこ"});
+  document::Document document = Utf8Document({"ねこ"});
   document.TextBuffer[2] = Sjis("ねこ");
-  ReplaceEverywhere(document, Sjis("ねこ"), Sjis("いぬ"));
+  whole_text::ReplaceEverywhere(document, Sjis("ねこ"), Sjis("いぬ"));
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[1]), "いぬ");
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[2]), "ねこ");
 }

@@ -1,6 +1,6 @@
 #include "platform/sdl/sdl_window.h"
 
-#include "platform/window_layout.h"
+#include "platform/window/window_view.h"
 #include "screen/rasterise.h"
 
 namespace platform {
@@ -54,23 +54,23 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::Show(const screen::Screen& screen, std::string_view composition) {
+void SdlWindow::Show(const screen::Screen& screen, std::string_view preedit) {
   const bool blinkVisible = BlinkVisible(SDL_GetTicks64());
   const bool cursorMoved = screen.Row() != cursorRow_ || screen.Column() != cursorColumn_;
   const bool due = !framed_ || screen.Revision() != revision_ ||
-                   (blinking_ && blinkVisible != blinkVisible_) || composition != composition_ ||
-                   (!composition.empty() && cursorMoved);
+                   (blinking_ && blinkVisible != blinkVisible_) || preedit != preedit_ ||
+                   (!preedit.empty() && cursorMoved);
   if (cursorMoved) PlaceInputMethod(screen.Row(), screen.Column());
   if (due) {
     screen::Rasterise(screen, blinkVisible, pixels_);
-    if (!composition.empty()) DrawComposition(composition, screen.Row(), screen.Column(), pixels_);
+    if (!preedit.empty()) DrawPreedit(preedit, screen.Row(), screen.Column(), pixels_);
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), screen::kWidth * sizeof(std::uint32_t));
     framed_ = true;
     presented_ = false;
     revision_ = screen.Revision();
     blinkVisible_ = blinkVisible;
     blinking_ = ShowsBlinkingText(screen);
-    composition_ = composition;
+    preedit_ = preedit;
   }
   if (presented_) return;
   int width = 0;

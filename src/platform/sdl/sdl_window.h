@@ -1,5 +1,6 @@
 // The window that shows the screen: 640x400 scaled by a whole number, letterboxed when resized,
-// full screen on request, with the input method's composition drawn at the cursor.
+// full screen on request, with the input method's preedit (the text being composed) drawn at the
+// cursor.
 #pragma once
 
 #include <SDL.h>
@@ -23,9 +24,9 @@ class SdlWindow {
   SdlWindow& operator=(const SdlWindow&) = delete;
 
   // Brings the window up to date: a new frame when the screen changed, when blinking text
-  // changes its phase or when the composition changed; the old one again when the window was
+  // changes its phase or when the preedit changed; the old one again when the window was
   // uncovered or resized; nothing otherwise.
-  void Show(const screen::Screen& screen, std::string_view composition);
+  void Show(const screen::Screen& screen, std::string_view preedit);
   // The window needs to be drawn again (uncovered, resized, its renderer reset).
   void Invalidate() {
     framed_ = false;
@@ -46,7 +47,7 @@ class SdlWindow {
   std::uint64_t revision_ = 0;
   bool blinkVisible_ = true;
   bool blinking_ = false;
-  std::string composition_;
+  std::string preedit_;
   int cursorRow_ = 0;
   int cursorColumn_ = 0;
 };

@@ -50,12 +50,12 @@ std::vector<std::string> LongComposition(char letter) {
   platform::HostDisk disk(drives);
   platform::Printer printer;
   platform::HostClock clock;
-  Program program(screen, keyboard, disk, printer, clock);
+  program::Program program(screen, keyboard, disk, printer, clock);
   for (int round = 0;; ++round) {
     const auto& lines = round % 2 == 0 ? second : first;
-    std::copy(lines.begin(), lines.end(), program.TextBuffer.begin() + 1);
-    program.LineCount = static_cast<int>(lines.size());
-    if (SaveComposition(program, "a:\\SAKU.TXT") != platform::kDiskOk) _exit(1);
+    std::copy(lines.begin(), lines.end(), program.document.TextBuffer.begin() + 1);
+    program.document.LineCount = static_cast<int>(lines.size());
+    if (files::SaveComposition(program, "a:\\SAKU.TXT") != platform::kDiskOk) _exit(1);
   }
 }
 
@@ -68,8 +68,8 @@ TEST(SavingKilledTest, TheFileIsAlwaysTheWholeOldOrTheWholeNewComposition) {
 
   const std::vector<std::string> first = LongComposition('a');
   const std::vector<std::string> second = LongComposition('b');
-  const std::string firstBytes = FormatComposition(first);
-  const std::string secondBytes = FormatComposition(second);
+  const std::string firstBytes = files::FormatComposition(first);
+  const std::string secondBytes = files::FormatComposition(second);
   std::ofstream(root / "SAKU.TXT", std::ios::binary) << firstBytes;
 
   constexpr int kRounds = 300;

@@ -17,10 +17,10 @@
 #include "files/close_composition.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/run_time_error.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/printer.h"
-#include "shell/run_time_error.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
 #include "whole_text/operations.h"
@@ -92,26 +92,28 @@ class SavingOnHostTest : public testing::Test {
     for (int slot = 1; slot <= 400; ++slot) {
       std::string text = Sjis("きょうは晴れ。");
       while (text.size() < 200) text += Sjis("あしたもがんばる。");
-      program_.TextBuffer[static_cast<std::size_t>(slot)] = text;
+      program_.document.TextBuffer[static_cast<std::size_t>(slot)] = text;
     }
-    program_.LineCount = 401;
-    before_ = program_;
+    program_.document.LineCount = 401;
+    before_ = program_.document;
   }
 
   // Runs `work` with `keys`; false when the program ended on an error.
-  bool Run(const std::vector<std::string>& keys, const std::function<void(Program&)>& work) {
+  bool Run(const std::vector<std::string>& keys,
+           const std::function<void(program::Program&)>& work) {
     keyboard_.Give(keys);
     try {
       work(program_);
     } catch (const platform::InputClosed&) {
-    } catch (const ProgramEnded&) {
+    } catch (const files::ProgramEnded&) {
       return false;
     }
     return true;
   }
   void ExpectCompositionKept() const {
-    EXPECT_EQ(program_.LineCount, before_.LineCount);
-    EXPECT_TRUE(program_.TextBuffer == before_.TextBuffer) << "the composition in memory changed";
+    EXPECT_EQ(program_.document.LineCount, before_.LineCount);
+    EXPECT_TRUE(program_.document.TextBuffer == before_.TextBuffer)
+        << "the composition in memory changed";
   }
 
   fs::path root_;
@@ -124,14 +126,11 @@ class SavingOnHostTest : public testing::Test {
   platform::HostDisk disk_{drives_};
   platform::Printer printer_;
   platform::HostClock clock_;
-  Program program_{screen_, keyboard_, disk_, printer_, clock_};
-  Document before_;
+  program::Program program_{screen_, keyboard_, disk_, printer_, clock_};
+  document::Document before_;
 };
 
-void Close(Program& program) {
-  EditorWindow window;
-  CloseComposition(program, window);
-}
+void Close(program::Program& program) { files::CloseComposition(program); }
 
 TEST_F(SavingOnHostTest, AFullDiskKeepsTheOldFileAndTheComposition) {
   if (!MountSmall("size=16k")) GTEST_SKIP() << skipReason_;
@@ -141,7 +140,7 @@ TEST_F(SavingOnHostTest, AFullDiskKeepsTheOldFileAndTheComposition) {
   struct Case {
     const char* what;
     std::vector<std::string> keys;
-    std::function<void(Program&)> work;
+    std::function<void(program::Program&)> work;
     const char* told;
   };
   const Case cases[] = {
@@ -152,7 +151,7 @@ TEST_F(SavingOnHostTest, AFullDiskKeepsTheOldFileAndTheComposition) {
        "ディスクがいっぱいです。"},
       {"the word listing",
        {kEnter, Sjis("晴れ"), kEnter, "a:\\SMALL\\LIST.TXT", kEnter, " "},
-       WriteWordListing,
+       whole_text::WriteWordListing,
        "いちらんひょうのファイルがかけなかったよ。"},
   };
   for (const Case& c : cases) {
@@ -200,8 +199,8 @@ TEST_F(SavingOnHostTest, WhatVanishesBetweenTheListingAndTheOpeningIsToldAndNoth
     fs::create_directories(root_ / "sub");
     WriteHostFile(root_ / "sub" / "SAKU.TXT", "text\r\n\x1a");
     program_.FileName.clear();
-    static_cast<Document&>(program_) = Document{};
-    before_ = program_;
+    program_.document = document::Document{};
+    before_ = program_.document;
     // The listing shows ".", ".." and SAKU.TXT; before the Enter that picks the file, it goes.
     const std::vector<std::string> keys = {"a:\\SUB\\", kEnter, kDown, kDown, kEnter, " "};
     keyboard_.Give(keys);
@@ -210,10 +209,10 @@ TEST_F(SavingOnHostTest, WhatVanishesBetweenTheListingAndTheOpeningIsToldAndNoth
     };
     bool ended = false;
     try {
-      LoadOrCreateComposition(program_);
+      files::LoadOrCreateComposition(program_);
       FAIL() << "a composition was opened";
     } catch (const platform::InputClosed&) {
-    } catch (const ProgramEnded&) {
+    } catch (const files::ProgramEnded&) {
       ended = true;
     }
     EXPECT_FALSE(ended) << "the program ended";

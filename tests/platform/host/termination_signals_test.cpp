@@ -16,10 +16,10 @@
 #include <thread>
 #include <vector>
 
-#include "editor/run_editor.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/printer.h"
+#include "shell/run_editor.h"
 #include "shell/start_up.h"
 #include "support/sjis_text.h"
 
@@ -71,11 +71,11 @@ class IdleAfterKeys : public platform::Keyboard {
   platform::HostDisk disk(drives);
   platform::Printer printer;
   platform::HostClock clock;
-  Program program(screen, keyboard, disk, printer, clock);
+  program::Program program(screen, keyboard, disk, printer, clock);
   try {
-    RunProgram(program);
+    shell::RunProgram(program);
   } catch (const platform::InputClosed&) {
-    _exit(WriteRecoveryComposition(program).has_value() ? 0 : 3);
+    _exit(shell::WriteRecoveryComposition(program).has_value() ? 0 : 3);
   }
   _exit(4);  // the program ended by itself
 }

@@ -222,13 +222,14 @@ std::optional<std::string> PdfText(const fs::path& pdf, const fs::path& director
 
 TEST(PdfOfSheets, HasThePrintersPagesAndSearchableText) {
   ScratchDirectory directory;
-  Document document;
+  document::Document document;
   document.LineCount = 3;
   document.TextBuffer[1] = sjis::FromUtf8("あいうえおかきくけこ").value();
   document.TextBuffer[2] = "DonDon 123";
   document.TextBuffer[3] = sjis::FromUtf8("ｱﾀﾗｼｲ作文。").value();
   const fs::path pdf = directory.path() / "job.pdf";
-  WriteFile(pdf, platform::PdfOfSheets(platform::PrintSheets(PrintStream(document, 10, 2))));
+  WriteFile(pdf,
+            platform::PdfOfSheets(platform::PrintSheets(commands::PrintStream(document, 10, 2))));
 
   const auto info = Poppler("pdfinfo", pdf, directory.path() / "info.txt");
   if (!info) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";

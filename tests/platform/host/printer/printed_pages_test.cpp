@@ -54,10 +54,10 @@ TEST(PrintSheets, TextPastTheLastLineGoesOnTheNextSheet) {
 
 // The longest pages the print settings allow fill a sheet each, so every form feed is a sheet.
 TEST(PrintSheets, FiftyLinesPerPageFitOneSheetEach) {
-  Document document;
+  document::Document document;
   document.LineCount = 120;
   for (int slot = 1; slot <= 120; ++slot) document.TextBuffer[slot] = std::to_string(slot);
-  const auto sheets = PrintSheets(PrintStream(document, 76, kMaxLinesPerPage));
+  const auto sheets = PrintSheets(commands::PrintStream(document, 76, commands::kMaxLinesPerPage));
   ASSERT_EQ(sheets.size(), 3u);
   EXPECT_EQ(sheets[0].size(), 49u);
   EXPECT_EQ(sheets[0].front(), "1");

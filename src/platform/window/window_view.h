@@ -40,6 +40,6 @@ bool ShowsBlinkingText(const screen::Screen& screen);
 // text cell (row, column) from 1: black on white, underlined, continuing on the next row past
 // column 80 and cut off at the bottom of the screen. A character without a Shift-JIS form shows
 // as the font's replacement glyph.
-void DrawComposition(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba);
+void DrawPreedit(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba);
 
 }  // namespace platform

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "editor/editor_keys.h"
+#include "editor/editor_scene.h"
 #include "editor/editor_screen.h"
-#include "editor/run_editor.h"
-#include "editor_scene.h"
+#include "shell/main_menu.h"
+#include "shell/run_editor.h"
 #include "shell/start_up.h"
 #include "support/scripted_keyboard.h"
 
@@ -65,7 +66,7 @@ TEST(KeyDispatchTest, AfterTypingTheReadoutShowsThePositionBeforeIt) {
 TEST(KeyDispatchTest, ReadoutIsInColour1AndLeavesColour7) {
   Scene scene({"abc"});
   scene.PutCursor(11, 45);
-  WritePositionReadout(scene.test.screen, scene.window);
+  editor::WritePositionReadout(scene.test.screen, scene.window);
   EXPECT_EQ(Readout(scene), "10行 45列");
   EXPECT_EQ(scene.test.screen.Cell(1, 68).colour, 1);
   EXPECT_EQ(scene.test.screen.Colour(), 7);
@@ -75,26 +76,26 @@ TEST(KeyDispatchTest, ReadoutIsInColour1AndLeavesColour7) {
 
 TEST(DrawWindowTest, DrawsFromTheLineAboveTheFirstOneAsked) {
   Scene scene({"one", "two", "three"});
-  DrawWindow(scene.test.screen, scene.window, 3);
+  editor::DrawWindow(scene.test.screen, scene.window, 3);
   EXPECT_EQ(scene.Row(2), "");
   EXPECT_EQ(scene.Row(3), "two↵");
   EXPECT_EQ(scene.Row(4), "three↵");
-  DrawWindow(scene.test.screen, scene.window, 1);
+  editor::DrawWindow(scene.test.screen, scene.window, 1);
   EXPECT_EQ(scene.Row(2), "one↵");
   EXPECT_EQ(scene.Row(17), "↵");
 }
 
 TEST(CursorBarTest, IsAnUnderlineUnderTheCursorThatASecondPutRemoves) {
   Scene scene({"abc"});
-  MakeCursorBar(scene.program, 2);
+  shell::MakeCursorBar(scene.program, 2);
   scene.test.screen.SetMode(0, 1, 0, 0);
   scene.PutCursor(5, 10);
-  ToggleCursorBar(scene.program, scene.window);
+  editor::ToggleCursorBar(scene.program, scene.window);
   // Columns 10 and 11, the bottom edge of row 5: x 72 to 87, y 98 to 100.
   EXPECT_EQ(scene.test.screen.Pixel(0, 72, 98), 2);
   EXPECT_EQ(scene.test.screen.Pixel(0, 87, 100), 2);
   EXPECT_EQ(scene.test.screen.Pixel(0, 88, 98), 0);
-  ToggleCursorBar(scene.program, scene.window);
+  editor::ToggleCursorBar(scene.program, scene.window);
   EXPECT_EQ(scene.test.screen.Pixel(0, 72, 98), 0);
 }
 
@@ -106,9 +107,9 @@ struct EditingRun {
   explicit EditingRun(const std::vector<std::string>& keys) {
     scene.program.FileName = Sjis("ｱﾀﾗｼｲ.txt");
     scene.document.LineCount = 22;
-    MakeCursorBar(scene.program, 2);
+    shell::MakeCursorBar(scene.program, 2);
     for (const std::string& key : keys) scene.test.keyboard.Push(key);
-    EXPECT_THROW(RunEditor(scene.program), platform::InputClosed);
+    EXPECT_THROW(shell::RunEditorWithMenu(scene.program), platform::InputClosed);
   }
 };
 
@@ -136,7 +137,8 @@ TEST(RunEditorTest, TypedTextIsShownAndStored) {
 }
 
 TEST(RunEditorTest, AfterAnAnalysisTheEditorComesBackAtTheTopWithTheTextUnchanged) {
-  EditingRun run({"abc", std::string(kDownKey), std::string(kDownKey), SpecialKey(61), " "});
+  EditingRun run(
+      {"abc", std::string(editor::kDownKey), std::string(editor::kDownKey), SpecialKey(61), " "});
   const Scene& scene = run.scene;
   EXPECT_EQ(scene.Slot(1), "abc");
   EXPECT_EQ(scene.Row(2), "abc↵");
@@ -145,7 +147,7 @@ TEST(RunEditorTest, AfterAnAnalysisTheEditorComesBackAtTheTopWithTheTextUnchange
 }
 
 TEST(RunEditorTest, CtrlTOpensTheMainMenuAndItsLastItemComesBackToTheText) {
-  EditingRun run({"abc", std::string(kDownKey), "\x14", "3"});
+  EditingRun run({"abc", std::string(editor::kDownKey), "\x14", "3"});
   const Scene& scene = run.scene;
   EXPECT_EQ(scene.Slot(1), "abc");
   EXPECT_EQ(scene.Row(2), "abc↵");
@@ -161,7 +163,7 @@ TEST(RecoveryTest, AnEditingRunStoppedFromOutsideKeepsItsCompositionInANewFile) 
   EditingRun run({"abc", "\r", Sjis("いろは")});
   Scene& scene = run.scene;
   scene.test.disk.files["a:\\RECOV001.TXT"] = "older";
-  const auto written = WriteRecoveryComposition(scene.program);
+  const auto written = shell::WriteRecoveryComposition(scene.program);
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, "a:\\RECOV002.TXT");
   const std::string& bytes = scene.test.disk.files.at(*written);
@@ -173,7 +175,7 @@ TEST(RecoveryTest, AnEditingRunStoppedFromOutsideKeepsItsCompositionInANewFile) 
 
 TEST(RecoveryTest, NothingIsWrittenWhenNoCompositionIsOpen) {
   Scene scene({"abc"});
-  EXPECT_FALSE(WriteRecoveryComposition(scene.program).has_value());
+  EXPECT_FALSE(shell::WriteRecoveryComposition(scene.program).has_value());
   EXPECT_TRUE(scene.test.disk.files.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "shell/run_time_error.h"
+#include "files/run_time_error.h"
 
 #include <string>
 
@@ -8,13 +8,15 @@
 #include "screen/text_at.h"
 #include "sjis/sjis.h"
 
+namespace files {
+
 namespace {
 
 constexpr std::string_view kNoDiskMessage = "(+_+; フロッピーディスクをいれてね。";
 constexpr std::string_view kBadNameMessage = "(+_+; ファイルの名前がへんだぞ！";
 constexpr std::string_view kUnrecoverableMessage = "回復不可能のエラーです．ERR=";
 
-[[noreturn]] void EndProgram(Program& program, int code) {
+[[noreturn]] void EndProgram(program::Program& program, int code) {
   throw ProgramEnded{code, WriteRecoveryFile(program)};
 }
 
@@ -30,7 +32,7 @@ std::string FatalErrorReport(const ProgramEnded& ended) {
   return report;
 }
 
-void HandleRunTimeError(Program& program, int code) {
+void HandleRunTimeError(program::Program& program, int code) {
   screen::Screen& screen = program.screen;
   program.LastErrorCode = code;
   if (code == platform::kDiskNotReady) {
@@ -51,10 +53,12 @@ void HandleRunTimeError(Program& program, int code) {
   EndProgram(program, code);
 }
 
-void ReportPlatformError(Program& program, int code) {
+void ReportPlatformError(program::Program& program, int code) {
   if (program.ErrorHandlerArmed) {
     HandleRunTimeError(program, code);
   } else {
     EndProgram(program, code);
   }
 }
+
+}  // namespace files

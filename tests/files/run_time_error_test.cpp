@@ -1,4 +1,4 @@
-#include "shell/run_time_error.h"
+#include "files/run_time_error.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ TEST_F(RunTimeErrorTest, NoDiskIsToldAndTheWorkGoesOn) {
     EXPECT_NE(Row(17), "");
   });
   Type({" "});
-  HandleRunTimeError(program, platform::kDiskNotReady);
+  files::HandleRunTimeError(program, platform::kDiskNotReady);
   EXPECT_EQ(program.LastErrorCode, platform::kDiskNotReady);
   EXPECT_EQ(Row(17), "");
 }
@@ -28,7 +28,7 @@ TEST_F(RunTimeErrorTest, ABadPathErasesTheQuestionLinesFirst) {
   screen.Locate(11, 38);
   screen.Print("question line two and more", true);
   Type({" "});
-  HandleRunTimeError(program, platform::kPathNotFound);
+  files::HandleRunTimeError(program, platform::kPathNotFound);
   EXPECT_EQ(RowFrom(10, 30), "");
   EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; ファイルの名前がへんだぞ！"));
   EXPECT_EQ(program.LastErrorCode, platform::kPathNotFound);
@@ -37,9 +37,9 @@ TEST_F(RunTimeErrorTest, ABadPathErasesTheQuestionLinesFirst) {
 TEST_F(RunTimeErrorTest, AnyOtherCodeEndsTheProgramWithItsNumber) {
   screen.Locate(5, 1);
   try {
-    HandleRunTimeError(program, platform::kDiskFull);
+    files::HandleRunTimeError(program, platform::kDiskFull);
     ADD_FAILURE() << "the program went on";
-  } catch (const ProgramEnded& ended) {
+  } catch (const files::ProgramEnded& ended) {
     EXPECT_EQ(ended.errorCode, platform::kDiskFull);
   }
   EXPECT_EQ(Row(5), Sjis("回復不可能のエラーです．ERR= 61"));
@@ -51,12 +51,12 @@ TEST_F(RunTimeErrorTest, BeforeTheEndTheCompositionIsKeptBesideItsFile) {
   disk.AddDirectory("a:\\SUB");
   disk.AddFile("a:\\SUB\\RECOV001.TXT", "an earlier one");
   program.FileName = "a:\\SUB\\SAKU.TXT";
-  program.LineCount = 2;
-  program.TextBuffer[1] = "text";
+  program.document.LineCount = 2;
+  program.document.TextBuffer[1] = "text";
   try {
-    HandleRunTimeError(program, platform::kWriteProtected);
+    files::HandleRunTimeError(program, platform::kWriteProtected);
     ADD_FAILURE() << "the program went on";
-  } catch (const ProgramEnded& ended) {
+  } catch (const files::ProgramEnded& ended) {
     EXPECT_EQ(ended.recoveryFile, "a:\\SUB\\RECOV002.TXT");
   }
   EXPECT_EQ(*disk.File("a:\\SUB\\RECOV001.TXT"), "an earlier one");
@@ -72,15 +72,15 @@ TEST_F(RunTimeErrorTest, TheRecoveryFileGoesToDriveAWhenItsPlaceFails) {
   for (const Case& c : {Case{"\xb1\xc0\xd7\xbc\xb2.txt", false}, Case{"b:\\SAKU.TXT", false},
                         Case{"a:\\SAKU.TXT", true}}) {
     testing_support::FakeDisk fresh;
-    Program here(screen, keyboard, fresh, printer, clock);
+    program::Program here(screen, keyboard, fresh, printer, clock);
     here.FileName = c.fileName;
-    here.LineCount = 1;
-    here.TextBuffer[1] = "kept";
+    here.document.LineCount = 1;
+    here.document.TextBuffer[1] = "kept";
     if (c.placeFails) fresh.FailOperation(1, platform::kDiskFull);
     std::optional<std::string> kept;
     try {
-      HandleRunTimeError(here, platform::kDiskFull);
-    } catch (const ProgramEnded& ended) {
+      files::HandleRunTimeError(here, platform::kDiskFull);
+    } catch (const files::ProgramEnded& ended) {
       kept = ended.recoveryFile;
     }
     EXPECT_EQ(kept, "a:\\RECOV001.TXT") << c.fileName;
@@ -91,11 +91,11 @@ TEST_F(RunTimeErrorTest, TheRecoveryFileGoesToDriveAWhenItsPlaceFails) {
 
 TEST_F(RunTimeErrorTest, ADisarmedHandlerEndsTheProgramAtOnce) {
   program.ErrorHandlerArmed = false;
-  EXPECT_THROW(ReportPlatformError(program, platform::kDiskNotReady), ProgramEnded);
+  EXPECT_THROW(files::ReportPlatformError(program, platform::kDiskNotReady), files::ProgramEnded);
   EXPECT_EQ(Row(11), "");
   program.ErrorHandlerArmed = true;
   Type({" "});
-  ReportPlatformError(program, platform::kDiskNotReady);
+  files::ReportPlatformError(program, platform::kDiskNotReady);
   EXPECT_EQ(program.LastErrorCode, platform::kDiskNotReady);
 }
 

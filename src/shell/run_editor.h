@@ -4,12 +4,18 @@
 #include <optional>
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
+#include "shell/key_dispatch.h"
 
-void RunEditor(Program& program);
+namespace shell {
+
+// Ctrl+T opens `mainMenu`.
+void RunEditor(program::Program& program, const MainMenu& mainMenu);
 
 // For the program's entry when it is stopped from outside (its window closed, a termination
 // signal): while an editing run holds a composition, writes it to a new recovery file that
 // replaces no file (files/recovery_file.h). The name written; nullopt when no composition is
 // open, it holds no text, or no file could be written.
-std::optional<std::string> WriteRecoveryComposition(Program& program);
+std::optional<std::string> WriteRecoveryComposition(program::Program& program);
+
+}  // namespace shell

@@ -1,4 +1,4 @@
-#include "editor/text_buffer.h"
+#include "document/document.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 namespace {
 
 // A document whose slots 1 to `texts.size()` hold `texts`.
-Document DocumentOf(const std::vector<std::string>& texts) {
-  Document document;
+document::Document DocumentOf(const std::vector<std::string>& texts) {
+  document::Document document;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     document.TextBuffer[i + 1] = texts[i];
   }
@@ -19,24 +19,24 @@ Document DocumentOf(const std::vector<std::string>& texts) {
 }
 
 // Slots 1 to `last`.
-std::vector<std::string> Slots(const Document& document, int last) {
+std::vector<std::string> Slots(const document::Document& document, int last) {
   return {document.TextBuffer.begin() + 1, document.TextBuffer.begin() + last + 1};
 }
 
 TEST(ClearSlots, EmptiesExactlyTheRangeAndKeepsLineCount) {
-  Document document = DocumentOf({"a", "b", "c", "d"});
+  document::Document document = DocumentOf({"a", "b", "c", "d"});
   document.TextBuffer[0] = "zero";
-  ClearSlots(document, 0, 2);
+  document::ClearSlots(document, 0, 2);
   EXPECT_EQ(document.TextBuffer[0], "");
   EXPECT_EQ(Slots(document, 4), (std::vector<std::string>{"", "", "c", "d"}));
   EXPECT_EQ(document.LineCount, 4);
 }
 
 TEST(ClearSlots, StaysInsideTheBuffer) {
-  Document document;
-  document.TextBuffer[kLastSlot] = "last";
-  ClearSlots(document, -5, kLastSlot + 20);
-  EXPECT_EQ(document.TextBuffer[kLastSlot], "");
+  document::Document document;
+  document.TextBuffer[document::kLastSlot] = "last";
+  document::ClearSlots(document, -5, document::kLastSlot + 20);
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot], "");
 }
 
 struct InsertCase {
@@ -52,8 +52,8 @@ class InsertParagraphTest : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertParagraphTest, MovesTheLaterSlotsDown) {
   const InsertCase& c = GetParam();
-  Document document = DocumentOf(c.before);
-  ASSERT_TRUE(InsertParagraph(document, c.slot, "new"));
+  document::Document document = DocumentOf(c.before);
+  ASSERT_TRUE(document::InsertParagraph(document, c.slot, "new"));
   EXPECT_EQ(document.LineCount, static_cast<int>(c.after.size()));
   EXPECT_EQ(Slots(document, document.LineCount), c.after);
   EXPECT_EQ(document.TextBuffer[document.LineCount + 1], "");
@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(InsertParagraph, FillsTheLastSlot) {
-  Document document;
-  document.LineCount = kLastSlot - 1;
-  document.TextBuffer[kLastSlot - 1] = "end";
-  ASSERT_TRUE(InsertParagraph(document, 1, "new"));
-  EXPECT_EQ(document.LineCount, kLastSlot);
+  document::Document document;
+  document.LineCount = document::kLastSlot - 1;
+  document.TextBuffer[document::kLastSlot - 1] = "end";
+  ASSERT_TRUE(document::InsertParagraph(document, 1, "new"));
+  EXPECT_EQ(document.LineCount, document::kLastSlot);
   EXPECT_EQ(document.TextBuffer[1], "new");
-  EXPECT_EQ(document.TextBuffer[kLastSlot], "end");
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot], "end");
 }
 
 TEST(InsertParagraph, IsRefusedWithoutAChangeWhenNoSlotIsLeftOrTheSlotIsOutside) {
@@ -91,15 +91,16 @@ TEST(InsertParagraph, IsRefusedWithoutAChangeWhenNoSlotIsLeftOrTheSlotIsOutside)
     int slot;
   };
   for (const Refusal refusal :
-       {Refusal{kLastSlot, 1}, Refusal{kLastSlot, kLastSlot}, Refusal{kLastSlot, kLastSlot + 1},
-        Refusal{3, 0}, Refusal{3, -1}, Refusal{3, kLastSlot + 1}}) {
-    Document document;
+       {Refusal{document::kLastSlot, 1}, Refusal{document::kLastSlot, document::kLastSlot},
+        Refusal{document::kLastSlot, document::kLastSlot + 1}, Refusal{3, 0}, Refusal{3, -1},
+        Refusal{3, document::kLastSlot + 1}}) {
+    document::Document document;
     document.LineCount = refusal.lineCount;
-    for (int slot = 0; slot <= kLastSlot; ++slot) {
+    for (int slot = 0; slot <= document::kLastSlot; ++slot) {
       document.TextBuffer[slot] = std::to_string(slot);
     }
-    const Document before = document;
-    EXPECT_FALSE(InsertParagraph(document, refusal.slot, "new")) << refusal.slot;
+    const document::Document before = document;
+    EXPECT_FALSE(document::InsertParagraph(document, refusal.slot, "new")) << refusal.slot;
     EXPECT_EQ(document.LineCount, before.LineCount);
     EXPECT_EQ(document.TextBuffer, before.TextBuffer) << refusal.slot;
   }
@@ -118,9 +119,9 @@ class RemoveParagraphTest : public testing::TestWithParam<RemoveCase> {};
 
 TEST_P(RemoveParagraphTest, MovesTheLaterSlotsUpAndEmptiesTheVacatedOne) {
   const RemoveCase& c = GetParam();
-  Document document = DocumentOf(c.before);
+  document::Document document = DocumentOf(c.before);
   document.TextBuffer[c.before.size() + 1] = "after the document";
-  RemoveParagraph(document, c.slot);
+  document::RemoveParagraph(document, c.slot);
   EXPECT_EQ(document.LineCount, static_cast<int>(c.before.size()) - 1);
   EXPECT_EQ(Slots(document, static_cast<int>(c.before.size())), c.after)
       << "the vacated slot is empty";
@@ -135,25 +136,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, RemoveParagraphTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveParagraph, ChangesNothingOutsideTheDocument) {
-  for (const int slot : {0, -1, 4, 5, kLastSlot, kLastSlot + 1}) {
-    Document document = DocumentOf({"a", "b", "c"});
+  for (const int slot : {0, -1, 4, 5, document::kLastSlot, document::kLastSlot + 1}) {
+    document::Document document = DocumentOf({"a", "b", "c"});
     document.TextBuffer[4] = "typed after the end";
-    const Document before = document;
-    RemoveParagraph(document, slot);
+    const document::Document before = document;
+    document::RemoveParagraph(document, slot);
     EXPECT_EQ(document.LineCount, 3) << slot;
     EXPECT_EQ(document.TextBuffer, before.TextBuffer) << slot;
   }
 }
 
 TEST(RemoveParagraph, AtTheLastSlotOfAFullBuffer) {
-  Document document;
-  document.LineCount = kLastSlot;
-  document.TextBuffer[kLastSlot - 1] = "before";
-  document.TextBuffer[kLastSlot] = "last";
-  RemoveParagraph(document, kLastSlot - 1);
-  EXPECT_EQ(document.LineCount, kLastSlot - 1);
-  EXPECT_EQ(document.TextBuffer[kLastSlot - 1], "last");
-  EXPECT_EQ(document.TextBuffer[kLastSlot], "");
+  document::Document document;
+  document.LineCount = document::kLastSlot;
+  document.TextBuffer[document::kLastSlot - 1] = "before";
+  document.TextBuffer[document::kLastSlot] = "last";
+  document::RemoveParagraph(document, document::kLastSlot - 1);
+  EXPECT_EQ(document.LineCount, document::kLastSlot - 1);
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot - 1], "last");
+  EXPECT_EQ(document.TextBuffer[document::kLastSlot], "");
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
+
+namespace files {
 
 // Thrown to end the program on an unrecoverable error; caught at the program's entry, which
 // gives the fatal error report.
@@ -20,8 +22,10 @@ std::string FatalErrorReport(const ProgramEnded& ended);
 // Notes `code` in LastErrorCode. 71 and 76: the message at row 11, column 30 and the any-key
 // prompt, then returns. Any other code: the unrecoverable message at the cursor, the composition
 // kept in a recovery file (see files/recovery_file.h), and ProgramEnded thrown.
-void HandleRunTimeError(Program& program, int code);
+void HandleRunTimeError(program::Program& program, int code);
 
 // A platform operation failed with `code`: through HandleRunTimeError while the handler is
 // armed, otherwise the program ends at once (the composition is still kept).
-void ReportPlatformError(Program& program, int code);
+void ReportPlatformError(program::Program& program, int code);
+
+}  // namespace files

@@ -3,18 +3,21 @@
 
 #include <string>
 
-#include "editor/text_buffer.h"
+#include "document/document.h"
 #include "platform/clock.h"
 #include "platform/disk.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "screen/screen.h"
 
-struct Program : Document {
+namespace program {
+
+struct Program {
   Program(screen::Screen& screen, platform::Keyboard& keyboard, platform::Disk& disk,
           platform::Printer& printer, platform::Clock& clock)
       : screen(screen), keyboard(keyboard), disk(disk), printer(printer), clock(clock) {}
 
+  document::Document document;
   screen::Screen& screen;
   platform::Keyboard& keyboard;
   platform::Disk& disk;
@@ -31,3 +34,5 @@ struct Program : Document {
   screen::Image CursorBar;
   screen::Image FunctionKeyStrip;
 };
+
+}  // namespace program

@@ -1,7 +1,9 @@
-#include "editor/text_buffer.h"
+#include "document/document.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace document {
 
 void ClearSlots(Document& document, int first, int last) {
   for (int slot = std::max(first, 0); slot <= std::min(last, kLastSlot); ++slot) {
@@ -34,3 +36,10 @@ void RemoveParagraph(Document& document, int slot) {
   document.TextBuffer[document.LineCount].clear();
   --document.LineCount;
 }
+
+std::span<const std::string> DocumentLines(const Document& document) {
+  const auto count = static_cast<std::size_t>(std::clamp(document.LineCount, 0, kLastSlot));
+  return std::span<const std::string>(document.TextBuffer).subspan(1, count);
+}
+
+}  // namespace document

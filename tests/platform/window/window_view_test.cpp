@@ -1,4 +1,4 @@
-#include "platform/window_layout.h"
+#include "platform/window/window_view.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +60,9 @@ TEST(ShowsBlinkingText, OnlyForACharacterInABlinkingColour) {
   EXPECT_TRUE(ShowsBlinkingText(screen));
 }
 
-TEST(DrawComposition, DrawsAtTheCellAndWrapsWithoutTouchingTheRest) {
+TEST(DrawPreedit, DrawsAtTheCellAndWrapsWithoutTouchingTheRest) {
   std::vector<std::uint32_t> frame(640 * 400, screen::GraphicsColour(1));
-  DrawComposition(
+  DrawPreedit(
       "\xe4\xbd\x9c"
       "a",
       2, 79, frame);  // 作 at 79-80, then a at row 3 column 1
@@ -82,9 +82,9 @@ TEST(DrawComposition, DrawsAtTheCellAndWrapsWithoutTouchingTheRest) {
   EXPECT_GT(inked, 10);  // the glyph of 作 shows
 }
 
-TEST(DrawComposition, StopsAtTheBottomOfTheScreen) {
+TEST(DrawPreedit, StopsAtTheBottomOfTheScreen) {
   std::vector<std::uint32_t> frame(640 * 400, 0);
-  DrawComposition("ab", 20, 80, frame);  // b would go to row 21
+  DrawPreedit("ab", 20, 80, frame);  // b would go to row 21
   EXPECT_NE(frame[399 * 640 + 639], 0u);
   EXPECT_EQ(frame[380 * 640 + 8], 0u);
 }

@@ -1,4 +1,4 @@
-#include "platform/window_layout.h"
+#include "platform/window/window_view.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ bool ShowsBlinkingText(const screen::Screen& screen) {
   return false;
 }
 
-void DrawComposition(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba) {
+void DrawPreedit(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba) {
   row = std::max(row, 1);
   column = std::clamp(column, 1, screen::kColumns);
   for (const std::string_view character : Utf8Characters(utf8)) {

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+
+namespace document {
 
 inline constexpr int kLastSlot = 1000;
 // The two-byte mark shown after each paragraph in the window; never stored.
@@ -22,3 +25,8 @@ bool InsertParagraph(Document& document, int slot, std::string text);
 // Moves slots p + 1 to LineCount one up, empties the vacated slot; LineCount shrinks by one.
 // A slot outside 1 to LineCount changes nothing.
 void RemoveParagraph(Document& document, int slot);
+
+// Slots 1 to LineCount: the lines a composition file of the document holds.
+std::span<const std::string> DocumentLines(const Document& document);
+
+}  // namespace document
