@@ -13,12 +13,12 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_window.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "no_drives.h"
 #include "program/program.h"
 #include "screen/rasterise.h"
 #include "shell/key_dispatch.h"
-#include "shell/main_menu.h"
+#include "shell/main_menu_screen.h"
 #include "sjis/sjis.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/printing.h"
+#include "commands/print_stream.h"
 #include "no_drives.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"

@@ -13,11 +13,11 @@
 #include "editor/char_width_map.h"
 #include "editor/editor_window.h"
 #include "editor/window_invariants.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "fresh_ports.h"
 #include "fuzz_input.h"
 #include "shell/key_dispatch.h"
-#include "shell/main_menu.h"
+#include "shell/main_menu_screen.h"
 #include "support/text_changes.h"
 
 namespace {

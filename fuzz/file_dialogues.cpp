@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "files/close_composition.h"
+#include "files/close_composition_screen.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/run_time_error.h"
@@ -18,7 +18,7 @@
 #include "support/fake_disk.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
-#include "whole_text/operations.h"
+#include "whole_text/word_listing_screen.h"
 
 namespace {
 

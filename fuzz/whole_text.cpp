@@ -10,23 +10,23 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/kanji_analysis.h"
 #include "analysis/kanji_usage.h"
+#include "analysis/kanji_usage_screen.h"
 #include "analysis/paragraph_counts.h"
-#include "analysis/paragraph_statistics.h"
-#include "analysis/sentence_ending_check.h"
+#include "analysis/paragraph_counts_screen.h"
 #include "analysis/sentence_endings.h"
-#include "commands/printing.h"
-#include "commands/word_count.h"
+#include "analysis/sentence_endings_screen.h"
+#include "commands/printing_screen.h"
 #include "commands/word_occurrences.h"
+#include "commands/word_occurrences_screen.h"
 #include "editor/editor_window.h"
 #include "fresh_ports.h"
 #include "fuzz_input.h"
 #include "sjis/sjis.h"
 #include "support/text_changes.h"
-#include "whole_text/menu.h"
 #include "whole_text/paragraph_sort.h"
 #include "whole_text/sentence_split.h"
+#include "whole_text/special_menu_screen.h"
 #include "whole_text/word_listing.h"
 #include "whole_text/word_replacement.h"
 
@@ -151,15 +151,15 @@ void CheckAnalyses(const document::Document& document, std::string_view word) {
   if (usage.M != std::accumulate(usage.C.begin(), usage.C.end(), 0LL) || usage.M > usage.N) {
     Fail("the kanji counts do not add up");
   }
-  if (usage.ShareHundredths < 0 || usage.ShareHundredths > 10000) Fail("the kanji share");
+  if (usage.shareHundredths < 0 || usage.shareHundredths > 10000) Fail("the kanji share");
   const analysis::ParagraphStatistics statistics = analysis::CountParagraphs(document);
-  if (static_cast<long long>(statistics.Paragraphs.size()) != paragraphs) Fail("paragraphs");
-  if (statistics.Unindented > paragraphs) Fail("more unindented paragraphs than paragraphs");
-  if (analysis::BuildParagraphReport(statistics).size() != statistics.Paragraphs.size() + 2) {
+  if (static_cast<long long>(statistics.paragraphs.size()) != paragraphs) Fail("paragraphs");
+  if (statistics.unindented > paragraphs) Fail("more unindented paragraphs than paragraphs");
+  if (analysis::BuildParagraphReport(statistics).size() != statistics.paragraphs.size() + 2) {
     Fail("the report has not one line per paragraph");
   }
   const analysis::SentenceEndings endings = analysis::CountSentenceEndings(document);
-  if (std::accumulate(endings.Counts.begin(), endings.Counts.end(), 0LL) != ends) {
+  if (std::accumulate(endings.counts.begin(), endings.counts.end(), 0LL) != ends) {
     Fail("not every sentence end is counted once");
   }
   if (commands::CountOccurrences(document, word) < 0) Fail("a negative count");

@@ -75,7 +75,7 @@ KanjiUsage CountKanjiUsage(const document::Document& document) {
     CountLine(document.TextBuffer[line], table, usage);
   }
   usage.M = std::accumulate(usage.C.begin(), usage.C.end(), 0LL);
-  if (usage.N != 0) usage.ShareHundredths = usage.M * 10000 / usage.N;
+  if (usage.N != 0) usage.shareHundredths = usage.M * 10000 / usage.N;
   return usage;
 }
 

@@ -27,8 +27,8 @@ struct KanjiUsage {
   // C[7]: characters above JIS 0x5020 (the level-2 kanji and after).
   std::array<long long, 8> C{};
   long long M = 0;                // kanji used, C[0] + ... + C[7]
-  long long ShareHundredths = 0;  // P x 100: the kanji share in percent, cut to two decimals
-  double P() const { return static_cast<double>(ShareHundredths) / 100; }
+  long long shareHundredths = 0;  // P x 100: the kanji share in percent, cut to two decimals
+  double P() const { return static_cast<double>(shareHundredths) / 100; }
 };
 
 enum class KanjiVerdict { TooFew, AFewTooFew, JustRight, TooMany };

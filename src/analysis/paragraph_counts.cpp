@@ -25,10 +25,10 @@ bool IsIndentation(std::string_view character) {
 ParagraphCount CountParagraph(const std::vector<std::string_view>& characters) {
   ParagraphCount count;
   for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (IsCountedCharacter(characters[i])) ++count.Characters;
+    if (IsCountedCharacter(characters[i])) ++count.characters;
     // A period right after a sentence end takes the sentence end over.
     const bool carriedOver = i + 1 < characters.size() && IsPeriod(characters[i + 1]);
-    if (IsSentenceEnd(characters[i]) && !carriedOver) ++count.Sentences;
+    if (IsSentenceEnd(characters[i]) && !carriedOver) ++count.sentences;
   }
   return count;
 }
@@ -46,8 +46,8 @@ ParagraphStatistics CountParagraphs(const document::Document& document) {
   for (int line = 1; line <= document.LineCount; ++line) {
     const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);
     if (std::none_of(characters.begin(), characters.end(), IsPeriod)) continue;
-    if (!IsIndentation(characters.front())) ++statistics.Unindented;
-    statistics.Paragraphs.push_back(CountParagraph(characters));
+    if (!IsIndentation(characters.front())) ++statistics.unindented;
+    statistics.paragraphs.push_back(CountParagraph(characters));
   }
   return statistics;
 }
@@ -61,18 +61,18 @@ std::vector<std::string> BuildParagraphReport(const ParagraphStatistics& statist
 
   std::vector<std::string> report;
   report.push_back(MessageText("だんらくは") +
-                   sjis::NumberText(AsNumber(std::ssize(statistics.Paragraphs))) +
+                   sjis::NumberText(AsNumber(std::ssize(statistics.paragraphs))) +
                    MessageText("あります。"));
   report.push_back(MessageText("　字さげのないだんらくが ") +
-                   sjis::NumberText(AsNumber(statistics.Unindented)) +
+                   sjis::NumberText(AsNumber(statistics.unindented)) +
                    MessageText(" ありました。"));
   long long k = 0;
-  for (const ParagraphCount& count : statistics.Paragraphs) {
+  for (const ParagraphCount& count : statistics.paragraphs) {
     // The average sentence length, cut to one decimal.
-    const long long averageTenths = count.Characters * 10 / count.Sentences;
+    const long long averageTenths = count.characters * 10 / count.sentences;
     report.push_back(number + Field(AsNumber(++k), 3) + sentences +
-                     Field(AsNumber(count.Sentences), 3) + characters +
-                     Field(AsNumber(count.Characters), 3) + average +
+                     Field(AsNumber(count.sentences), 3) + characters +
+                     Field(AsNumber(count.characters), 3) + average +
                      Field(AsNumber(averageTenths) / 10, 5) + end);
   }
   return report;

@@ -10,13 +10,13 @@ namespace analysis {
 
 // S(k) and L(k) of one paragraph.
 struct ParagraphCount {
-  long long Sentences = 0;
-  long long Characters = 0;
+  long long sentences = 0;
+  long long characters = 0;
 };
 
 struct ParagraphStatistics {
-  std::vector<ParagraphCount> Paragraphs;  // paragraph k at index k - 1
-  long long Unindented = 0;
+  std::vector<ParagraphCount> paragraphs;  // paragraph k at index k - 1
+  long long unindented = 0;
 };
 
 // A paragraph is a text line among 1 to LineCount that holds a "。" or a "．".

@@ -19,7 +19,7 @@ class EndingTable {
  public:
   EndingTable() {
     for (const EndingClass& endingClass : kEndingClasses) {
-      texts_.push_back(sjis::MessageText(endingClass.Ending));
+      texts_.push_back(sjis::MessageText(endingClass.ending));
     }
     for (const std::string& text : texts_) characters_.push_back(SplitCharacters(text));
   }
@@ -50,13 +50,13 @@ class EndingTable {
 };
 
 void Tally(int endingClass, SentenceEndings& endings) {
-  ++endings.Counts[endingClass];
-  switch (kEndingClasses[endingClass].Style) {
+  ++endings.counts[endingClass];
+  switch (kEndingClasses[endingClass].style) {
     case EndingStyle::Plain:
-      ++endings.PlainTally;
+      ++endings.plainTally;
       break;
     case EndingStyle::Polite:
-      ++endings.PoliteTally;
+      ++endings.politeTally;
       break;
     case EndingStyle::None:
       break;

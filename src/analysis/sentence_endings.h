@@ -14,9 +14,9 @@ enum class EndingStyle { None, Plain, Polite };
 inline constexpr int kEndingClassCount = 21;
 
 struct EndingClass {
-  std::string_view Ending;  // UTF-8; empty for the class of all other endings
-  std::string_view Label;   // UTF-8, nine columns wide
-  EndingStyle Style;
+  std::string_view ending;  // UTF-8; empty for the class of all other endings
+  std::string_view label;   // UTF-8, nine columns wide
+  EndingStyle style;
 };
 
 // In listing order; the last class, その他, takes every ending the others do not.
@@ -35,10 +35,10 @@ inline constexpr std::array<EndingClass, kEndingClassCount> kEndingClasses = {{
 }};
 
 struct SentenceEndings {
-  std::array<long long, kEndingClassCount> Counts{};  // in the order of kEndingClasses
-  long long PlainTally = 0;
-  long long PoliteTally = 0;
-  bool Mixed() const { return PlainTally > 0 && PoliteTally > 0; }
+  std::array<long long, kEndingClassCount> counts{};  // in the order of kEndingClasses
+  long long plainTally = 0;
+  long long politeTally = 0;
+  bool Mixed() const { return plainTally > 0 && politeTally > 0; }
 };
 
 // Every "。", "．", "？" and "！" of text lines 1 to LineCount.

@@ -1,11 +1,11 @@
 #include "commands/function_keys.h"
 
-#include "analysis/kanji_analysis.h"
-#include "analysis/paragraph_statistics.h"
-#include "analysis/sentence_ending_check.h"
-#include "commands/printing.h"
-#include "commands/word_count.h"
-#include "files/close_composition.h"
+#include "analysis/kanji_usage_screen.h"
+#include "analysis/paragraph_counts_screen.h"
+#include "analysis/sentence_endings_screen.h"
+#include "commands/printing_screen.h"
+#include "commands/word_occurrences_screen.h"
+#include "files/close_composition_screen.h"
 
 namespace commands {
 

@@ -6,7 +6,7 @@
 #include "editor/char_width_map.h"
 #include "editor/editor_keys.h"
 #include "editor/window_cursor.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "editor/window_scroll.h"
 
 namespace editor {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "editor/window_cursor.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "sjis/sjis.h"
 
 namespace editor {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "sjis/number_text.h"
 
 namespace editor {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editor/window_cursor.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "sjis/sjis.h"
 
 namespace editor {

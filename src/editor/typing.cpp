@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "editor/window_scroll.h"
 
 namespace editor {

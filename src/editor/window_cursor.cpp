@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "editor/char_width_map.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 
 namespace editor {
 

@@ -1,6 +1,6 @@
 #include "editor/window_scroll.h"
 
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 
 namespace editor {
 

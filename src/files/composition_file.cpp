@@ -4,7 +4,7 @@
 #include <string>
 
 #include "files/composition_format.h"
-#include "files/file_name_entry.h"
+#include "files/file_name_entry_screen.h"
 #include "files/run_time_error.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
@@ -71,11 +71,6 @@ bool CreateEmptyFile(program::Program& program, std::string_view name) {
 
 int SaveComposition(program::Program& program, std::string_view name) {
   return WriteCompositionFile(program.disk, name, document::DocumentLines(program.document));
-}
-
-int WriteCompositionFile(platform::Disk& disk, std::string_view name,
-                         std::span<const std::string> lines, platform::WriteMode mode) {
-  return disk.WriteFile(name, FormatComposition(lines), mode);
 }
 
 }  // namespace files

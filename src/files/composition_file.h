@@ -28,9 +28,4 @@ bool CreateEmptyFile(program::Program& program, std::string_view name);
 // The disk's code: 0 when saved.
 int SaveComposition(program::Program& program, std::string_view name);
 
-// Any lines as a composition file: each line and CR LF, then the end byte.
-int WriteCompositionFile(platform::Disk& disk, std::string_view name,
-                         std::span<const std::string> lines,
-                         platform::WriteMode mode = platform::WriteMode::kReplace);
-
 }  // namespace files

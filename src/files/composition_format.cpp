@@ -77,4 +77,9 @@ CompositionLines ParseComposition(std::string_view bytes) {
   return result;
 }
 
+int WriteCompositionFile(platform::Disk& disk, std::string_view name,
+                         std::span<const std::string> lines, platform::WriteMode mode) {
+  return disk.WriteFile(name, FormatComposition(lines), mode);
+}
+
 }  // namespace files

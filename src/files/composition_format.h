@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/disk.h"
+
 namespace files {
 
 inline constexpr char kEndOfFile = '\x1a';
@@ -25,5 +27,10 @@ struct CompositionLines {
 // stays in the line, and so does a CR right after such an LF; NUL bytes are dropped; the first
 // 0x1A or the end of the bytes ends the file, and the last line needs no line end.
 CompositionLines ParseComposition(std::string_view bytes);
+
+// Writes any lines to the disk as a composition file. The disk's code: 0 when written.
+int WriteCompositionFile(platform::Disk& disk, std::string_view name,
+                         std::span<const std::string> lines,
+                         platform::WriteMode mode = platform::WriteMode::kReplace);
 
 }  // namespace files

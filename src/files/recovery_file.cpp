@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "files/composition_file.h"
-#include "files/directory_browser.h"
+#include "files/composition_format.h"
+#include "files/file_names.h"
 
 namespace files {
 

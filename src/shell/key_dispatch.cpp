@@ -10,8 +10,8 @@
 #include "editor/find_next.h"
 #include "editor/typing.h"
 #include "editor/window_cursor.h"
-#include "editor/window_layout.h"
-#include "whole_text/menu.h"
+#include "editor/window_lines.h"
+#include "whole_text/special_menu_screen.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/window_invariants.h"
-#include "editor/window_layout.h"
+#include "editor/window_lines.h"
 #include "files/composition_file.h"
 #include "files/recovery_file.h"
 #include "screen/shared_routines.h"

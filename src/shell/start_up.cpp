@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/main_menu.h"
+#include "shell/main_menu_screen.h"
 #include "sjis/message_text.h"
 
 namespace shell {

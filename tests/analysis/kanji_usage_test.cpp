@@ -36,7 +36,7 @@ TEST_P(KanjiUsageTest, CountsCharactersAndKanjiByClass) {
   long long m = 0;
   for (long long count : c.c) m += count;
   EXPECT_EQ(usage.M, m);
-  EXPECT_EQ(usage.ShareHundredths, c.shareHundredths);
+  EXPECT_EQ(usage.shareHundredths, c.shareHundredths);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,16 +119,16 @@ TEST(KanjiUsage, ShareAndVerdictAtTheBounds) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.kanji << " of " << c.total);
     const KanjiUsage usage = CountKanjiUsage(KanjiAmong(c.kanji, c.total));
-    EXPECT_EQ(usage.ShareHundredths, c.shareHundredths);
-    EXPECT_EQ(analysis::JudgeKanjiShare(usage.ShareHundredths), c.verdict);
+    EXPECT_EQ(usage.shareHundredths, c.shareHundredths);
+    EXPECT_EQ(analysis::JudgeKanjiShare(usage.shareHundredths), c.verdict);
   }
 }
 
 TEST(KanjiUsage, ShareAsANumberKeepsTwoDecimals) {
   KanjiUsage usage;
-  usage.ShareHundredths = 3333;
+  usage.shareHundredths = 3333;
   EXPECT_DOUBLE_EQ(usage.P(), 33.33);
-  usage.ShareHundredths = 50;
+  usage.shareHundredths = 50;
   EXPECT_DOUBLE_EQ(usage.P(), 0.5);
 }
 

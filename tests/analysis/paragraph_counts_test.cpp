@@ -28,8 +28,8 @@ void PrintTo(const Counts& c, std::ostream* out) {
 
 std::vector<Counts> CountsOf(const ParagraphStatistics& statistics) {
   std::vector<Counts> counts;
-  for (const analysis::ParagraphCount& p : statistics.Paragraphs) {
-    counts.push_back({p.Sentences, p.Characters});
+  for (const analysis::ParagraphCount& p : statistics.paragraphs) {
+    counts.push_back({p.sentences, p.characters});
   }
   return counts;
 }
@@ -49,7 +49,7 @@ TEST_P(ParagraphCountsTest, FindsParagraphsAndCountsTheirSentencesAndCharacters)
   const ParagraphCase& c = GetParam();
   const ParagraphStatistics statistics = CountParagraphs(Utf8Document(c.lines));
   EXPECT_EQ(CountsOf(statistics), c.paragraphs);
-  EXPECT_EQ(statistics.Unindented, c.unindented);
+  EXPECT_EQ(statistics.unindented, c.unindented);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,15 +90,15 @@ TEST(ParagraphCounts, PeriodBytesInsideOtherCharactersMakeNoParagraph) {
   document.TextBuffer[2] = Sjis("本当") + "\x81\x44";  // 本当．
   document.LineCount = 2;
   const ParagraphStatistics statistics = CountParagraphs(document);
-  ASSERT_EQ(statistics.Paragraphs.size(), 1u);
-  EXPECT_EQ(statistics.Paragraphs[0].Sentences, 1);
+  ASSERT_EQ(statistics.paragraphs.size(), 1u);
+  EXPECT_EQ(statistics.paragraphs[0].sentences, 1);
 }
 
 TEST(ParagraphCounts, ReadsOnlyTheLinesOfTheDocument) {
   document::Document document = Utf8Document({"山。"});
   document.TextBuffer[0] = Sjis("零。");
   document.TextBuffer[2] = Sjis("後。");
-  EXPECT_EQ(CountParagraphs(document).Paragraphs.size(), 1u);
+  EXPECT_EQ(CountParagraphs(document).paragraphs.size(), 1u);
 }
 
 // Every paragraph gets a report line, also past the 399th.
@@ -107,7 +107,7 @@ TEST(ParagraphCounts, KeepsEveryParagraphOfALongComposition) {
   for (int line = 1; line <= document::kLastSlot; ++line) document.TextBuffer[line] = Sjis("あ。");
   document.LineCount = document::kLastSlot;
   const ParagraphStatistics statistics = CountParagraphs(document);
-  EXPECT_EQ(statistics.Paragraphs.size(), 1000u);
+  EXPECT_EQ(statistics.paragraphs.size(), 1000u);
   const std::vector<std::string> report = analysis::BuildParagraphReport(statistics);
   ASSERT_EQ(report.size(), 1002u);
   EXPECT_EQ(report[0], Sjis("だんらくは 1000あります。"));
@@ -116,18 +116,18 @@ TEST(ParagraphCounts, KeepsEveryParagraphOfALongComposition) {
 
 std::string Row(long long k, long long sentences, long long characters) {
   ParagraphStatistics statistics;
-  statistics.Paragraphs.resize(static_cast<std::size_t>(k));
-  statistics.Paragraphs.back() = {sentences, characters};
-  for (auto& p : statistics.Paragraphs) {
-    if (p.Sentences == 0) p = {1, 1};
+  statistics.paragraphs.resize(static_cast<std::size_t>(k));
+  statistics.paragraphs.back() = {sentences, characters};
+  for (auto& p : statistics.paragraphs) {
+    if (p.sentences == 0) p = {1, 1};
   }
   return analysis::BuildParagraphReport(statistics).back();
 }
 
 TEST(ParagraphReport, HeadLines) {
   ParagraphStatistics statistics;
-  statistics.Paragraphs.assign(5, {1, 1});
-  statistics.Unindented = 2;
+  statistics.paragraphs.assign(5, {1, 1});
+  statistics.unindented = 2;
   const std::vector<std::string> report = analysis::BuildParagraphReport(statistics);
   EXPECT_EQ(report[0], Sjis("だんらくは 5あります。"));
   EXPECT_EQ(report[1], Sjis("　字さげのないだんらくが  2 ありました。"));

@@ -18,20 +18,20 @@ using analysis::SentenceEndings;
 using testing_support::Sjis;
 using testing_support::Utf8Document;
 
-std::string ClassName(int index) { return std::string(kEndingClasses[index].Label); }
+std::string ClassName(int index) { return std::string(kEndingClasses[index].label); }
 
 // The classes with a count, by label.
 std::map<std::string, long long> Found(const SentenceEndings& endings) {
   std::map<std::string, long long> found;
   for (int i = 0; i < analysis::kEndingClassCount; ++i) {
-    if (endings.Counts[i] > 0) found[ClassName(i)] = endings.Counts[i];
+    if (endings.counts[i] > 0) found[ClassName(i)] = endings.counts[i];
   }
   return found;
 }
 
 TEST(SentenceEndingClasses, LabelsAreNineColumnsWide) {
   for (const analysis::EndingClass& c : kEndingClasses) {
-    EXPECT_EQ(Sjis(c.Label).size(), 9u) << c.Label;
+    EXPECT_EQ(Sjis(c.label).size(), 9u) << c.label;
   }
 }
 
@@ -50,8 +50,8 @@ TEST_P(SentenceEndingTest, CountsInItsClassAndTally) {
   const EndingCase& c = GetParam();
   const SentenceEndings endings = CountSentenceEndings(Utf8Document({c.line}));
   EXPECT_EQ(Found(endings), (std::map<std::string, long long>{{c.label, 1}}));
-  EXPECT_EQ(endings.PlainTally, c.plain);
-  EXPECT_EQ(endings.PoliteTally, c.polite);
+  EXPECT_EQ(endings.plainTally, c.plain);
+  EXPECT_EQ(endings.politeTally, c.polite);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,7 +100,7 @@ TEST(SentenceEndings, EndingsCompareWholeCharacters) {
     document.LineCount = 1;
     const SentenceEndings endings = CountSentenceEndings(document);
     EXPECT_EQ(Found(endings), (std::map<std::string, long long>{{c.label, 1}})) << c.name;
-    EXPECT_EQ(endings.PlainTally + endings.PoliteTally, 0) << c.name;
+    EXPECT_EQ(endings.plainTally + endings.politeTally, 0) << c.name;
   }
 }
 

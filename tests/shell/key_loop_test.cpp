@@ -8,7 +8,7 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_scene.h"
 #include "editor/editor_screen.h"
-#include "shell/main_menu.h"
+#include "shell/main_menu_screen.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
 #include "support/scripted_keyboard.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "files/close_composition.h"
+#include "files/close_composition_screen.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/run_time_error.h"
@@ -23,7 +23,7 @@
 #include "platform/printer.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
-#include "whole_text/operations.h"
+#include "whole_text/word_listing_screen.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/printing.h"
+#include "commands/print_stream.h"
 #include "platform/host/printer/pdf_sheets.h"
 #include "platform/host/printer/printed_pages.h"
 #include "sjis/sjis.h"

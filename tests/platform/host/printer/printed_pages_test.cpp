@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/printing.h"
+#include "commands/print_stream.h"
 
 namespace {
 

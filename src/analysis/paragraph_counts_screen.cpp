@@ -1,0 +1,68 @@
+#include "analysis/paragraph_counts_screen.h"
+
+#include <string>
+#include <vector>
+
+#include "analysis/analysis_notice.h"
+#include "analysis/paragraph_counts.h"
+#include "screen/shared_routines.h"
+#include "screen/text_at.h"
+#include "sjis/message_text.h"
+
+namespace {
+
+using sjis::MessageText;
+
+constexpr int kFirstListRow = 7;
+// A page is full at every report line whose number is a multiple of this.
+constexpr std::size_t kPageEnd = 9;
+
+bool AsksForMore(const std::string& key) {
+  return key == "y" || key == "Y" || key == MessageText("ﾝ");
+}
+
+void ShowHeading(program::Program& program, const std::vector<std::string>& report,
+                 bool unindented) {
+  screen::Screen& screen = program.screen;
+  screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
+  screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", true);
+  screen::WriteAt(screen, 4, 3, report[0], true);
+  if (unindented) {
+    screen::WriteAt(screen, 5, 3, report[1], false);
+    screen.SetColour(20);
+    screen.Print(" P(+_+)P ", true);
+    screen.SetColour(7);
+  }
+}
+
+// The paragraph rows from row 7 down, pausing whenever a page is full.
+void ListParagraphs(program::Program& program, const std::vector<std::string>& report) {
+  screen::Screen& screen = program.screen;
+  for (std::size_t line = 2; line < report.size(); ++line) {
+    screen.Print(report[line], true);
+    if (line % kPageEnd == 0) {
+      screen::WaitForAnyKey(screen, program.keyboard);
+      screen::ClearRows(screen, kFirstListRow, 16);
+      screen.Locate(kFirstListRow, 1);
+    }
+  }
+}
+
+}  // namespace
+
+void RunParagraphStatistics(program::Program& program) {
+  screen::Screen& screen = program.screen;
+  ShowAnalysisNotice(program);
+  const analysis::ParagraphStatistics statistics = analysis::CountParagraphs(program.document);
+  const std::vector<std::string> report = analysis::BuildParagraphReport(statistics);
+  ShowHeading(program, report, statistics.unindented > 0);
+  screen.Locate(kFirstListRow, 1);
+  std::string answer;
+  do {
+    ListParagraphs(program, report);
+    screen.Print("", true);
+    screen.Print(MessageText("もういちど見ますか(y/n)"), true);
+    answer = screen::WaitForKey(program.keyboard);
+    screen.Locate(kFirstListRow, 1);
+  } while (AsksForMore(answer));
+}

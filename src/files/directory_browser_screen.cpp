@@ -1,0 +1,225 @@
+#include "files/directory_browser_screen.h"
+
+#include "files/file_names.h"
+#include "files/run_time_error.h"
+#include "screen/shared_routines.h"
+#include "screen/text_at.h"
+#include "sjis/sjis.h"
+
+namespace files {
+
+namespace {
+
+constexpr int kTopRow = 4;
+constexpr int kBottomRow = kTopRow + kListRows - 1;
+constexpr int kNameColumn = 5;
+constexpr int kMarkerColumn = 3;
+constexpr char kEnter = 13;
+constexpr char kEsc = 27;
+constexpr char kUp = 'H';    // the last byte of the Up key
+constexpr char kDown = 'P';  // the last byte of the Down key
+
+constexpr std::string_view kNoSuchFile = "そういう作文ファイルはありません。";
+constexpr std::string_view kNewFileQuestion = "あたらしい作文ファイルですか？ (y/n)";
+constexpr std::string_view kTooManyFiles = "D(^_^)D ファイルが多すぎてぜんぶは読めません．";
+
+void WriteMarker(screen::Screen& screen, int row) {
+  screen::WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
+}
+
+bool IsDirectory(int attribute) { return attribute % 32 / 16 == 1; }
+
+// Plain and read-only entries, files or directories, with or without the archive bit.
+bool IsListed(int attribute) { return attribute % 16 <= 1; }
+
+// The row under the marker: the marker is written with a line end.
+int MarkerRow(const screen::Screen& screen) { return screen.Row() - 1; }
+
+const std::string& EntryName(const DirectoryListing& listing, int index) {
+  static const std::string kNone;
+  return index >= 0 && index < kEntryRoom ? listing.names[static_cast<std::size_t>(index)] : kNone;
+}
+
+// Enter on the marked entry: a directory is entered (".", and ".." at the top of the drive,
+// stay where they are), a plain or read-only file is picked. True when the browsing step ends.
+bool OpenEntry(const DirectoryListing& listing, int selection, std::string& directoryPart,
+               int& browseFlag) {
+  const int attribute = listing.attributes[static_cast<std::size_t>(selection)];
+  const std::string& entry = EntryName(listing, selection);
+  if (IsDirectory(attribute)) {
+    if (entry == ".") return false;
+    if (entry == "..") {
+      const std::size_t cut = directoryPart.empty()
+                                  ? std::string::npos
+                                  : LastBackslashBefore(directoryPart, directoryPart.size() - 1);
+      if (cut == std::string::npos) return false;
+      directoryPart = directoryPart.substr(0, cut + 1) + "*.*";
+    } else {
+      directoryPart += entry + "\\*.*";
+    }
+    browseFlag = 1;
+    return true;
+  }
+  if (attribute % 32 > 1) return false;
+  directoryPart += entry;
+  browseFlag = 0;
+  return true;
+}
+
+// Esc: the list, the pattern and the messages are blanked and nothing is chosen.
+void LeaveBrowser(screen::Screen& screen, std::string& directoryPart) {
+  for (int row = kTopRow; row <= kBottomRow; ++row) {
+    screen::WriteAt(screen, row, 1, std::string(17, ' '), true);
+  }
+  directoryPart.clear();
+  screen::WriteAt(screen, 10, 22, std::string(50, ' '), false);
+  // Without a line end: one on row 19 would scroll the pattern and the name box up.
+  screen::WriteAt(screen, 19, 1, std::string(52, ' '), false);
+  screen::WriteAt(screen, 2, 5, std::string(75, ' '), false);
+}
+
+void MoveMarkerUp(program::Program& program, const DirectoryListing& listing, int& selection) {
+  const int row = MarkerRow(program.screen);
+  if (row == kTopRow) {
+    PageListUp(program, listing, selection);
+  } else if (row > kTopRow) {
+    --selection;
+    screen::WriteAt(program.screen, row, 1, "    ", true);
+    WriteMarker(program.screen, row - 1);
+  }
+}
+
+void MoveMarkerDown(program::Program& program, const DirectoryListing& listing, int& selection) {
+  const int row = MarkerRow(program.screen);
+  if (selection > listing.count - 2) {
+    program.screen.Bell();
+  } else if (row >= kBottomRow) {
+    PageListDown(program, listing, selection);
+  } else {
+    ++selection;
+    screen::WriteAt(program.screen, row, 1, "    ", true);
+    WriteMarker(program.screen, row + 1);
+  }
+}
+
+}  // namespace
+
+std::string FindFile(program::Program& program, std::string_view pattern, int& attribute,
+                     platform::SearchRecord& record, int& step) {
+  // The search pattern ends at a NUL byte, as the disk reads it.
+  pattern = pattern.substr(0, pattern.find('\0'));
+  const int code =
+      step == 0 ? program.disk.FindFirst(pattern, record) : program.disk.FindNext(record);
+  if (code != platform::kDiskOk) {
+    // No further match, or no such directory: the search just ends. A missing disk is told.
+    if (code == platform::kDiskNotReady) ReportPlatformError(program, code);
+    step = 0;
+    attribute = 0;
+    return "";
+  }
+  ++step;
+  attribute = record.found.attribute;
+  return record.found.name;
+}
+
+void ListMatchingFiles(program::Program& program, std::string_view pattern,
+                       DirectoryListing& listing, int& existingFile) {
+  screen::Screen& screen = program.screen;
+  platform::SearchRecord record;
+  int step = 0;
+  int attribute = 0;
+  std::string name = FindFile(program, pattern, attribute, record, step);
+  if (name.empty() && existingFile == 1 && program.LastErrorCode != platform::kDiskNotReady &&
+      program.LastErrorCode != platform::kPathNotFound) {
+    listing.count = 0;
+    screen::WriteMessageAt(screen, 10, 38, kNoSuchFile, true);
+    screen::WriteMessageAt(screen, 11, 38, kNewFileQuestion, true);
+    const std::string answer = screen::WaitForKey(program.keyboard);
+    if (answer == "Y" || answer == "y") existingFile = 0;
+    return;
+  }
+  screen::WriteAt(screen, 11, 30, std::string(60, ' '), false);
+  int n = 0;
+  while (!name.empty()) {
+    if (IsListed(attribute)) {
+      listing.attributes[static_cast<std::size_t>(n)] = attribute;
+      listing.names[static_cast<std::size_t>(n)] = name;
+      if (++n == kMostEntries) {
+        screen::WriteMessageAt(screen, 10, 25, kTooManyFiles, true);
+        break;
+      }
+    }
+    name = FindFile(program, pattern, attribute, record, step);
+  }
+  listing.count = n;
+  program.LastErrorCode = 0;
+}
+
+void PageListUp(program::Program& program, const DirectoryListing& listing, int& selection) {
+  screen::Screen& screen = program.screen;
+  if (selection == 0) {
+    screen.Bell();
+    return;
+  }
+  if (selection <= kListRows - 1) return;
+  screen::WriteAt(screen, kTopRow, kMarkerColumn, "  ", true);
+  --selection;
+  for (int j = 0; j < kListRows; ++j) {
+    screen::WriteAt(screen, kTopRow + j, kNameColumn, std::string(12, ' '), true);
+    screen::WriteAt(screen, kTopRow + j, kNameColumn,
+                    EntryName(listing, selection - (kListRows - 1) + j), true);
+  }
+  WriteMarker(screen, kBottomRow);
+}
+
+void PageListDown(program::Program& program, const DirectoryListing& listing, int& selection) {
+  screen::Screen& screen = program.screen;
+  const int last = listing.count - 1;
+  if (selection >= last) {
+    screen.Bell();
+    return;
+  }
+  screen::WriteAt(screen, kBottomRow, kMarkerColumn, "    ", true);
+  ++selection;
+  for (int j = 0; j < kListRows; ++j) {
+    screen::WriteAt(screen, kTopRow + j, kNameColumn, std::string(13, ' '), true);
+    screen::WriteAt(screen, kTopRow + j, kNameColumn, EntryName(listing, selection + j), true);
+    if (selection + j == last) {
+      for (int row = kTopRow + j + 1; row <= kBottomRow; ++row) {
+        screen::WriteAt(screen, row, kNameColumn, std::string(13, ' '), true);
+      }
+      break;
+    }
+  }
+  WriteMarker(screen, kTopRow);
+}
+
+void BrowserKeyLoop(program::Program& program, std::string& directoryPart,
+                    const DirectoryListing& listing, int& selection, int& browseFlag) {
+  for (;;) {
+    const std::string key = program.keyboard.ReadKey();
+    if (key.empty()) {
+      browseFlag = 1;
+      continue;
+    }
+    switch (key.back()) {
+      case kEnter:
+        if (OpenEntry(listing, selection, directoryPart, browseFlag)) return;
+        break;
+      case kEsc:
+        LeaveBrowser(program.screen, directoryPart);
+        browseFlag = 0;
+        return;
+      case kUp:
+        MoveMarkerUp(program, listing, selection);
+        break;
+      case kDown:
+        MoveMarkerDown(program, listing, selection);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace files

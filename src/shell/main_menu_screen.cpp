@@ -1,0 +1,134 @@
+#include "shell/main_menu_screen.h"
+
+#include <charconv>
+#include <span>
+
+#include "screen/shared_routines.h"
+#include "sjis/message_text.h"
+
+namespace shell {
+
+namespace {
+
+struct PlacedText {
+  int row;
+  int column;
+  int colour;
+  std::string_view text;  // UTF-8
+};
+
+constexpr PlacedText kTitleLines[] = {
+    {4, 12, 1, "【 ど ん ど ん ジ ュ ニ ア 】 D(^_^)D 「作文しようよ！」"},
+    {6, 12, 4, "   ［ D o n D o n  Jr. ］  for NEC PC-98*1  Ver1.6"},
+};
+
+constexpr std::string_view kBorderSquare = "□";
+constexpr int kBorderColour = 10;
+constexpr int kBorderBottomRow = 19;
+
+constexpr PlacedText kMenuLines[] = {
+    {10, 15, 2, "   メ　ニ　ュ　ー    "}, {12, 15, 3, "ま え の 作 文 ････ 1"},
+    {14, 15, 3, "あたらしい作文 ････ 2"}, {16, 15, 7, "お　し　ま　い ････ 3"},
+    {11, 46, 2, " P(+_+)P  ﾌﾟﾝ ﾌﾟﾝ "},    {13, 46, 2, " D(^_^)D　ﾄﾞﾝ ﾄﾞﾝ "},
+    {15, 46, 2, " F(^_^)F  ﾌ ﾝ ﾌ ﾝ "},
+};
+
+constexpr int kItemCount = 3;
+constexpr int kMarkerColumn = 37;
+constexpr int kFirstItemRow = 12;
+constexpr int kRowStep = 2;
+constexpr int kMarkerColour = 2;
+
+// The number a menu choice starts with; 0 when it starts with none.
+int MenuValue(std::string_view choice) {
+  int value = 0;
+  std::from_chars(choice.data(), choice.data() + choice.size(), value);
+  return value;
+}
+
+void WriteLines(screen::Screen& screen, std::span<const PlacedText> lines) {
+  for (const PlacedText& line : lines) {
+    screen.Locate(line.row, line.column);
+    screen.SetColour(line.colour);
+    screen.Print(sjis::MessageText(line.text), true);
+  }
+}
+
+void DrawBorder(screen::Screen& screen) {
+  const std::string square = sjis::MessageText(kBorderSquare);
+  const auto writeSquare = [&](int row, int column) {
+    screen.Locate(row, column);
+    screen.Print(square, false);
+  };
+  screen.SetColour(kBorderColour);
+  for (int row = 1; row <= kBorderBottomRow; ++row) {
+    writeSquare(row, 1);
+    writeSquare(row, screen::kColumns - 1);
+  }
+  for (int column = 1; column < screen::kColumns; column += 2) {
+    writeSquare(1, column);
+    writeSquare(kBorderBottomRow, column);
+  }
+}
+
+void DrawMenu(screen::Screen& screen) {
+  screen.FillBox(80, 168, 551, 337, 14);
+  screen.FillBox(73, 161, 544, 333, 12);
+  screen.DrawBox(72, 160, 545, 334, 2);
+  screen.DrawBox(335, 180, 510, 320, 2);
+  WriteLines(screen, kMenuLines);
+  screen.SetColour(kMarkerColour);
+  screen.Locate(kFirstItemRow, kMarkerColumn);
+  screen.Print(screen::kMenuMarker, false);
+}
+
+// Empties the whole buffer, so that no paragraph of an earlier composition shows after the
+// end of the next one, also when the menu was reached from inside an editing run.
+void StartComposition(program::Program& program, std::string_view fileName, int lineCount,
+                      const EditingRun& runEditor) {
+  program.FileName = fileName;
+  program.document.LineCount = lineCount;
+  document::ClearSlots(program.document, 0, document::kLastSlot);
+  runEditor(program);
+}
+
+}  // namespace
+
+void DrawTitleScreen(screen::Screen& screen) {
+  screen.FillBox(77, 42, 554, 142, 14);
+  screen.FillBox(70, 35, 547, 135, 3);
+  screen.DrawBox(69, 34, 548, 136, 5);
+  WriteLines(screen, kTitleLines);
+  DrawBorder(screen);
+  screen.Locate(kBorderBottomRow, 36);
+  screen.SetColour(3);
+  screen.Print("By Rui", false);
+  screen.SetColour(7);
+}
+
+void RunMainMenu(program::Program& program, std::string& menuChoice, const EditingRun& runEditor) {
+  do {
+    // The editor calls the menu with its own screen still shown.
+    program.screen.Clear();
+    DrawTitleScreen(program.screen);
+    DrawMenu(program.screen);
+    menuChoice.clear();
+    screen::ChooseMenuItem(program.screen, program.keyboard, kItemCount, menuChoice, kMarkerColumn,
+                           kFirstItemRow, kRowStep, kMarkerColour);
+    program.screen.SetColour(7);
+    if (MenuValue(menuChoice) == 1) {
+      StartComposition(program, "", program.document.LineCount, runEditor);
+    } else if (MenuValue(menuChoice) == 2) {
+      StartComposition(program, sjis::MessageText(kNewCompositionName), kNewCompositionLineCount,
+                       runEditor);
+    }
+  } while (MenuValue(menuChoice) != kItemCount);
+}
+
+void RunEditorWithMenu(program::Program& program) { RunEditor(program, OpenMainMenu); }
+
+void OpenMainMenu(program::Program& program, std::string& menuChoice) {
+  RunMainMenu(program, menuChoice);
+}
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#include "whole_text/word_listing_screen.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/composition_format.h"
+#include "files/file_name_entry_screen.h"
+#include "platform/dos_names.h"
+#include "screen/shared_routines.h"
+#include "screen/typed_answer.h"
+#include "sjis/message_text.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/word_listing.h"
+
+namespace whole_text {
+
+namespace {
+
+// A listing name names a drive and is not the composition's own name as written.
+bool IsListingName(std::string_view name, std::string_view compositionName) {
+  return name.size() >= 2 && name[1] == ':' && !platform::SameName(name, compositionName);
+}
+
+std::string AskListingName(program::Program& program) {
+  std::string name;
+  do {
+    int existingFile = 0;
+    files::EnterFileName(program, name, existingFile);
+  } while (!IsListingName(name, program.FileName));
+  return name;
+}
+
+}  // namespace
+
+void WriteWordListing(program::Program& program) {
+  screen::Screen& screen = program.screen;
+  const bool confirmed =
+      ConfirmWithEnter(screen, program.keyboard, 420, 220,
+                       {{10, "D(^_^)D  ことばのつかいかたをしらべるよ。"},
+                        {11, "         いちらんひょうをつくるからね。"},
+                        {13, "     　  いちらんひょうは、べつの作文ファイルにします。"},
+                        {14, "       　よみこんで見てください。"},
+                        {16, "　　　   ほんとうにやりますか。やるならリターンキーをおしてね。"},
+                        {17, "　　　   やめるときはべつのキーをおしてください。"}});
+  screen.Clear();
+  if (!confirmed) return;
+  screen.Locate(8, 5);
+  const std::string word = screen::AskTypedText(screen, program.keyboard,
+                                                sjis::MessageText("しらべることばはなんですか"));
+  WriteMessages(screen, 20, {{10, "D^_^D　いちらんひょうのなまえをきめてね。"}});
+  const std::string listingName = AskListingName(program);
+
+  screen.Clear();
+  screen.SetColour(18);
+  WriteMessages(screen, 15, {{11, "い ま し ら べ て い ま す ！"}});
+  screen.SetColour(7);
+  const std::vector<std::string> listing =
+      WordListingLines(program.document, word, program.FileName, program.clock.Today());
+  if (files::WriteCompositionFile(program.disk, listingName, listing) == platform::kDiskOk) return;
+  // The file is written whole or not at all, so a failed write leaves no half listing behind.
+  screen.Clear();
+  WriteMessages(screen, 5,
+                {{10, "P(+_+)P  いちらんひょうのファイルがかけなかったよ。"},
+                 {11, "         ディスクやファイルのなまえをたしかめてね。"}});
+  screen::WaitForAnyKey(screen, program.keyboard);
+}
+
+}  // namespace whole_text

@@ -1,0 +1,11 @@
+// The special menu's word listing with its screens; it reads text lines 1 to LineCount.
+#pragma once
+
+#include "program/program.h"
+
+namespace whole_text {
+
+// After Enter, asks the word and the listing's file name and writes the listing there.
+void WriteWordListing(program::Program& program);
+
+}  // namespace whole_text

@@ -1,0 +1,43 @@
+#include "whole_text/word_replacement_screen.h"
+
+#include <string>
+
+#include "screen/shared_routines.h"
+#include "screen/typed_answer.h"
+#include "sjis/message_text.h"
+#include "whole_text/dialogue.h"
+#include "whole_text/word_replacement.h"
+
+namespace whole_text {
+
+void ReplaceWord(program::Program& program) {
+  screen::Screen& screen = program.screen;
+  screen.Clear();
+  screen.DrawBox(22, 175, 410, 240, 5);
+  WriteMessages(screen, 5,
+                {{10, "D^_^D  ことばをおきかえるよ。"},
+                 {11, "       もとにもどらないから、きをつけて。(^_^;"}});
+  std::string oldWord;
+  std::string newWord;
+  do {
+    screen::ClearRows(screen, 14, 17);
+    screen.Locate(14, 5);
+    oldWord =
+        screen::AskTypedText(screen, program.keyboard, sjis::MessageText("なんということばを"));
+    screen.Locate(14, 5);
+    screen.Print(std::string(29, ' '), false);
+    screen.Locate(14, 5);
+    newWord =
+        screen::AskTypedText(screen, program.keyboard, sjis::MessageText("なんということばに"));
+    screen.Locate(15, 5);
+    screen.Print(sjis::MessageText("「") + oldWord + sjis::MessageText("」を、「") + newWord +
+                     sjis::MessageText("」にします。いいですか？"),
+                 true);
+    WriteMessages(screen, 5,
+                  {{16, "もしよかったらリターンキーをおしてね。"},
+                   {17, "ちがうときはべつのキーをおしてね。"}});
+  } while (!EndsWithEnter(screen::WaitForKey(program.keyboard)));
+  ReplaceEverywhere(program.document, oldWord, newWord);
+}
+
+}  // namespace whole_text

@@ -1,0 +1,148 @@
+#include "files/close_composition_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "support/program_fixture.h"
+#include "support/scripted_keyboard.h"
+
+namespace {
+
+using testing_support::kEnter;
+using testing_support::kEsc;
+using testing_support::Sjis;
+
+class CloseCompositionTest : public testing_support::ProgramTest {
+ protected:
+  void SetUp() override {
+    disk.AddFile("a:\\SAKU.TXT", "old\r\n\x1a");
+    program.FileName = "a:\\SAKU.TXT";
+    program.document.LineCount = 2;
+    program.document.TextBuffer[1] = "new";
+  }
+  bool Close(std::initializer_list<std::string> keys) {
+    Type(keys);
+    closing.reset();
+    RunUntilKeysRunOut([&] { closing = files::CloseComposition(program); });
+    return closing.has_value();
+  }
+  int ColourAt(int row, int column) const { return screen.Cell(row, column).colour; }
+  void ExpectDialogue() const {
+    EXPECT_EQ(screen.Mode(), 0);
+    EXPECT_EQ(screen.ColourSwitch(), 3);
+    EXPECT_EQ(screen.DrawingPage(), 1);
+    EXPECT_EQ(screen.ShownPage(), 1);
+    EXPECT_EQ(RowFrom(2, 30), "    ?");
+    EXPECT_EQ(RowFrom(3, 30), Sjis(" D(^_^)D  作文をおわります。"));
+    EXPECT_EQ(RowFrom(4, 30), Sjis("          きろくしますか ？"));
+    EXPECT_EQ(RowSpan(7, 25, 55), Sjis("   き  ろ  く  す  る ･･･ 1"));
+    EXPECT_EQ(RowFrom(8, 25), Sjis("   名  前 を か え る ･･･ 2"));
+    EXPECT_EQ(RowFrom(9, 25), Sjis("   す      て      る ･･･ 3"));
+    EXPECT_EQ(RowFrom(10, 25), Sjis("   も      ど      る ･･･ 4"));
+    EXPECT_EQ(ColourAt(7, 28), 1);
+    EXPECT_EQ(ColourAt(8, 28), 1);
+    EXPECT_EQ(ColourAt(9, 28), 4);
+    EXPECT_EQ(ColourAt(10, 28), 4);
+    EXPECT_EQ(RowSpan(7, 56, 57), "\x81\x9f");
+    EXPECT_EQ(screen.Pixel(1, 180, 50), 5);    // the outlined box
+    EXPECT_EQ(screen.Pixel(1, 300, 150), 6);   // the panel
+    EXPECT_EQ(screen.Pixel(1, 485, 222), 14);  // its shadow
+    EXPECT_EQ(screen.Pixel(0, 300, 150), 0);   // the editor's page is left alone
+  }
+  std::optional<files::Closing> closing;
+};
+
+TEST_F(CloseCompositionTest, ShowsTheFourChoices) {
+  Then([&] { ExpectDialogue(); });
+  EXPECT_FALSE(Close({}));
+}
+
+TEST_F(CloseCompositionTest, OneSavesAndEndsTheRun) {
+  ASSERT_TRUE(Close({"1"}));
+  EXPECT_EQ(closing, files::Closing::kEndRun);
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "new\r\n\r\n\x1a");
+  EXPECT_EQ(screen.Colour(), 7);
+}
+
+TEST_F(CloseCompositionTest, ThreeEndsWithoutSaving) {
+  ASSERT_TRUE(Close({"3"}));
+  EXPECT_EQ(closing, files::Closing::kEndRun);
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+}
+
+TEST_F(CloseCompositionTest, FourAndEscGoBackUnchanged) {
+  for (const auto& keys : {std::initializer_list<std::string>{"4"}, {kEsc, kEnter}}) {
+    ASSERT_TRUE(Close(keys));
+    EXPECT_EQ(closing, files::Closing::kBackToComposition);
+    EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+    EXPECT_EQ(Row(2), "");  // the screen is cleared for the editor's restart
+  }
+}
+
+TEST_F(CloseCompositionTest, TwoSavesUnderANewNameAndGoesOn) {
+  Type({"2"});
+  Then([&] { EXPECT_EQ(RowFrom(18, 33), Sjis("（いまのなまえ　　 a:\\SAKU.TXT ）")); });
+  ASSERT_TRUE(Close({"a:\\NEU.TXT", kEnter}));
+  EXPECT_EQ(closing, files::Closing::kBackToComposition);
+  EXPECT_EQ(program.FileName, "a:\\NEU.TXT");
+  EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "new\r\n\r\n\x1a");
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+
+  // Choice 1 afterwards saves under the new name.
+  program.document.TextBuffer[1] = "newer";
+  ASSERT_TRUE(Close({"1"}));
+  EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "newer\r\n\r\n\x1a");
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+}
+
+TEST_F(CloseCompositionTest, TwoOntoAFilePickedInTheBrowserReplacesIt) {
+  disk.AddFile("a:\\OTHER.TXT", "other\r\n\x1a");
+  ASSERT_TRUE(Close({"2", "a:\\OTHER.TXT", kEnter, kEnter}));
+  EXPECT_EQ(program.FileName, "a:\\OTHER.TXT");
+  EXPECT_EQ(*disk.File("a:\\OTHER.TXT"), "new\r\n\r\n\x1a");
+}
+
+TEST_F(CloseCompositionTest, AFailedSaveIsToldAndTheDialogueComesBack) {
+  struct Case {
+    int code;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {platform::kDiskFull, "ディスクがいっぱいです。"},
+      {platform::kWriteProtected, "かきこみができないディスクです。"},
+      {platform::kDiskNotReady, "フロッピーディスクをいれてね。"},
+      {platform::kPathNotFound, "ファイルの名前がへんだぞ！"},
+  };
+  for (const Case& c : cases) {
+    disk.FailOperation(1, c.code);
+    Type({"1"});
+    Then([&] {
+      EXPECT_EQ(RowFrom(9, 25), Sjis("P(+_+)P きろくできませんでした。"));
+      EXPECT_EQ(RowFrom(11, 33), Sjis(c.reason));
+      EXPECT_EQ(RowFrom(12, 33), Sjis("作文はきえていません。"));
+      EXPECT_NE(Row(17), "");  // the any-key prompt
+    });
+    Type({" "});
+    Then([&] { ExpectDialogue(); });
+    ASSERT_TRUE(Close({"4"}));
+    EXPECT_EQ(closing, files::Closing::kBackToComposition);
+    EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+    EXPECT_EQ(program.document.TextBuffer[1], "new");
+    EXPECT_EQ(program.LastErrorCode, 0);  // a restart must not take it for a bad opening
+  }
+}
+
+TEST_F(CloseCompositionTest, ANewNameInAMissingDirectoryKeepsTheOldName) {
+  Type({"2", "a:\\NODIR\\NEU.TXT", kEnter});
+  Then([&] { EXPECT_EQ(RowFrom(9, 25), Sjis("P(+_+)P きろくできませんでした。")); });
+  Type({" "});
+  Then([&] { ExpectDialogue(); });
+  ASSERT_TRUE(Close({"1"}));
+  EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "new\r\n\r\n\x1a");
+  EXPECT_EQ(closing, files::Closing::kEndRun);
+}
+
+}  // namespace
