@@ -52,10 +52,10 @@ inline std::string Word(FuzzedDataProvider& data, int most) {
 inline std::string KeyRead(FuzzedDataProvider& data, int depth = 0) {
   const auto pick = data.ConsumeIntegral<std::uint8_t>();
   if (pick < 96) {
-    constexpr int kNamedKeys = static_cast<int>(platform::Key::Escape) + 1;
-    return platform::KeyBytes(static_cast<platform::Key>(pick % kNamedKeys));
+    return std::string(platform::KeyBytes(static_cast<platform::Key>(pick % platform::kKeyCount)));
   }
-  if (pick < 104) return platform::ControlKeyBytes(static_cast<char>('A' + pick % 26));
+  if (pick < 104)
+    return std::string(1, platform::ControlKeyByte(static_cast<char>('A' + pick % 26)));
   if (pick < 200) return Character(data);
   if (pick < 236 || depth > 0) return Text(data, pick < 230 ? 12 : 200);
   std::string burst;

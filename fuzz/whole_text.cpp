@@ -183,13 +183,13 @@ void RunScreen(program::Program& program, FuzzedDataProvider& data,
         whole_text::RunSpecialMenu(program, window);
         break;
       case 1:
-        RunKanjiAnalysis(program);
+        analysis::RunKanjiAnalysis(program);
         break;
       case 2:
-        RunParagraphStatistics(program);
+        analysis::RunParagraphStatistics(program);
         break;
       case 3:
-        RunSentenceEndingCheck(program);
+        analysis::RunSentenceEndingCheck(program);
         break;
       case 4:
         commands::CountWord(program, window.SearchWord);

@@ -10,9 +10,10 @@
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
+namespace analysis {
+
 namespace {
 
-using analysis::KanjiUsage;
 using sjis::MessageText;
 
 struct VerdictLook {
@@ -29,39 +30,43 @@ constexpr VerdictLook kVerdictLooks[] = {
     {"　　　  P(+_+)P ", 20, "  プンプン。漢字が多くて読みにくい！"},
 };
 
+// The grades 1 to 6 one to a row, then the four rows of totals, then the verdict.
+constexpr int kFirstGradeRow = 5;
+constexpr int kTotalsRow = 11;
+constexpr int kVerdictRow = 16;
+
 std::string Number(long long value) { return sjis::NumberText(static_cast<double>(value)); }
 
 void ShowResult(program::Program& program, const KanjiUsage& usage) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
-  screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", false);
+  screen::WriteMessageAt(screen, kResultHeading, " し ら べ た け っ か ", false);
   for (int grade = 1; grade <= 6; ++grade) {
-    screen::WriteAt(screen, 4 + grade, 1,
+    screen::WriteAt(screen, kFirstGradeRow - 1 + grade, 1,
                     "   " + Number(grade) + MessageText("ねんせいのかん字は") +
                         Number(usage.C[grade]) + MessageText("こ ありました。"),
                     false);
   }
-  screen::WriteAt(screen, 11, 1,
+  screen::WriteAt(screen, kTotalsRow, 1,
                   MessageText("    小学校でならわないかん字が") + Number(usage.C[0] + usage.C[7]) +
                       MessageText("こ ありました。"),
                   false);
-  screen::WriteAt(screen, 12, 1,
+  screen::WriteAt(screen, kTotalsRow + 1, 1,
                   MessageText("    その中でとても難しい漢字は    ") + Number(usage.C[7]) +
                       MessageText("こ でした。"),
                   false);
-  screen::WriteAt(screen, 13, 1,
+  screen::WriteAt(screen, kTotalsRow + 2, 1,
                   MessageText("    もじはぜんぶで") + Number(usage.N) +
                       MessageText("こで，つかわれているかん字が") + Number(usage.M) +
                       MessageText("こ。"),
                   false);
   screen::WriteAt(
-      screen, 14, 1,
+      screen, kTotalsRow + 3, 1,
       MessageText("    したがって漢字は") + sjis::NumberText(usage.P()) + MessageText("％です．"),
       false);
 
-  const VerdictLook& look =
-      kVerdictLooks[static_cast<int>(analysis::JudgeKanjiShare(usage.shareHundredths))];
-  screen.Locate(16, 1);
+  const VerdictLook& look = kVerdictLooks[static_cast<int>(JudgeKanjiShare(usage.shareHundredths))];
+  screen.Locate(kVerdictRow, 1);
   screen.SetColour(look.FaceColour);
   screen.Print(MessageText(look.Face), false);
   screen.SetColour(2);
@@ -73,7 +78,9 @@ void ShowResult(program::Program& program, const KanjiUsage& usage) {
 
 void RunKanjiAnalysis(program::Program& program) {
   ShowAnalysisNotice(program);
-  ShowResult(program, analysis::CountKanjiUsage(program.document));
+  ShowResult(program, CountKanjiUsage(program.document));
   screen::WaitForAnyKey(program.screen, program.keyboard);
   screen::DrawTitleBar(program.screen, program.FunctionKeyStrip, program.FileName);
 }
+
+}  // namespace analysis

@@ -9,10 +9,14 @@
 #include "screen/text_at.h"
 #include "sjis/message_text.h"
 
+namespace analysis {
+
 namespace {
 
 using sjis::MessageText;
 
+// The summary, and the note of paragraphs without an indent on the row below it.
+constexpr screen::Place kSummary{4, 3};
 constexpr int kFirstListRow = 7;
 // A page is full at every report line whose number is a multiple of this.
 constexpr std::size_t kPageEnd = 9;
@@ -25,10 +29,10 @@ void ShowHeading(program::Program& program, const std::vector<std::string>& repo
                  bool unindented) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
-  screen::WriteMessageAt(screen, 3, 20, " し ら べ た け っ か ", true);
-  screen::WriteAt(screen, 4, 3, report[0], true);
+  screen::WriteMessageAt(screen, kResultHeading, " し ら べ た け っ か ", true);
+  screen::WriteAt(screen, kSummary, report[0], true);
   if (unindented) {
-    screen::WriteAt(screen, 5, 3, report[1], false);
+    screen::WriteAt(screen, kSummary.row + 1, kSummary.column, report[1], false);
     screen.SetColour(20);
     screen.Print(" P(+_+)P ", true);
     screen.SetColour(7);
@@ -53,8 +57,8 @@ void ListParagraphs(program::Program& program, const std::vector<std::string>& r
 void RunParagraphStatistics(program::Program& program) {
   screen::Screen& screen = program.screen;
   ShowAnalysisNotice(program);
-  const analysis::ParagraphStatistics statistics = analysis::CountParagraphs(program.document);
-  const std::vector<std::string> report = analysis::BuildParagraphReport(statistics);
+  const ParagraphStatistics statistics = CountParagraphs(program.document);
+  const std::vector<std::string> report = BuildParagraphReport(statistics);
   ShowHeading(program, report, statistics.unindented > 0);
   screen.Locate(kFirstListRow, 1);
   std::string answer;
@@ -66,3 +70,5 @@ void RunParagraphStatistics(program::Program& program) {
     screen.Locate(kFirstListRow, 1);
   } while (AsksForMore(answer));
 }
+
+}  // namespace analysis

@@ -7,15 +7,19 @@
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
+namespace analysis {
+
 namespace {
 
-using analysis::kEndingClasses;
 using sjis::MessageText;
 
+constexpr screen::Place kVerdict{4, 3};
 constexpr int kFirstColumnEntries = 13;
+constexpr screen::Place kFirstColumn{6, 6};
+constexpr screen::Place kSecondColumn{6, 36};
 
 void ShowVerdict(screen::Screen& screen, bool mixed) {
-  screen::WriteMessageAt(screen, 4, 3,
+  screen::WriteMessageAt(screen, kVerdict,
                          mixed ? "ていねいな言いかたとふつうの言いかたがまじっています。"
                                : "ぶんまつはととのっているようです。",
                          false);
@@ -25,15 +29,15 @@ void ShowVerdict(screen::Screen& screen, bool mixed) {
 }
 
 // The classes found, 13 to the first column (rows 6 to 18) and the rest in the second.
-void ListClasses(screen::Screen& screen, const analysis::SentenceEndings& endings) {
+void ListClasses(screen::Screen& screen, const SentenceEndings& endings) {
   int listed = 0;
-  for (int i = 0; i < analysis::kEndingClassCount; ++i) {
+  for (int i = 0; i < kEndingClassCount; ++i) {
     if (endings.counts[i] == 0) continue;
     ++listed;
     if (listed <= kFirstColumnEntries) {
-      screen.Locate(listed + 5, 6);
+      screen.Locate(kFirstColumn.row + listed - 1, kFirstColumn.column);
     } else {
-      screen.Locate(listed - 8, 36);
+      screen.Locate(kSecondColumn.row + listed - kFirstColumnEntries - 1, kSecondColumn.column);
     }
     screen.Print(MessageText(kEndingClasses[i].label) +
                      sjis::FitField(sjis::NumberText(static_cast<double>(endings.counts[i])), 3) +
@@ -47,10 +51,12 @@ void ListClasses(screen::Screen& screen, const analysis::SentenceEndings& ending
 void RunSentenceEndingCheck(program::Program& program) {
   screen::Screen& screen = program.screen;
   ShowAnalysisNotice(program);
-  const analysis::SentenceEndings endings = analysis::CountSentenceEndings(program.document);
+  const SentenceEndings endings = CountSentenceEndings(program.document);
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
-  screen::WriteMessageAt(screen, 3, 20, "ぶ ん ま つ の か た ち", true);
+  screen::WriteMessageAt(screen, kResultHeading, "ぶ ん ま つ の か た ち", true);
   ShowVerdict(screen, endings.Mixed());
   ListClasses(screen, endings);
   screen::WaitForAnyKey(screen, program.keyboard);
 }
+
+}  // namespace analysis

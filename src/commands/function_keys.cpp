@@ -6,17 +6,16 @@
 #include "commands/printing_screen.h"
 #include "commands/word_occurrences_screen.h"
 #include "files/close_composition_screen.h"
+#include "platform/key_codes.h"
 
 namespace commands {
 
 namespace {
 
-constexpr char kFirstFunctionCode = 59;  // F1; F10 is 68
-
 // 1 to 10 for F1 to F10, 0 for any other key.
 int FunctionKeyNumber(const std::string& key) {
   if (key.size() != 2 || key[0] != '\0') return 0;
-  const int number = key[1] - kFirstFunctionCode + 1;
+  const int number = key[1] - platform::LastKeyByte(platform::Key::F1) + 1;
   return number >= 1 && number <= 10 ? number : 0;
 }
 
@@ -97,15 +96,15 @@ void RunFunctionKeyCommand(program::Program& program, editor::EditorWindow& wind
       RunPrintCommand(program, window);
       break;
     case 3:
-      RunKanjiAnalysis(program);
+      analysis::RunKanjiAnalysis(program);
       RestartAfterAnalysis(window);
       break;
     case 4:
-      RunParagraphStatistics(program);
+      analysis::RunParagraphStatistics(program);
       RestartAfterAnalysis(window);
       break;
     case 5:
-      RunSentenceEndingCheck(program);
+      analysis::RunSentenceEndingCheck(program);
       RestartAfterAnalysis(window);
       break;
     case 6:

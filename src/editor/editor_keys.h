@@ -1,24 +1,27 @@
-// The collected inputs the editor tells apart: extended keys are the NUL byte and a code byte.
+// The keys the editor tells apart, by what they do in it; their bytes come from the key table.
 #pragma once
 
 #include <string_view>
 
+#include "platform/key_codes.h"
+
 namespace editor {
 
-inline constexpr std::string_view kUpKey{"\0H", 2};
-inline constexpr std::string_view kDownKey{"\0P", 2};
-inline constexpr std::string_view kLeftKey{"\0K", 2};
-inline constexpr std::string_view kRightKey{"\0M", 2};
-inline constexpr std::string_view kPageForwardKey{"\0Q", 2};
-inline constexpr std::string_view kPageBackKey{"\0I", 2};
-inline constexpr std::string_view kDeleteKey{"\0S", 2};
-inline constexpr std::string_view kFindNextKey{"\0Y", 2};       // Shift+F6
-inline constexpr std::string_view kFirstFunctionKey{"\0;", 2};  // F1
-inline constexpr std::string_view kLastFunctionKey{"\0D", 2};   // F10
+inline constexpr std::string_view kUpKey = platform::KeyBytes(platform::Key::Up);
+inline constexpr std::string_view kDownKey = platform::KeyBytes(platform::Key::Down);
+inline constexpr std::string_view kLeftKey = platform::KeyBytes(platform::Key::Left);
+inline constexpr std::string_view kRightKey = platform::KeyBytes(platform::Key::Right);
+inline constexpr std::string_view kPageForwardKey = platform::KeyBytes(platform::Key::RollUp);
+inline constexpr std::string_view kPageBackKey = platform::KeyBytes(platform::Key::RollDown);
+inline constexpr std::string_view kDeleteKey = platform::KeyBytes(platform::Key::Delete);
+inline constexpr std::string_view kFindNextKey = platform::KeyBytes(platform::Key::ShiftF6);
+inline constexpr std::string_view kFirstFunctionKey = platform::KeyBytes(platform::Key::F1);
+inline constexpr std::string_view kLastFunctionKey = platform::KeyBytes(platform::Key::F10);
 
-inline constexpr char kBackspaceByte = 8;
-inline constexpr char kEnterByte = 13;
-inline constexpr char kCtrlTByte = 20;
-inline constexpr char kEscByte = 27;
+// Keys the editor knows by their last byte: a burst that ends with one counts as it.
+inline constexpr char kBackspaceByte = platform::LastKeyByte(platform::Key::Backspace);
+inline constexpr char kEnterByte = platform::LastKeyByte(platform::Key::Enter);
+inline constexpr char kEscByte = platform::LastKeyByte(platform::Key::Escape);
+inline constexpr char kCtrlTByte = platform::ControlKeyByte('T');
 
 }  // namespace editor

@@ -31,24 +31,33 @@ constexpr std::string_view kNoDisk = "フロッピーディスクをいれてね
 constexpr std::string_view kBadName = "ファイルの名前がへんだぞ！";
 constexpr std::string_view kStillHere = "作文はきえていません。";
 
-std::string AskChoice(program::Program& program) {
+// The question mark, the ending and the question on the three rows from here.
+constexpr screen::Place kQuestion{2, 30};
+constexpr int kChoiceColumn = 25;
+constexpr screen::MenuLayout kMenu{
+    .itemCount = 4, .markerColumn = 56, .firstItemRow = 7, .rowStep = 1, .markerColour = 1};
+// Why the save failed: the heading, then the reason and the comfort on two rows from here.
+constexpr screen::Place kNotSavedHeading{9, 25};
+constexpr screen::Place kNotSavedReason{11, 33};
+constexpr screen::Place kCurrentName{18, 33};
+
+int AskChoice(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.SetMode(0, 3, 1, 1);
-  std::string choice;
   screen.Clear();
   screen.DrawBox(180, 15, 480, 90, 5);
-  screen::WriteAt(screen, 2, 30, kQuestionMark, true);
-  screen::WriteMessageAt(screen, 3, 30, kEnding, true);
-  screen::WriteMessageAt(screen, 4, 30, kSaveQuestion, true);
+  screen::WriteAt(screen, kQuestion, kQuestionMark, true);
+  screen::WriteMessageAt(screen, kQuestion.row + 1, kQuestion.column, kEnding, true);
+  screen::WriteMessageAt(screen, kQuestion.row + 2, kQuestion.column, kSaveQuestion, true);
   screen.FillBox(187, 112, 487, 225, 14);
   screen.FillBox(180, 105, 480, 218, 6);
-  for (int i = 0; i < 4; ++i) {
-    screen.SetColour(i < 2 ? 1 : 4);
-    screen::WriteMessageAt(screen, 7 + i, 25, kChoices[i], true);
+  for (int item = 1; item <= kMenu.itemCount; ++item) {
+    screen.SetColour(item <= 2 ? 1 : 4);
+    screen::WriteMessageAt(screen, kMenu.ItemRow(item), kChoiceColumn, kChoices[item - 1], true);
   }
   screen.SetColour(1);
-  screen::WriteAt(screen, 7, 56, screen::kMenuMarker, false);
-  screen::ChooseMenuItem(screen, program.keyboard, 4, choice, 56, 7, 1, 1);
+  screen::WriteAt(screen, kMenu.ItemRow(1), kMenu.markerColumn, screen::kMenuMarker, false);
+  const int choice = screen::ChooseMenuItem(screen, program.keyboard, kMenu);
   screen.SetColour(7);
   return choice;
 }
@@ -69,19 +78,19 @@ std::string_view ReasonNotSaved(int code) {
 void TellNotSaved(program::Program& program, int code) {
   screen::Screen& screen = program.screen;
   screen.Clear();
-  screen::WriteMessageAt(screen, 9, 25, kNotSaved, true);
-  screen::WriteMessageAt(screen, 11, 33, ReasonNotSaved(code), true);
-  screen::WriteMessageAt(screen, 12, 33, kStillHere, true);
+  screen::WriteMessageAt(screen, kNotSavedHeading, kNotSaved, true);
+  screen::WriteMessageAt(screen, kNotSavedReason, ReasonNotSaved(code), true);
+  screen::WriteMessageAt(screen, kNotSavedReason.row + 1, kNotSavedReason.column, kStillHere, true);
   screen::WaitForAnyKey(screen, program.keyboard);
 }
 
 }  // namespace
 
-int SaveOrRename(program::Program& program, const std::string& choice) {
-  if (choice.starts_with('1')) return SaveComposition(program, program.FileName);
-  if (choice.starts_with('2')) {
+int SaveOrRename(program::Program& program, int choice) {
+  if (choice == 1) return SaveComposition(program, program.FileName);
+  if (choice == 2) {
     screen::Screen& screen = program.screen;
-    screen::WriteMessageAt(screen, 18, 33, kCurrentNameOpen, false);
+    screen::WriteMessageAt(screen, kCurrentName, kCurrentNameOpen, false);
     screen.Print(program.FileName, false);
     screen.Print(sjis::MessageText(kCurrentNameClose), true);
     std::string newName;
@@ -96,15 +105,15 @@ int SaveOrRename(program::Program& program, const std::string& choice) {
 
 Closing CloseComposition(program::Program& program) {
   for (;;) {
-    const std::string choice = AskChoice(program);
-    switch (choice.empty() ? 0 : choice.front() - '0') {
+    const int choice = AskChoice(program);
+    switch (choice) {
       case 1:
       case 2:
         if (const int code = SaveOrRename(program, choice); code != platform::kDiskOk) {
           TellNotSaved(program, code);
           continue;  // back to the dialogue
         }
-        if (choice.front() == '1') return Closing::kEndRun;
+        if (choice == 1) return Closing::kEndRun;
         program.screen.Clear();
         return Closing::kBackToComposition;
       case 3:

@@ -16,9 +16,9 @@ enum class Closing { kEndRun, kBackToComposition };
 // its name stay as they were.
 Closing CloseComposition(program::Program& program);
 
-// The file work of choices "1" (save under the current name) and "2" (ask a new name and save
-// under it; the name is kept only when the save succeeds). The disk's code: 0 when saved or when
-// the choice saves nothing.
-int SaveOrRename(program::Program& program, const std::string& choice);
+// The file work of choices 1 (save under the current name) and 2 (ask a new name and save under
+// it; the name is kept only when the save succeeds). The disk's code: 0 when saved or when the
+// choice saves nothing.
+int SaveOrRename(program::Program& program, int choice);
 
 }  // namespace files

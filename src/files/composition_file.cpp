@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/composition_format.h"
+#include "files/dialogue_places.h"
 #include "files/file_name_entry_screen.h"
 #include "files/run_time_error.h"
 #include "screen/shared_routines.h"
@@ -20,7 +21,7 @@ constexpr std::string_view kUnreadableMessage = "(+_+; この作文はよめま�
 
 // The refusal messages stand where the run-time error handler writes its own.
 void TellAndWait(program::Program& program, std::string_view message) {
-  screen::WriteMessageAt(program.screen, 11, 30, message, false);
+  screen::WriteMessageAt(program.screen, kMessagePlace, message, false);
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
 
@@ -37,7 +38,7 @@ void LoadOrCreateComposition(program::Program& program) {
       return;
     }
     program.FileName.clear();
-    screen::WriteAt(program.screen, 11, 30, std::string(50, ' '),
+    screen::WriteAt(program.screen, kMessagePlace, std::string(50, ' '),
                     false);  // the message that told why
   }
 }

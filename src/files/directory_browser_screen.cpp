@@ -1,7 +1,9 @@
 #include "files/directory_browser_screen.h"
 
+#include "files/dialogue_places.h"
 #include "files/file_names.h"
 #include "files/run_time_error.h"
+#include "platform/key_codes.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "sjis/sjis.h"
@@ -10,14 +12,14 @@ namespace files {
 
 namespace {
 
-constexpr int kTopRow = 4;
+constexpr int kTopRow = kListTopRow;
 constexpr int kBottomRow = kTopRow + kListRows - 1;
-constexpr int kNameColumn = 5;
-constexpr int kMarkerColumn = 3;
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
-constexpr char kUp = 'H';    // the last byte of the Up key
-constexpr char kDown = 'P';  // the last byte of the Down key
+constexpr int kNameColumn = kListNameColumn;
+constexpr int kMarkerColumn = kListMarkerColumn;
+// The listing's notices on row 10, blanked from here when the browser is left.
+constexpr screen::Place kListingNotices{10, 22};
+constexpr screen::Place kTooManyFilesPlace{10, 25};
+constexpr screen::Place kBottomLine{19, 1};
 
 constexpr std::string_view kNoSuchFile = "そういう作文ファイルはありません。";
 constexpr std::string_view kNewFileQuestion = "あたらしい作文ファイルですか？ (y/n)";
@@ -27,10 +29,12 @@ void WriteMarker(screen::Screen& screen, int row) {
   screen::WriteAt(screen, row, kMarkerColumn, screen::kMenuMarker, true);
 }
 
-bool IsDirectory(int attribute) { return attribute % 32 / 16 == 1; }
+bool IsDirectory(int attribute) { return (attribute & platform::kDirectory) != 0; }
+
+constexpr int kUnlistedBits = platform::kHidden | platform::kSystem | platform::kVolumeLabel;
 
 // Plain and read-only entries, files or directories, with or without the archive bit.
-bool IsListed(int attribute) { return attribute % 16 <= 1; }
+bool IsListed(int attribute) { return (attribute & kUnlistedBits) == 0; }
 
 // The row under the marker: the marker is written with a line end.
 int MarkerRow(const screen::Screen& screen) { return screen.Row() - 1; }
@@ -60,7 +64,7 @@ bool OpenEntry(const DirectoryListing& listing, int selection, std::string& dire
     browseFlag = 1;
     return true;
   }
-  if (attribute % 32 > 1) return false;
+  if (!IsListed(attribute)) return false;
   directoryPart += entry;
   browseFlag = 0;
   return true;
@@ -69,13 +73,13 @@ bool OpenEntry(const DirectoryListing& listing, int selection, std::string& dire
 // Esc: the list, the pattern and the messages are blanked and nothing is chosen.
 void LeaveBrowser(screen::Screen& screen, std::string& directoryPart) {
   for (int row = kTopRow; row <= kBottomRow; ++row) {
-    screen::WriteAt(screen, row, 1, std::string(17, ' '), true);
+    screen::WriteAt(screen, row, 1, std::string(kListWidth, ' '), true);
   }
   directoryPart.clear();
-  screen::WriteAt(screen, 10, 22, std::string(50, ' '), false);
+  screen::WriteAt(screen, kListingNotices, std::string(50, ' '), false);
   // Without a line end: one on row 19 would scroll the pattern and the name box up.
-  screen::WriteAt(screen, 19, 1, std::string(52, ' '), false);
-  screen::WriteAt(screen, 2, 5, std::string(75, ' '), false);
+  screen::WriteAt(screen, kBottomLine, std::string(52, ' '), false);
+  screen::WriteAt(screen, kPatternPlace, std::string(75, ' '), false);
 }
 
 void MoveMarkerUp(program::Program& program, const DirectoryListing& listing, int& selection) {
@@ -132,20 +136,20 @@ void ListMatchingFiles(program::Program& program, std::string_view pattern,
   if (name.empty() && existingFile == 1 && program.LastErrorCode != platform::kDiskNotReady &&
       program.LastErrorCode != platform::kPathNotFound) {
     listing.count = 0;
-    screen::WriteMessageAt(screen, 10, 38, kNoSuchFile, true);
-    screen::WriteMessageAt(screen, 11, 38, kNewFileQuestion, true);
+    screen::WriteMessageAt(screen, kNoSuchFilePlace, kNoSuchFile, true);
+    screen::WriteMessageAt(screen, kNewFileQuestionPlace, kNewFileQuestion, true);
     const std::string answer = screen::WaitForKey(program.keyboard);
     if (answer == "Y" || answer == "y") existingFile = 0;
     return;
   }
-  screen::WriteAt(screen, 11, 30, std::string(60, ' '), false);
+  screen::WriteAt(screen, kMessagePlace, std::string(60, ' '), false);
   int n = 0;
   while (!name.empty()) {
     if (IsListed(attribute)) {
       listing.attributes[static_cast<std::size_t>(n)] = attribute;
       listing.names[static_cast<std::size_t>(n)] = name;
       if (++n == kMostEntries) {
-        screen::WriteMessageAt(screen, 10, 25, kTooManyFiles, true);
+        screen::WriteMessageAt(screen, kTooManyFilesPlace, kTooManyFiles, true);
         break;
       }
     }
@@ -203,17 +207,17 @@ void BrowserKeyLoop(program::Program& program, std::string& directoryPart,
       continue;
     }
     switch (key.back()) {
-      case kEnter:
+      case platform::LastKeyByte(platform::Key::Enter):
         if (OpenEntry(listing, selection, directoryPart, browseFlag)) return;
         break;
-      case kEsc:
+      case platform::LastKeyByte(platform::Key::Escape):
         LeaveBrowser(program.screen, directoryPart);
         browseFlag = 0;
         return;
-      case kUp:
+      case platform::LastKeyByte(platform::Key::Up):
         MoveMarkerUp(program, listing, selection);
         break;
-      case kDown:
+      case platform::LastKeyByte(platform::Key::Down):
         MoveMarkerDown(program, listing, selection);
         break;
       default:

@@ -9,10 +9,18 @@
 
 #include "platform/disk.h"
 #include "program/program.h"
+#include "screen/text_at.h"
 
 namespace files {
 
+// The browser's column at the left of the screen: the pattern, below it the names with the
+// marker before them, kListRows at a time.
+inline constexpr screen::Place kPatternPlace{2, 5};
+inline constexpr int kListTopRow = 4;
 inline constexpr int kListRows = 12;  // rows 4 to 15
+inline constexpr int kListNameColumn = 5;
+inline constexpr int kListMarkerColumn = 3;
+inline constexpr int kListWidth = 17;  // the columns blanked with the list
 inline constexpr int kMostEntries = 149;
 inline constexpr int kEntryRoom = 163;  // names past the last entry are empty
 

@@ -13,6 +13,14 @@ namespace files {
 
 namespace {
 
+// The name box in the middle of the screen: the line above it, the prompt and the answer, and
+// the line of the any-key prompt below it, each blanked or written from its place.
+constexpr screen::Place kAboveTheBox{13, 22};
+constexpr screen::Place kAbovePrompt{13, 35};
+constexpr screen::Place kNamePromptPlace{14, 34};
+constexpr screen::Place kNameAnswer{15, 52};
+constexpr screen::Place kBelowTheBox{17, 15};
+
 constexpr std::string_view kNamePrompt = "作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）";
 
 void DrawNameBox(screen::Screen& screen) {
@@ -31,17 +39,17 @@ void DrawBrowserFrame(screen::Screen& screen) {
 
 void EnterFileName(program::Program& program, std::string& name, int& existingFile) {
   screen::Screen& screen = program.screen;
-  screen::WriteAt(screen, 13, 22, std::string(60, ' '), false);
+  screen::WriteAt(screen, kAboveTheBox, std::string(60, ' '), false);
   DrawNameBox(screen);
   do {
     do {
-      screen::WriteAt(screen, 13, 35, std::string(35, ' '), true);
-      screen::WriteMessageAt(screen, 14, 34, kNamePrompt, false);
-      screen::WriteAt(screen, 15, 52, std::string(20, ' '), false);
-      screen.Locate(15, 52);
+      screen::WriteAt(screen, kAbovePrompt, std::string(35, ' '), true);
+      screen::WriteMessageAt(screen, kNamePromptPlace, kNamePrompt, false);
+      screen::WriteAt(screen, kNameAnswer, std::string(20, ' '), false);
+      screen.Locate(kNameAnswer.row, kNameAnswer.column);
       name = screen::AskTypedText(screen, program.keyboard, "");
     } while (name.size() < 2 || name[1] != ':');
-    screen::WriteAt(screen, 17, 15, std::string(65, ' '), false);
+    screen::WriteAt(screen, kBelowTheBox, std::string(65, ' '), false);
     name = CompleteFileName(std::move(name));
     BrowseFiles(program, name, existingFile);
   } while (name.empty());
@@ -54,8 +62,9 @@ void BrowseFiles(program::Program& program, std::string& name, int& existingFile
   int browseFlag = 1;
   while (browseFlag == 1) {
     DirectoryListing listing;
-    for (int row = 2; row <= 16; ++row)
-      screen::WriteAt(screen, row, 1, std::string(17, ' '), false);
+    for (int row = kPatternPlace.row; row <= kListTopRow + kListRows; ++row) {
+      screen::WriteAt(screen, row, 1, std::string(kListWidth, ' '), false);
+    }
     int selection = 0;
     const std::string pattern = name;
     if (const std::size_t cut = LastBackslashBefore(name, name.size()); cut != std::string::npos) {
@@ -71,12 +80,13 @@ void BrowseFiles(program::Program& program, std::string& name, int& existingFile
       program.ErrorHandlerArmed = false;
       return;
     }
-    screen::WriteAt(screen, 2, 5, pattern, false);
+    screen::WriteAt(screen, kPatternPlace, pattern, false);
     screen.Print(std::string(pattern.size() < 79 ? 79 - pattern.size() : 0, ' '), false);
     for (int k = 0; k < listing.count && k < kListRows; ++k) {
-      screen::WriteAt(screen, k + 4, 5, listing.names[static_cast<std::size_t>(k)], true);
+      screen::WriteAt(screen, kListTopRow + k, kListNameColumn,
+                      listing.names[static_cast<std::size_t>(k)], true);
     }
-    screen::WriteAt(screen, 4, 3, screen::kMenuMarker, true);
+    screen::WriteAt(screen, kListTopRow, kListMarkerColumn, screen::kMenuMarker, true);
     BrowserKeyLoop(program, name, listing, selection, browseFlag);
   }
   program.ErrorHandlerArmed = false;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "files/dialogue_places.h"
 #include "files/recovery_file.h"
 #include "platform/disk.h"
 #include "screen/shared_routines.h"
@@ -36,15 +37,15 @@ void HandleRunTimeError(program::Program& program, int code) {
   screen::Screen& screen = program.screen;
   program.LastErrorCode = code;
   if (code == platform::kDiskNotReady) {
-    screen::WriteMessageAt(screen, 11, 30, kNoDiskMessage, false);
+    screen::WriteMessageAt(screen, kMessagePlace, kNoDiskMessage, false);
     screen::WaitForAnyKey(screen, program.keyboard);
     return;
   }
   if (code == platform::kPathNotFound) {
     // The new-file question may stand on rows 10 and 11.
-    screen::WriteAt(screen, 10, 38, std::string(34, ' '), true);
-    screen::WriteAt(screen, 11, 38, std::string(36, ' '), true);
-    screen::WriteMessageAt(screen, 11, 30, kBadNameMessage, false);
+    screen::WriteAt(screen, kNoSuchFilePlace, std::string(34, ' '), true);
+    screen::WriteAt(screen, kNewFileQuestionPlace, std::string(36, ' '), true);
+    screen::WriteMessageAt(screen, kMessagePlace, kBadNameMessage, false);
     screen::WaitForAnyKey(screen, program.keyboard);
     return;
   }

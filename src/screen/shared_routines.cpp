@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "platform/key_codes.h"
+#include "screen/text_at.h"
 #include "sjis/message_text.h"
 
 namespace screen {
 
 namespace {
 
-constexpr char kEnter = 13;
-constexpr char kEsc = 27;
+constexpr Place kAnyKeyPlace{17, 30};
+constexpr Place kTitlePlace{1, 5};  // in the title bar
+
 constexpr std::string_view kAnyKeyPrompt = "D(^_^)D キーをどれかおすと、さきにすすむよ．";
 constexpr std::string_view kTitleLabel = "   D(^_^)D [ ﾄﾞﾝ ﾄﾞﾝ ･ ｼﾞｭﾆｱ ] ";
 
@@ -37,39 +40,40 @@ void MoveMarker(Screen& screen, int row, int markerColumn) {
 }  // namespace
 
 // The marker's row is the cursor's row: every move writes the marker without a line end.
-void ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, int itemCount,
-                    std::string& choice, int markerColumn, int firstItemRow, int rowStep,
-                    int markerColour) {
-  const int lastItemRow = firstItemRow + (itemCount - 1) * rowStep;
-  screen.SetColour(markerColour);
+int ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, const MenuLayout& menu) {
+  const int firstItemRow = menu.ItemRow(1);
+  const int lastItemRow = menu.ItemRow(menu.itemCount);
+  screen.SetColour(menu.markerColour);
+  std::string choice;
   const auto chosen = [&] {
     const long value = ChoiceValue(choice);
-    return value >= 1 && value <= itemCount;
+    return value >= 1 && value <= menu.itemCount;
   };
-  for (choice.clear(); !chosen();) {
+  while (!chosen()) {
     choice = keyboard.ReadKey();
     if (choice.empty()) continue;
     const int row = screen.Row();
     switch (choice.back()) {
-      case kEnter:
-        choice = std::to_string((row - firstItemRow) / rowStep + 1).back();
+      case platform::LastKeyByte(platform::Key::Enter):
+        choice = std::to_string((row - firstItemRow) / menu.rowStep + 1).back();
         break;
-      case kEsc:
-        MoveMarker(screen, lastItemRow, markerColumn);
+      case platform::LastKeyByte(platform::Key::Escape):
+        MoveMarker(screen, lastItemRow, menu.markerColumn);
         break;
-      case 'H':
-        MoveMarker(screen, row == firstItemRow ? lastItemRow : row - rowStep, markerColumn);
+      case platform::LastKeyByte(platform::Key::Up):
+        MoveMarker(screen, row == firstItemRow ? lastItemRow : row - menu.rowStep,
+                   menu.markerColumn);
         break;
-      case 'P':
-        MoveMarker(screen, row == lastItemRow ? firstItemRow : row + rowStep, markerColumn);
+      case platform::LastKeyByte(platform::Key::Down):
+        MoveMarker(screen, row == lastItemRow ? firstItemRow : row + menu.rowStep,
+                   menu.markerColumn);
         break;
     }
   }
-  // A digit read together with other characters still chooses by its value; the choice is
-  // handed back as the item's number alone.
-  choice = std::to_string(ChoiceValue(choice));
   screen.SetColour(7);
   screen.Clear();
+  // A digit read together with other characters still chooses by its value.
+  return static_cast<int>(ChoiceValue(choice));
 }
 
 std::string WaitForKey(platform::Keyboard& keyboard) {
@@ -80,11 +84,11 @@ std::string WaitForKey(platform::Keyboard& keyboard) {
 
 void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
   screen.SetColour(2);
-  screen.Locate(17, 30);
+  screen.Locate(kAnyKeyPlace.row, kAnyKeyPlace.column);
   screen.Print(sjis::MessageText(kAnyKeyPrompt), false);
   screen.SetColour(7);
   WaitForKey(keyboard);
-  screen.Locate(17, 30);
+  screen.Locate(kAnyKeyPlace.row, kAnyKeyPlace.column);
   screen.Print(std::string(45, ' '), false);
 }
 
@@ -92,7 +96,7 @@ void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_vie
   screen.Clear();
   screen.FillBox(0, 0, 630, 19, 3);
   screen.SetColour(1);
-  screen.Locate(1, 5);
+  screen.Locate(kTitlePlace.row, kTitlePlace.column);
   screen.Print(title, false);
   screen.Print(sjis::MessageText(kTitleLabel), true);
   screen.DrawLine(0, 355, 630, 355, 3);

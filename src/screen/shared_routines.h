@@ -11,12 +11,22 @@ namespace screen {
 
 inline constexpr std::string_view kMenuMarker = "\x81\x9f";  // "◆"
 
+// Where a numbered menu's items stand and the colour of its marker, which stands in
+// `markerColumn` of the item's row.
+struct MenuLayout {
+  int itemCount;
+  int markerColumn;
+  int firstItemRow;
+  int rowStep;
+  int markerColour;
+
+  int ItemRow(int item) const { return firstItemRow + (item - 1) * rowStep; }
+};
+
 // The numbered menu: Up/Down (and a typed H/P) move the marker, Esc moves it to the last item,
-// Enter chooses the item under it, a typed digit 1 to `itemCount` chooses at once. Returns with
-// `choice` "1"... , the screen cleared and colour 7.
-void ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, int itemCount,
-                    std::string& choice, int markerColumn, int firstItemRow, int rowStep,
-                    int markerColour);
+// Enter chooses the item under it, a typed digit 1 to itemCount chooses at once. Returns the
+// number of the item chosen, with the screen cleared and colour 7.
+int ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, const MenuLayout& menu);
 
 // Reads keys until one comes, and returns it.
 std::string WaitForKey(platform::Keyboard& keyboard);

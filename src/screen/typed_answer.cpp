@@ -3,6 +3,7 @@
 #include <charconv>
 #include <optional>
 
+#include "platform/key_codes.h"
 #include "sjis/message_text.h"
 #include "sjis/sjis.h"
 
@@ -10,8 +11,6 @@ namespace screen {
 
 namespace {
 
-constexpr char kBackspace = 8;
-constexpr char kEnter = 13;
 constexpr std::string_view kRetryNotice = "再入力してください";
 
 // Erases the last whole character of the typed line, on the screen as well.
@@ -43,9 +42,9 @@ std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard) {
       const char byte = key[i];
       if (byte == '\0') {
         ++i;  // a special key: its code byte goes with it
-      } else if (byte == kEnter) {
+      } else if (byte == platform::LastKeyByte(platform::Key::Enter)) {
         return line;
-      } else if (byte == kBackspace) {
+      } else if (byte == platform::LastKeyByte(platform::Key::Backspace)) {
         if (!line.empty()) EraseLastCharacter(screen, line);
       } else if (static_cast<unsigned char>(byte) >= 32 && byte != 127) {
         const std::string_view character = sjis::CharAt(key, i);

@@ -1,6 +1,5 @@
 #include "shell/main_menu_screen.h"
 
-#include <charconv>
 #include <span>
 
 #include "screen/shared_routines.h"
@@ -33,18 +32,8 @@ constexpr PlacedText kMenuLines[] = {
     {15, 46, 2, " F(^_^)F  ﾌ ﾝ ﾌ ﾝ "},
 };
 
-constexpr int kItemCount = 3;
-constexpr int kMarkerColumn = 37;
-constexpr int kFirstItemRow = 12;
-constexpr int kRowStep = 2;
-constexpr int kMarkerColour = 2;
-
-// The number a menu choice starts with; 0 when it starts with none.
-int MenuValue(std::string_view choice) {
-  int value = 0;
-  std::from_chars(choice.data(), choice.data() + choice.size(), value);
-  return value;
-}
+constexpr screen::MenuLayout kMenu{
+    .itemCount = 3, .markerColumn = 37, .firstItemRow = 12, .rowStep = 2, .markerColour = 2};
 
 void WriteLines(screen::Screen& screen, std::span<const PlacedText> lines) {
   for (const PlacedText& line : lines) {
@@ -77,8 +66,8 @@ void DrawMenu(screen::Screen& screen) {
   screen.DrawBox(72, 160, 545, 334, 2);
   screen.DrawBox(335, 180, 510, 320, 2);
   WriteLines(screen, kMenuLines);
-  screen.SetColour(kMarkerColour);
-  screen.Locate(kFirstItemRow, kMarkerColumn);
+  screen.SetColour(kMenu.markerColour);
+  screen.Locate(kMenu.ItemRow(1), kMenu.markerColumn);
   screen.Print(screen::kMenuMarker, false);
 }
 
@@ -107,22 +96,23 @@ void DrawTitleScreen(screen::Screen& screen) {
 }
 
 void RunMainMenu(program::Program& program, std::string& menuChoice, const EditingRun& runEditor) {
+  int item = 0;
   do {
     // The editor calls the menu with its own screen still shown.
     program.screen.Clear();
     DrawTitleScreen(program.screen);
     DrawMenu(program.screen);
-    menuChoice.clear();
-    screen::ChooseMenuItem(program.screen, program.keyboard, kItemCount, menuChoice, kMarkerColumn,
-                           kFirstItemRow, kRowStep, kMarkerColour);
+    menuChoice.clear();  // the key variable holds nothing while the menu waits
+    item = screen::ChooseMenuItem(program.screen, program.keyboard, kMenu);
+    menuChoice = std::to_string(item);
     program.screen.SetColour(7);
-    if (MenuValue(menuChoice) == 1) {
+    if (item == 1) {
       StartComposition(program, "", program.document.LineCount, runEditor);
-    } else if (MenuValue(menuChoice) == 2) {
+    } else if (item == 2) {
       StartComposition(program, sjis::MessageText(kNewCompositionName), kNewCompositionLineCount,
                        runEditor);
     }
-  } while (MenuValue(menuChoice) != kItemCount);
+  } while (item != kMenu.itemCount);
 }
 
 void RunEditorWithMenu(program::Program& program) { RunEditor(program, OpenMainMenu); }

@@ -4,6 +4,7 @@
 #include "editor/window_invariants.h"
 #include "editor/window_lines.h"
 #include "files/composition_file.h"
+#include "files/dialogue_places.h"
 #include "files/recovery_file.h"
 #include "screen/shared_routines.h"
 #include "shell/key_dispatch.h"
@@ -28,7 +29,7 @@ void ResetWindow(editor::EditorWindow& window) {
 void OpenComposition(program::Program& program) {
   do {
     if (program.LastErrorCode == platform::kPathNotFound) program.FileName.clear();
-    program.screen.Locate(11, 30);
+    program.screen.Locate(files::kMessagePlace.row, files::kMessagePlace.column);
     program.screen.Print(std::string(35, ' '), false);
     files::LoadOrCreateComposition(program);
   } while (program.LastErrorCode == platform::kPathNotFound);

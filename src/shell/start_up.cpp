@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/text_at.h"
 #include "shell/main_menu_screen.h"
 #include "sjis/message_text.h"
 
@@ -16,6 +17,8 @@ constexpr std::string_view kFunctionKeyLabels =
 constexpr int kStripColour = 6;
 constexpr int kFunctionKeyCount = 10;
 constexpr int kBoxStep = 64;
+constexpr screen::Place kLabelsPlace{2, 2};  // on the hidden page, above the boxes
+constexpr screen::Place kStartPlace{2, 1};
 
 void SetNormalScreen(screen::Screen& screen) { screen.SetMode(0, 1, 0, 0); }
 
@@ -25,7 +28,7 @@ void MakeFunctionKeyStrip(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.SetMode(87, 3, 1, 0);
   screen.SetColour(kStripColour);
-  screen.Locate(2, 2);
+  screen.Locate(kLabelsPlace.row, kLabelsPlace.column);
   screen.Print(sjis::MessageText(kFunctionKeyLabels), true);
   for (int key = 0; key < kFunctionKeyCount; ++key) {
     const int x = key * kBoxStep;
@@ -50,7 +53,7 @@ void RunProgram(program::Program& program) {
   MakeCursorBar(program, 2);
   SetNormalScreen(program.screen);
   program.screen.Clear();
-  program.screen.Locate(2, 1);
+  program.screen.Locate(kStartPlace.row, kStartPlace.column);
   program.screen.SetTextCursorVisible(false);
   program.FileName.clear();
   program.document.LineCount = 0;

@@ -1,5 +1,6 @@
 #include "whole_text/dialogue.h"
 
+#include "platform/key_codes.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 
@@ -19,6 +20,8 @@ bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int 
   return EndsWithEnter(screen::WaitForKey(keyboard));
 }
 
-bool EndsWithEnter(const std::string& key) { return !key.empty() && key.back() == '\r'; }
+bool EndsWithEnter(const std::string& key) {
+  return !key.empty() && key.back() == platform::LastKeyByte(platform::Key::Enter);
+}
 
 }  // namespace whole_text

@@ -1,6 +1,5 @@
 #include "whole_text/special_menu_screen.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "screen/shared_routines.h"
@@ -14,21 +13,26 @@ namespace whole_text {
 
 namespace {
 
+constexpr int kTextColumn = 20;
+constexpr screen::MenuLayout kMenu{
+    .itemCount = 5, .markerColumn = 57, .firstItemRow = 10, .rowStep = 1, .markerColour = 1};
+
 void DrawSpecialMenu(screen::Screen& screen) {
   screen.Clear();
   screen.FillBox(140, 130, 490, 312, 14);  // the shadow
   screen.FillBox(130, 123, 480, 305, 6);
   screen.SetColour(5);
-  WriteMessages(screen, 20, {{8, "D(^_^)D   とくべつメニュー   D(^_^)D"}});
+  WriteMessages(screen, kTextColumn,
+                {{kMenu.ItemRow(1) - 2, "D(^_^)D   とくべつメニュー   D(^_^)D"}});
   screen.SetColour(1);
-  WriteMessages(screen, 20,
-                {{10, "こ と ば を お き か え る　 ･････ 1"},
-                 {11, "な 　ら 　べ 　か 　え　る 　･････ 2"},
-                 {12, "ぶ      ん      か      い   ･････ 3"},
-                 {13, "ことばのつかいかたをかきだす ･････ 4"}});
+  WriteMessages(screen, kTextColumn,
+                {{kMenu.ItemRow(1), "こ と ば を お き か え る　 ･････ 1"},
+                 {kMenu.ItemRow(2), "な 　ら 　べ 　か 　え　る 　･････ 2"},
+                 {kMenu.ItemRow(3), "ぶ      ん      か      い   ･････ 3"},
+                 {kMenu.ItemRow(4), "ことばのつかいかたをかきだす ･････ 4"}});
   screen.SetColour(4);
-  WriteMessages(screen, 20, {{14, "作　 文 　に 　も 　ど　 る  ･････ 5"}});
-  screen.Locate(10, 57);
+  WriteMessages(screen, kTextColumn, {{kMenu.ItemRow(5), "作　 文 　に 　も 　ど　 る  ･････ 5"}});
+  screen.Locate(kMenu.ItemRow(1), kMenu.markerColumn);
   screen.Print(screen::kMenuMarker, false);
 }
 
@@ -36,9 +40,7 @@ void DrawSpecialMenu(screen::Screen& screen) {
 
 void RunSpecialMenu(program::Program& program, editor::EditorWindow& window) {
   DrawSpecialMenu(program.screen);
-  std::string choice;
-  screen::ChooseMenuItem(program.screen, program.keyboard, 5, choice, 57, 10, 1, 1);
-  switch (std::atoi(choice.c_str())) {
+  switch (screen::ChooseMenuItem(program.screen, program.keyboard, kMenu)) {
     case 1:
       ReplaceWord(program);
       break;

@@ -8,6 +8,7 @@
 #include "files/file_name_entry_screen.h"
 #include "platform/dos_names.h"
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
 #include "whole_text/dialogue.h"
@@ -16,6 +17,8 @@
 namespace whole_text {
 
 namespace {
+
+constexpr screen::Place kWordQuestion{8, 5};
 
 // A listing name names a drive and is not the composition's own name as written.
 bool IsListingName(std::string_view name, std::string_view compositionName) {
@@ -45,7 +48,7 @@ void WriteWordListing(program::Program& program) {
                         {17, "　　　   やめるときはべつのキーをおしてください。"}});
   screen.Clear();
   if (!confirmed) return;
-  screen.Locate(8, 5);
+  screen.Locate(kWordQuestion.row, kWordQuestion.column);
   const std::string word = screen::AskTypedText(screen, program.keyboard,
                                                 sjis::MessageText("しらべることばはなんですか"));
   WriteMessages(screen, 20, {{10, "D^_^D　いちらんひょうのなまえをきめてね。"}});

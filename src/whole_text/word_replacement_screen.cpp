@@ -3,12 +3,20 @@
 #include <string>
 
 #include "screen/shared_routines.h"
+#include "screen/text_at.h"
 #include "screen/typed_answer.h"
 #include "sjis/message_text.h"
 #include "whole_text/dialogue.h"
 #include "whole_text/word_replacement.h"
 
 namespace whole_text {
+
+namespace {
+
+// The two words asked on one row, then the check of them on the rows below.
+constexpr screen::Place kWordsQuestion{14, 5};
+
+}  // namespace
 
 void ReplaceWord(program::Program& program) {
   screen::Screen& screen = program.screen;
@@ -21,15 +29,14 @@ void ReplaceWord(program::Program& program) {
   std::string newWord;
   do {
     screen::ClearRows(screen, 14, 17);
-    screen.Locate(14, 5);
+    screen.Locate(kWordsQuestion.row, kWordsQuestion.column);
     oldWord =
         screen::AskTypedText(screen, program.keyboard, sjis::MessageText("なんということばを"));
-    screen.Locate(14, 5);
-    screen.Print(std::string(29, ' '), false);
-    screen.Locate(14, 5);
+    screen::WriteAt(screen, kWordsQuestion, std::string(29, ' '), false);
+    screen.Locate(kWordsQuestion.row, kWordsQuestion.column);
     newWord =
         screen::AskTypedText(screen, program.keyboard, sjis::MessageText("なんということばに"));
-    screen.Locate(15, 5);
+    screen.Locate(kWordsQuestion.row + 1, kWordsQuestion.column);
     screen.Print(sjis::MessageText("「") + oldWord + sjis::MessageText("」を、「") + newWord +
                      sjis::MessageText("」にします。いいですか？"),
                  true);

@@ -28,14 +28,14 @@ void WriteComposition(program::Program& program, int kanji, int total) {
 // The result screen as the child sees it when pressing the key.
 screen::Screen ResultOf(WatchedProgram& test) {
   test.keyboard.Push({"x"});
-  RunKanjiAnalysis(test.program);
+  analysis::RunKanjiAnalysis(test.program);
   return test.keyboard.Seen().back();
 }
 
 TEST(AnalysisNotice, BlinksOnRowElevenUnderTheTitleBar) {
   WatchedProgram test;
   test.program.FileName = "SAKU.TXT";
-  ShowAnalysisNotice(test.program);
+  analysis::ShowAnalysisNotice(test.program);
   EXPECT_EQ(RowText(test.screen, 11), std::string(14, ' ') + Sjis("ぶ　ん　せ　き　ち　ゅ　う！"));
   EXPECT_EQ(test.screen.Cell(11, 15).colour, 18);
   EXPECT_EQ(test.screen.Cell(11, 42).colour, 18);
@@ -120,11 +120,11 @@ TEST(KanjiAnalysis, LeavesOnlyTheTitleBarAndGivesTheSameScreenEveryRun) {
   test.program.FileName = "SAKU.TXT";
   WriteComposition(test.program, 30, 100);
   test.keyboard.Push({"x", "x"});
-  RunKanjiAnalysis(test.program);
+  analysis::RunKanjiAnalysis(test.program);
   for (int row = 2; row <= 20; ++row) EXPECT_EQ(RowText(test.screen, row), "") << "row " << row;
   EXPECT_NE(RowText(test.screen, 1).find("SAKU.TXT"), std::string::npos);
   EXPECT_EQ(test.screen.Colour(), 7);
-  RunKanjiAnalysis(test.program);
+  analysis::RunKanjiAnalysis(test.program);
   ASSERT_EQ(test.keyboard.Seen().size(), 2u);
   for (int row = 1; row <= 20; ++row) {
     EXPECT_EQ(RowText(test.keyboard.Seen()[0], row), RowText(test.keyboard.Seen()[1], row));

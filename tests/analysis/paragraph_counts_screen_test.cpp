@@ -49,7 +49,7 @@ TEST(ParagraphStatistics, ReportScreen) {
   WatchedProgram test;
   WriteLines(test.program, {"今日は晴れ。", "", "おわり", "「はい。」"});
   test.keyboard.Push({"n"});
-  RunParagraphStatistics(test.program);
+  analysis::RunParagraphStatistics(test.program);
   ASSERT_EQ(test.keyboard.Seen().size(), 1u);
   const screen::Screen& shown = test.keyboard.Seen()[0];
   EXPECT_EQ(RowText(shown, 3), std::string(19, ' ') + Sjis(" し ら べ た け っ か"));
@@ -77,7 +77,7 @@ TEST(ParagraphStatistics, IndentedParagraphsLeaveRowFiveEmpty) {
   WatchedProgram test;
   WriteLines(test.program, {"　山。", " 川。"});
   test.keyboard.Push({"n"});
-  RunParagraphStatistics(test.program);
+  analysis::RunParagraphStatistics(test.program);
   EXPECT_EQ(RowText(test.keyboard.Seen()[0], 5), "");
 }
 
@@ -85,7 +85,7 @@ TEST(ParagraphStatistics, WithoutParagraphsTheQuestionStandsOnRowEight) {
   WatchedProgram test;
   WriteLines(test.program, {"", "おわり", "すごい！"});
   test.keyboard.Push({"n"});
-  RunParagraphStatistics(test.program);
+  analysis::RunParagraphStatistics(test.program);
   const screen::Screen& shown = test.keyboard.Seen()[0];
   EXPECT_EQ(RowText(shown, 4), Sjis("  だんらくは 0あります。"));
   EXPECT_EQ(RowText(shown, 7), "");
@@ -121,7 +121,7 @@ TEST(ParagraphStatistics, PausesAfterEveryFullPage) {
     WriteLines(test.program, Paragraphs(c.paragraphs));
     for (std::size_t key = 0; key + 1 < c.screens.size(); ++key) test.keyboard.Push({"x"});
     test.keyboard.Push({"n"});
-    RunParagraphStatistics(test.program);
+    analysis::RunParagraphStatistics(test.program);
     ASSERT_EQ(test.keyboard.Seen().size(), c.screens.size());
     for (std::size_t key = 0; key < c.screens.size(); ++key) {
       for (const Expect& e : c.screens[key]) {
@@ -152,7 +152,7 @@ TEST(ParagraphStatistics, YAndTheKanaNListAgainAnyOtherKeyEnds) {
     WatchedProgram test;
     WriteLines(test.program, Paragraphs(2));
     test.keyboard.Push({c.answer, "n"});
-    RunParagraphStatistics(test.program);
+    analysis::RunParagraphStatistics(test.program);
     EXPECT_EQ(test.keyboard.Remaining(), c.again ? 0u : 1u);
     if (c.again) {
       ASSERT_EQ(test.keyboard.Seen().size(), 2u);
@@ -170,7 +170,7 @@ TEST(ParagraphStatistics, ListingAgainAfterAPagePausesAgain) {
   WatchedProgram test;
   WriteLines(test.program, Paragraphs(10));
   test.keyboard.Push({"x", "y", "x", "n"});
-  RunParagraphStatistics(test.program);
+  analysis::RunParagraphStatistics(test.program);
   ASSERT_EQ(test.keyboard.Seen().size(), 4u);
   EXPECT_EQ(RowText(test.keyboard.Seen()[2], 7), RowOf(1));
   EXPECT_EQ(RowText(test.keyboard.Seen()[2], 14), RowOf(8));

@@ -18,7 +18,7 @@ using testing_support::WatchedProgram;
 screen::Screen ResultOf(WatchedProgram& test, const std::vector<std::string>& lines) {
   test.program.document = testing_support::Utf8Document(lines);
   test.keyboard.Push({"x"});
-  RunSentenceEndingCheck(test.program);
+  analysis::RunSentenceEndingCheck(test.program);
   return test.keyboard.Seen().back();
 }
 

@@ -5,16 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "support/scripted_keyboard.h"
 #include "support/utf8_document.h"
 #include "support/watching_keyboard.h"
 
 namespace {
 
+using testing_support::KeyOf;
 using testing_support::Sjis;
 using testing_support::SpecialKey;
 using testing_support::WatchedProgram;
 
-std::string FunctionKey(int number) { return SpecialKey(static_cast<char>(58 + number)); }
+std::string FunctionKey(int number) { return KeyOf(platform::FunctionKey(number, false)); }
 
 // A program holding `lines`, and a window whose cursor stands on a window line that shows
 // slot `slot`.
@@ -216,8 +218,8 @@ TEST(FunctionKeys, ClosingEmptiesTheTextOnlyWhenTheRunEnds) {
 TEST(FunctionKeys, OtherKeysDoNothing) {
   const std::string keys[] = {SpecialKey(58),
                               SpecialKey(69),
-                              SpecialKey(84),
-                              SpecialKey(89),
+                              KeyOf(platform::Key::ShiftF1),
+                              KeyOf(platform::Key::ShiftF6),
                               "a",
                               FunctionKey(8) + FunctionKey(8),
                               std::string(1, ';')};

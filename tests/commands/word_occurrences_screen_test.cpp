@@ -7,6 +7,7 @@
 
 #include "commands/function_keys.h"
 #include "support/screen_text.h"
+#include "support/scripted_keyboard.h"
 #include "support/utf8_document.h"
 #include "support/watching_keyboard.h"
 
@@ -81,7 +82,7 @@ TEST(CountWord, F6KeepsTheWordForFindNextAndRestartsTheEditor) {
   test.keyboard.Push({Sjis("ねこ"), "\r", "x"});
   editor::EditorWindow window;
   window.WindowLineSource[1] = 1;
-  commands::RunFunctionKeyCommand(test.program, window, testing_support::SpecialKey(64));
+  commands::RunFunctionKeyCommand(test.program, window, testing_support::KeyOf(platform::Key::F6));
   EXPECT_EQ(window.SearchWord, Sjis("ねこ"));
   EXPECT_EQ(window.EditorRequest, editor::kRestartScreen);
   EXPECT_EQ(test.program.document.TextBuffer[1], Sjis("ねこ"));

@@ -56,8 +56,8 @@ class RandomKeys {
                                                     std::string(editor::kPageForwardKey),
                                                     std::string(editor::kPageBackKey),
                                                     std::string(editor::kFindNextKey),
-                                                    testing_support::SpecialKey(71),
-                                                    testing_support::SpecialKey(82)};
+                                                    testing_support::KeyOf(platform::Key::Home),
+                                                    testing_support::KeyOf(platform::Key::Insert)};
     switch (Below(12)) {
       case 0:
       case 1:

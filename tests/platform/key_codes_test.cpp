@@ -32,9 +32,9 @@ TEST(KeyCodes, FunctionKeysByNumber) {
 }
 
 TEST(KeyCodes, ControlLettersInEitherCase) {
-  EXPECT_EQ(ControlKeyBytes('A'), "\x01");
-  EXPECT_EQ(ControlKeyBytes('t'), "\x14");
-  EXPECT_EQ(ControlKeyBytes('Z'), "\x1a");
+  EXPECT_EQ(ControlKeyByte('A'), '\x01');
+  EXPECT_EQ(ControlKeyByte('t'), '\x14');
+  EXPECT_EQ(ControlKeyByte('Z'), '\x1a');
 }
 
 }  // namespace

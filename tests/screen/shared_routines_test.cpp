@@ -61,7 +61,7 @@ struct MenuCase {
   const char* name;
   int items, markerColumn, firstRow, rowStep;
   std::vector<std::string> keys;
-  std::string choice;
+  int choice;
   std::vector<int> markerRows;  // where the marker stood when each key was read
   std::size_t unread = 0;
 };
@@ -86,8 +86,8 @@ TEST_P(Menu, MovesTheMarkerAndChooses) {
 
   MarkerWatchingKeyboard keyboard(screen, c.markerColumn);
   for (const std::string& key : c.keys) keyboard.Push(key);
-  std::string choice = "leftover";
-  ChooseMenuItem(screen, keyboard, c.items, choice, c.markerColumn, c.firstRow, c.rowStep, 1);
+  const int choice =
+      ChooseMenuItem(screen, keyboard, {c.items, c.markerColumn, c.firstRow, c.rowStep, 1});
 
   EXPECT_EQ(choice, c.choice);
   EXPECT_EQ(keyboard.seen, c.markerRows);
@@ -103,26 +103,25 @@ const std::string kP = "P";
 INSTANTIATE_TEST_SUITE_P(
     MainMenu, Menu,
     testing::Values(
-        MenuCase{"EnterChoosesTheFirstItem", 3, 37, 12, 2, {kEnter}, "1", {12}},
-        MenuCase{"DownThenEnter", 3, 37, 12, 2, {kDown, kEnter}, "2", {12, 14}},
-        MenuCase{"UpOnTheFirstItemWrapsToTheLast", 3, 37, 12, 2, {kUp, kEnter}, "3", {12, 16}},
+        MenuCase{"EnterChoosesTheFirstItem", 3, 37, 12, 2, {kEnter}, 1, {12}},
+        MenuCase{"DownThenEnter", 3, 37, 12, 2, {kDown, kEnter}, 2, {12, 14}},
+        MenuCase{"UpOnTheFirstItemWrapsToTheLast", 3, 37, 12, 2, {kUp, kEnter}, 3, {12, 16}},
         MenuCase{"DownOnTheLastItemWrapsToTheFirst",
                  3,
                  37,
                  12,
                  2,
                  {kDown, kDown, kDown, kEnter},
-                 "1",
+                 1,
                  {12, 14, 16, 12}},
-        MenuCase{
-            "EscMovesToTheLastItemWithoutChoosing", 3, 37, 12, 2, {kEsc, kEnter}, "3", {12, 16}},
+        MenuCase{"EscMovesToTheLastItemWithoutChoosing", 3, 37, 12, 2, {kEsc, kEnter}, 3, {12, 16}},
         MenuCase{"EscOnTheLastItemStaysThere",
                  3,
                  37,
                  12,
                  2,
                  {kEsc, kEsc, kUp, kEnter},
-                 "2",
+                 2,
                  {12, 16, 16, 14}},
         MenuCase{"TypedCapitalHAndPMoveLikeUpAndDown",
                  3,
@@ -130,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  12,
                  2,
                  {kP, kP, kH, kEnter},
-                 "2",
+                 2,
                  {12, 14, 16, 14}},
         MenuCase{"DigitChoosesAtOnceWhereverTheMarkerIs",
                  3,
@@ -138,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                  12,
                  2,
                  {kDown, "3", kEnter},
-                 "3",
+                 3,
                  {12, 14},
                  1},
         MenuCase{"OtherKeysDoNothing",
@@ -150,26 +149,26 @@ INSTANTIATE_TEST_SUITE_P(
                   "\x1b"
                   "x",
                   kF1, kLeft, "", "a", "2"},
-                 "2",
+                 2,
                  {12, 12, 12, 12, 12, 12, 12, 12, 12, 12, 12}},
-        MenuCase{"EmptyReadsAreWaitedThrough", 3, 37, 12, 2, {"", "", "1"}, "1", {12}},
-        MenuCase{"DigitWithTrailingBytesChoosesByItsValue", 3, 37, 12, 2, {"2x"}, "2", {12}}),
+        MenuCase{"EmptyReadsAreWaitedThrough", 3, 37, 12, 2, {"", "", "1"}, 1, {12}},
+        MenuCase{"DigitWithTrailingBytesChoosesByItsValue", 3, 37, 12, 2, {"2x"}, 2, {12}}),
     MenuName);
 
 INSTANTIATE_TEST_SUITE_P(
     OtherMenus, Menu,
     testing::Values(
-        MenuCase{"ClosingDialogueUpWraps", 4, 56, 7, 1, {kUp, kUp, kEnter}, "3", {7, 10, 9}},
-        MenuCase{"ClosingDialogueEsc", 4, 56, 7, 1, {kEsc, kEnter}, "4", {7, 10}},
+        MenuCase{"ClosingDialogueUpWraps", 4, 56, 7, 1, {kUp, kUp, kEnter}, 3, {7, 10, 9}},
+        MenuCase{"ClosingDialogueEsc", 4, 56, 7, 1, {kEsc, kEnter}, 4, {7, 10}},
         MenuCase{"SpecialMenuDownWraps",
                  5,
                  57,
                  10,
                  1,
                  {kDown, kDown, kDown, kDown, kDown, kEnter},
-                 "1",
+                 1,
                  {10, 11, 12, 13, 14, 10}},
-        MenuCase{"SpecialMenuDigitFive", 5, 57, 10, 1, {"6", "5"}, "5", {10, 10}}),
+        MenuCase{"SpecialMenuDigitFive", 5, 57, 10, 1, {"6", "5"}, 5, {10, 10}}),
     MenuName);
 
 TEST(Menu, DrawsTheMovedMarkerInTheMarkerColour) {
@@ -180,8 +179,7 @@ TEST(Menu, DrawsTheMovedMarkerInTheMarkerColour) {
   MarkerWatchingKeyboard keyboard(screen, 56);
   keyboard.Push(kDown);
   keyboard.Push(kEnter);
-  std::string choice;
-  ChooseMenuItem(screen, keyboard, 4, choice, 56, 7, 1, 1);
+  ChooseMenuItem(screen, keyboard, {4, 56, 7, 1, 1});
   EXPECT_EQ(keyboard.colours, (std::vector<int>{2, 1}));
 }
 
@@ -190,8 +188,7 @@ TEST(Menu, WaitsUntilAKeyChooses) {
   screen.Locate(12, 37);
   screen.Print(kMenuMarker, false);
   ScriptedKeyboard keyboard{kDown, "", "7"};
-  std::string choice;
-  EXPECT_THROW(ChooseMenuItem(screen, keyboard, 3, choice, 37, 12, 2, 2), platform::InputClosed);
+  EXPECT_THROW(ChooseMenuItem(screen, keyboard, {3, 37, 12, 2, 2}), platform::InputClosed);
   EXPECT_EQ(MarkerRows(screen, 37), std::vector<int>{14});
 }
 

@@ -20,9 +20,9 @@ using editor_testing::Sjis;
 using editor_testing::WindowHolds;
 using testing_support::kBackspace;
 using testing_support::kDown;
+using testing_support::KeyOf;
 using testing_support::kRight;
 using testing_support::kUp;
-using testing_support::SpecialKey;
 
 // Row 1 from column 68 on, where the position readout stands.
 std::string Readout(const Scene& scene) {
@@ -46,8 +46,10 @@ TEST(KeyDispatchTest, TwoBackspacesCollectedTogetherDeleteOnce) {
 TEST(KeyDispatchTest, ShiftedFunctionKeysHomeAndInsertDoNothing) {
   Scene scene({"abc"});
   scene.PutCursor(2, 2);
-  for (const char code : {84, 85, 93, 71, 82}) {
-    scene.Press(SpecialKey(code));
+  for (const platform::Key key :
+       {platform::Key::ShiftF1, platform::Key::ShiftF2, platform::Key::ShiftF10,
+        platform::Key::Home, platform::Key::Insert}) {
+    scene.Press(KeyOf(key));
     EXPECT_EQ(scene.Slot(1), "abc");
     EXPECT_EQ(scene.Cursor(), std::make_pair(2, 2));
   }
@@ -137,8 +139,8 @@ TEST(RunEditorTest, TypedTextIsShownAndStored) {
 }
 
 TEST(RunEditorTest, AfterAnAnalysisTheEditorComesBackAtTheTopWithTheTextUnchanged) {
-  EditingRun run(
-      {"abc", std::string(editor::kDownKey), std::string(editor::kDownKey), SpecialKey(61), " "});
+  EditingRun run({"abc", std::string(editor::kDownKey), std::string(editor::kDownKey),
+                  KeyOf(platform::Key::F3), " "});
   const Scene& scene = run.scene;
   EXPECT_EQ(scene.Slot(1), "abc");
   EXPECT_EQ(scene.Row(2), "abc↵");

@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/key_codes.h"
 #include "platform/keyboard.h"
 
 namespace testing_support {
@@ -39,15 +40,17 @@ class ScriptedKeyboard : public platform::Keyboard {
   bool pauseNext_ = false;
 };
 
-// Bytes of the special keys (0 and a code byte).
+// A key's bytes from the key table, as a keyboard gives them.
+inline std::string KeyOf(platform::Key key) { return std::string(platform::KeyBytes(key)); }
+// The NUL byte and any code byte, also one that belongs to no key.
 inline std::string SpecialKey(char code) { return std::string(1, '\0') + code; }
-inline const std::string kUp = SpecialKey(72);
-inline const std::string kDown = SpecialKey(80);
-inline const std::string kLeft = SpecialKey(75);
-inline const std::string kRight = SpecialKey(77);
-inline const std::string kF1 = SpecialKey(59);
-inline const std::string kEnter = "\r";
-inline const std::string kEsc = "\x1b";
-inline const std::string kBackspace = "\b";
+inline const std::string kUp = KeyOf(platform::Key::Up);
+inline const std::string kDown = KeyOf(platform::Key::Down);
+inline const std::string kLeft = KeyOf(platform::Key::Left);
+inline const std::string kRight = KeyOf(platform::Key::Right);
+inline const std::string kF1 = KeyOf(platform::Key::F1);
+inline const std::string kEnter = KeyOf(platform::Key::Enter);
+inline const std::string kEsc = KeyOf(platform::Key::Escape);
+inline const std::string kBackspace = KeyOf(platform::Key::Backspace);
 
 }  // namespace testing_support

@@ -22,15 +22,16 @@ std::optional<std::string> NamedKeyBytes(std::string_view name) {
       {"Esc", Key::Escape},
   };
   for (const auto& named : kKeys) {
-    if (named.name == name) return KeyBytes(named.key);
+    if (named.name == name) return std::string(KeyBytes(named.key));
   }
   if (name.size() == 3 && name.starts_with("C-") && name[2] >= 'A' && name[2] <= 'Z') {
-    return ControlKeyBytes(name[2]);
+    return std::string(1, ControlKeyByte(name[2]));
   }
   const bool shift = name.starts_with("S-");
   if (shift) name.remove_prefix(2);
   for (int number = 1; number <= 10; ++number) {
-    if (name == "F" + std::to_string(number)) return KeyBytes(FunctionKey(number, shift));
+    if (name == "F" + std::to_string(number))
+      return std::string(KeyBytes(FunctionKey(number, shift)));
   }
   return std::nullopt;
 }

@@ -107,10 +107,10 @@ std::string SdlKeyboard::KeyPress(const SDL_Keysym& key) {
   }
   const bool control = (key.mod & KMOD_CTRL) != 0;
   if (control && key.sym >= SDLK_a && key.sym <= SDLK_z) {
-    return ControlKeyBytes(static_cast<char>('a' + (key.sym - SDLK_a)));
+    return std::string(1, ControlKeyByte(static_cast<char>('a' + (key.sym - SDLK_a))));
   }
   const auto special = SpecialKey(key.sym, (key.mod & KMOD_SHIFT) != 0);
-  return special ? KeyBytes(*special) : "";
+  return special ? std::string(KeyBytes(*special)) : "";
 }
 
 std::string SdlKeyboard::Committed(const char* utf8) {
