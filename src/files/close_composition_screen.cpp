@@ -93,9 +93,8 @@ int SaveOrRename(program::Program& program, int choice) {
     screen::WriteMessageAt(screen, kCurrentName, kCurrentNameOpen, false);
     screen.Print(program.FileName, false);
     screen.Print(sjis::MessageText(kCurrentNameClose), true);
-    std::string newName;
     int existingFile = 0;
-    EnterFileName(program, newName, existingFile);
+    std::string newName = EnterFileName(program, existingFile);
     const int code = SaveComposition(program, newName);
     if (code == platform::kDiskOk) program.FileName = std::move(newName);
     return code;

@@ -28,12 +28,15 @@ void TellAndWait(program::Program& program, std::string_view message) {
 }  // namespace
 
 void LoadOrCreateComposition(program::Program& program) {
+  bool afterError = false;
   while (program.FileName.empty()) {
     int existingFile = 1;
-    EnterFileName(program, program.FileName, existingFile);
+    program.FileName = EnterFileName(program, existingFile, afterError);
+    afterError = false;
     if (existingFile == 0) {
       program.document.LineCount = kNewCompositionLines;  // the main menu emptied the slots
       if (CreateEmptyFile(program, program.FileName)) return;
+      afterError = true;  // the handler told why
     } else if (ReadComposition(program)) {
       return;
     }

@@ -1,5 +1,7 @@
 #include "files/directory_browser_screen.h"
 
+#include <optional>
+
 #include "files/dialogue_places.h"
 #include "files/file_names.h"
 #include "files/run_time_error.h"
@@ -45,29 +47,27 @@ const std::string& EntryName(const DirectoryListing& listing, int index) {
 }
 
 // Enter on the marked entry: a directory is entered (".", and ".." at the top of the drive,
-// stay where they are), a plain or read-only file is picked. True when the browsing step ends.
-bool OpenEntry(const DirectoryListing& listing, int selection, std::string& directoryPart,
-               int& browseFlag) {
+// stay where they are), a plain or read-only file is picked. nullopt while the browsing goes on.
+std::optional<Browsed> OpenEntry(const DirectoryListing& listing, int selection,
+                                 std::string& directoryPart) {
   const int attribute = listing.attributes[static_cast<std::size_t>(selection)];
   const std::string& entry = EntryName(listing, selection);
   if (IsDirectory(attribute)) {
-    if (entry == ".") return false;
+    if (entry == ".") return std::nullopt;
     if (entry == "..") {
       const std::size_t cut = directoryPart.empty()
                                   ? std::string::npos
                                   : LastBackslashBefore(directoryPart, directoryPart.size() - 1);
-      if (cut == std::string::npos) return false;
+      if (cut == std::string::npos) return std::nullopt;
       directoryPart = directoryPart.substr(0, cut + 1) + "*.*";
     } else {
       directoryPart += entry + "\\*.*";
     }
-    browseFlag = 1;
-    return true;
+    return Browsed::kEnteredDirectory;
   }
-  if (!IsListed(attribute)) return false;
+  if (!IsListed(attribute)) return std::nullopt;
   directoryPart += entry;
-  browseFlag = 0;
-  return true;
+  return Browsed::kPicked;
 }
 
 // Esc: the list, the pattern and the messages are blanked and nothing is chosen.
@@ -108,55 +108,48 @@ void MoveMarkerDown(program::Program& program, const DirectoryListing& listing, 
 
 }  // namespace
 
-std::string FindFile(program::Program& program, std::string_view pattern, int& attribute,
-                     platform::SearchRecord& record, int& step) {
+FoundFile FindFile(program::Program& program, std::string_view pattern,
+                   platform::SearchRecord& record, bool first) {
   // The search pattern ends at a NUL byte, as the disk reads it.
   pattern = pattern.substr(0, pattern.find('\0'));
-  const int code =
-      step == 0 ? program.disk.FindFirst(pattern, record) : program.disk.FindNext(record);
-  if (code != platform::kDiskOk) {
-    // No further match, or no such directory: the search just ends. A missing disk is told.
-    if (code == platform::kDiskNotReady) ReportPlatformError(program, code);
-    step = 0;
-    attribute = 0;
-    return "";
-  }
-  ++step;
-  attribute = record.found.attribute;
-  return record.found.name;
+  const int code = first ? program.disk.FindFirst(pattern, record) : program.disk.FindNext(record);
+  if (code == platform::kDiskOk) return record.found;
+  // No further match, or no such directory: the search just ends. A missing disk is told.
+  if (code != platform::kDiskNotReady) return SearchEnd::kNoMoreMatches;
+  ReportPlatformError(program, code);
+  return SearchEnd::kNoDisk;
 }
 
-void ListMatchingFiles(program::Program& program, std::string_view pattern,
-                       DirectoryListing& listing, int& existingFile) {
+DirectoryListing ListMatchingFiles(program::Program& program, std::string_view pattern,
+                                   int& existingFile, bool afterError) {
   screen::Screen& screen = program.screen;
+  DirectoryListing listing;
   platform::SearchRecord record;
-  int step = 0;
-  int attribute = 0;
-  std::string name = FindFile(program, pattern, attribute, record, step);
-  if (name.empty() && existingFile == 1 && program.LastErrorCode != platform::kDiskNotReady &&
-      program.LastErrorCode != platform::kPathNotFound) {
-    listing.count = 0;
+  FoundFile found = FindFile(program, pattern, record, true);
+  const SearchEnd* const end = std::get_if<SearchEnd>(&found);
+  const bool errorTold = afterError || (end != nullptr && *end == SearchEnd::kNoDisk);
+  if (end != nullptr && existingFile == 1 && !errorTold) {
     screen::WriteMessageAt(screen, kNoSuchFilePlace, kNoSuchFile, true);
     screen::WriteMessageAt(screen, kNewFileQuestionPlace, kNewFileQuestion, true);
     const std::string answer = screen::WaitForKey(program.keyboard);
     if (answer == "Y" || answer == "y") existingFile = 0;
-    return;
+    return listing;
   }
   screen::WriteAt(screen, kMessagePlace, std::string(60, ' '), false);
   int n = 0;
-  while (!name.empty()) {
-    if (IsListed(attribute)) {
-      listing.attributes[static_cast<std::size_t>(n)] = attribute;
-      listing.names[static_cast<std::size_t>(n)] = name;
+  for (; const auto* entry = std::get_if<platform::DirectoryEntry>(&found);
+       found = FindFile(program, pattern, record, false)) {
+    if (IsListed(entry->attribute)) {
+      listing.attributes[static_cast<std::size_t>(n)] = entry->attribute;
+      listing.names[static_cast<std::size_t>(n)] = entry->name;
       if (++n == kMostEntries) {
         screen::WriteMessageAt(screen, kTooManyFilesPlace, kTooManyFiles, true);
         break;
       }
     }
-    name = FindFile(program, pattern, attribute, record, step);
   }
   listing.count = n;
-  program.LastErrorCode = 0;
+  return listing;
 }
 
 void PageListUp(program::Program& program, const DirectoryListing& listing, int& selection) {
@@ -198,22 +191,18 @@ void PageListDown(program::Program& program, const DirectoryListing& listing, in
   WriteMarker(screen, kTopRow);
 }
 
-void BrowserKeyLoop(program::Program& program, std::string& directoryPart,
-                    const DirectoryListing& listing, int& selection, int& browseFlag) {
+Browsed BrowserKeyLoop(program::Program& program, std::string& directoryPart,
+                       const DirectoryListing& listing, int& selection) {
   for (;;) {
     const std::string key = program.keyboard.ReadKey();
-    if (key.empty()) {
-      browseFlag = 1;
-      continue;
-    }
+    if (key.empty()) continue;
     switch (key.back()) {
       case platform::LastKeyByte(platform::Key::Enter):
-        if (OpenEntry(listing, selection, directoryPart, browseFlag)) return;
+        if (const auto opened = OpenEntry(listing, selection, directoryPart)) return *opened;
         break;
       case platform::LastKeyByte(platform::Key::Escape):
         LeaveBrowser(program.screen, directoryPart);
-        browseFlag = 0;
-        return;
+        return Browsed::kLeft;
       case platform::LastKeyByte(platform::Key::Up):
         MoveMarkerUp(program, listing, selection);
         break;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/disk.h"
 #include "program/program.h"
@@ -32,21 +33,31 @@ struct DirectoryListing {
 
 // The entries matching `pattern`, hidden and system entries and volume labels left out. When
 // nothing matches and an existing file is wanted, asks whether it is a new one ("y" sets
-// `existingFile` to 0).
-void ListMatchingFiles(program::Program& program, std::string_view pattern,
-                       DirectoryListing& listing, int& existingFile);
+// `existingFile` to 0), unless the run-time error handler has just told of an error: before
+// this listing (`afterError`) or in its own search (a missing disk).
+DirectoryListing ListMatchingFiles(program::Program& program, std::string_view pattern,
+                                   int& existingFile, bool afterError);
 
-// One step of the directory search: `step` 0 finds the first match, any other the next. Returns
-// the entry's name and sets `attribute`, adding 1 to `step`; "" with both 0 at the end. A
-// missing disk goes to the run-time error handler.
-std::string FindFile(program::Program& program, std::string_view pattern, int& attribute,
-                     platform::SearchRecord& record, int& step);
+// How the directory search ended: no further match (also when the directory does not exist), or
+// a missing disk, which the run-time error handler has told.
+enum class SearchEnd { kNoMoreMatches, kNoDisk };
+// What one step of the directory search found: the entry, or the end of the search.
+using FoundFile = std::variant<platform::DirectoryEntry, SearchEnd>;
 
-// Reads keys until a directory is entered (`browseFlag` 1, the new pattern in `directoryPart`),
-// a file is picked (`browseFlag` 0, its full name in `directoryPart`) or Esc is pressed
-// (`browseFlag` 0, `directoryPart` "").
-void BrowserKeyLoop(program::Program& program, std::string& directoryPart,
-                    const DirectoryListing& listing, int& selection, int& browseFlag);
+// One step of the directory search: the first match when `first`, else the next one.
+FoundFile FindFile(program::Program& program, std::string_view pattern,
+                   platform::SearchRecord& record, bool first);
+
+// How a browsing step ended.
+enum class Browsed {
+  kEnteredDirectory,  // `directoryPart` holds the new pattern
+  kPicked,            // `directoryPart` holds the picked file's full name
+  kLeft,              // Esc: `directoryPart` is ""
+};
+
+// Reads keys until a directory is entered, a file is picked or Esc is pressed.
+Browsed BrowserKeyLoop(program::Program& program, std::string& directoryPart,
+                       const DirectoryListing& listing, int& selection);
 
 // Up on the list's top row: the previous page with the marker on its last row.
 void PageListUp(program::Program& program, const DirectoryListing& listing, int& selection);

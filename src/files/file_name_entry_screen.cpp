@@ -4,6 +4,7 @@
 
 #include "files/directory_browser_screen.h"
 #include "files/file_names.h"
+#include "files/run_time_error.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "screen/typed_answer.h"
@@ -37,48 +38,47 @@ void DrawBrowserFrame(screen::Screen& screen) {
 
 }  // namespace
 
-void EnterFileName(program::Program& program, std::string& name, int& existingFile) {
+std::string EnterFileName(program::Program& program, int& existingFile, bool afterError) {
   screen::Screen& screen = program.screen;
   screen::WriteAt(screen, kAboveTheBox, std::string(60, ' '), false);
   DrawNameBox(screen);
-  do {
+  for (;;) {
+    std::string typed;
     do {
       screen::WriteAt(screen, kAbovePrompt, std::string(35, ' '), true);
       screen::WriteMessageAt(screen, kNamePromptPlace, kNamePrompt, false);
       screen::WriteAt(screen, kNameAnswer, std::string(20, ' '), false);
       screen.Locate(kNameAnswer.row, kNameAnswer.column);
-      name = screen::AskTypedText(screen, program.keyboard, "");
-    } while (name.size() < 2 || name[1] != ':');
+      typed = screen::AskTypedText(screen, program.keyboard, "");
+    } while (typed.size() < 2 || typed[1] != ':');
     screen::WriteAt(screen, kBelowTheBox, std::string(65, ' '), false);
-    name = CompleteFileName(std::move(name));
-    BrowseFiles(program, name, existingFile);
-  } while (name.empty());
+    std::optional<std::string> name =
+        BrowseFiles(program, CompleteFileName(std::move(typed)), existingFile, afterError);
+    if (name) return std::move(*name);
+    afterError = false;  // the listing has seen it
+  }
 }
 
-void BrowseFiles(program::Program& program, std::string& name, int& existingFile) {
+std::optional<std::string> BrowseFiles(program::Program& program, std::string pattern,
+                                       int& existingFile, bool afterError) {
   screen::Screen& screen = program.screen;
-  program.ErrorHandlerArmed = true;
+  const ArmedErrorHandler armed(program);
   DrawBrowserFrame(screen);
-  int browseFlag = 1;
-  while (browseFlag == 1) {
-    DirectoryListing listing;
+  for (;;) {
     for (int row = kPatternPlace.row; row <= kListTopRow + kListRows; ++row) {
       screen::WriteAt(screen, row, 1, std::string(kListWidth, ' '), false);
     }
     int selection = 0;
-    const std::string pattern = name;
-    if (const std::size_t cut = LastBackslashBefore(name, name.size()); cut != std::string::npos) {
-      name.resize(cut + 1);
+    std::string directoryPart = pattern;
+    if (const std::size_t cut = LastBackslashBefore(pattern, pattern.size());
+        cut != std::string::npos) {
+      directoryPart.resize(cut + 1);
     }
-    ListMatchingFiles(program, pattern, listing, existingFile);
+    const DirectoryListing listing = ListMatchingFiles(program, pattern, existingFile, afterError);
+    afterError = false;
     if (listing.count == 0) {
-      if (existingFile == 0 && pattern.find('*') == std::string::npos) {
-        name = pattern;  // a new name: the handler stays armed for its creation
-        return;
-      }
-      name.clear();
-      program.ErrorHandlerArmed = false;
-      return;
+      if (existingFile == 0 && pattern.find('*') == std::string::npos) return pattern;  // new
+      return std::nullopt;
     }
     screen::WriteAt(screen, kPatternPlace, pattern, false);
     screen.Print(std::string(pattern.size() < 79 ? 79 - pattern.size() : 0, ' '), false);
@@ -87,9 +87,16 @@ void BrowseFiles(program::Program& program, std::string& name, int& existingFile
                       listing.names[static_cast<std::size_t>(k)], true);
     }
     screen::WriteAt(screen, kListTopRow, kListMarkerColumn, screen::kMenuMarker, true);
-    BrowserKeyLoop(program, name, listing, selection, browseFlag);
+    switch (BrowserKeyLoop(program, directoryPart, listing, selection)) {
+      case Browsed::kEnteredDirectory:
+        pattern = std::move(directoryPart);
+        break;
+      case Browsed::kPicked:
+        return directoryPart;
+      case Browsed::kLeft:
+        return std::nullopt;
+    }
   }
-  program.ErrorHandlerArmed = false;
 }
 
 }  // namespace files

@@ -33,13 +33,12 @@ std::string FatalErrorReport(const ProgramEnded& ended) {
   return report;
 }
 
-void HandleRunTimeError(program::Program& program, int code) {
+Recovered HandleRunTimeError(program::Program& program, int code) {
   screen::Screen& screen = program.screen;
-  program.LastErrorCode = code;
   if (code == platform::kDiskNotReady) {
     screen::WriteMessageAt(screen, kMessagePlace, kNoDiskMessage, false);
     screen::WaitForAnyKey(screen, program.keyboard);
-    return;
+    return Recovered::kNoDisk;
   }
   if (code == platform::kPathNotFound) {
     // The new-file question may stand on rows 10 and 11.
@@ -47,19 +46,24 @@ void HandleRunTimeError(program::Program& program, int code) {
     screen::WriteAt(screen, kNewFileQuestionPlace, std::string(36, ' '), true);
     screen::WriteMessageAt(screen, kMessagePlace, kBadNameMessage, false);
     screen::WaitForAnyKey(screen, program.keyboard);
-    return;
+    return Recovered::kBadPath;
   }
   screen.Print(sjis::MessageText(kUnrecoverableMessage), false);
   screen.PrintNumber(code, true);
   EndProgram(program, code);
 }
 
-void ReportPlatformError(program::Program& program, int code) {
-  if (program.ErrorHandlerArmed) {
-    HandleRunTimeError(program, code);
-  } else {
-    EndProgram(program, code);
-  }
+ArmedErrorHandler::ArmedErrorHandler(program::Program& program) : program_(program) {
+  ++program_.ArmedErrorHandlers;
+}
+
+ArmedErrorHandler::~ArmedErrorHandler() { --program_.ArmedErrorHandlers; }
+
+bool ErrorHandlerArmed(const program::Program& program) { return program.ArmedErrorHandlers > 0; }
+
+Recovered ReportPlatformError(program::Program& program, int code) {
+  if (!ErrorHandlerArmed(program)) EndProgram(program, code);
+  return HandleRunTimeError(program, code);
 }
 
 }  // namespace files

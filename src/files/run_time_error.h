@@ -19,13 +19,31 @@ struct ProgramEnded {
 // The fatal error report the program's entry gives on the host, one line of text.
 std::string FatalErrorReport(const ProgramEnded& ended);
 
-// Notes `code` in LastErrorCode. 71 and 76: the message at row 11, column 30 and the any-key
-// prompt, then returns. Any other code: the unrecoverable message at the cursor, the composition
-// kept in a recovery file (see files/recovery_file.h), and ProgramEnded thrown.
-void HandleRunTimeError(program::Program& program, int code);
+// The two errors the handler recovers from: they are told to the child and the work goes on.
+enum class Recovered { kNoDisk, kBadPath };
+
+// 71 and 76: the message at row 11, column 30 and the any-key prompt, then says which it was.
+// Any other code: the unrecoverable message at the cursor, the composition kept in a recovery
+// file (see files/recovery_file.h), and ProgramEnded thrown.
+Recovered HandleRunTimeError(program::Program& program, int code);
+
+// Arms the handler for as long as it lives: the browser holds one while it searches the disk.
+// Guards may nest; the handler is disarmed again when the last one goes.
+class ArmedErrorHandler {
+ public:
+  explicit ArmedErrorHandler(program::Program& program);
+  ~ArmedErrorHandler();
+  ArmedErrorHandler(const ArmedErrorHandler&) = delete;
+  ArmedErrorHandler& operator=(const ArmedErrorHandler&) = delete;
+
+ private:
+  program::Program& program_;
+};
+
+bool ErrorHandlerArmed(const program::Program& program);
 
 // A platform operation failed with `code`: through HandleRunTimeError while the handler is
 // armed, otherwise the program ends at once (the composition is still kept).
-void ReportPlatformError(program::Program& program, int code);
+Recovered ReportPlatformError(program::Program& program, int code);
 
 }  // namespace files

@@ -29,8 +29,8 @@ struct Program {
   bool CompositionOpen = false;
   std::string Clipboard;
   int LastPageStep = 0;
-  int LastErrorCode = 0;
-  bool ErrorHandlerArmed = false;
+  // How many files::ArmedErrorHandler guards are alive; only they change it.
+  int ArmedErrorHandlers = 0;
   screen::Image CursorBar;
   screen::Image FunctionKeyStrip;
 };

@@ -25,14 +25,12 @@ void ResetWindow(editor::EditorWindow& window) {
   window.TopPiece = 1;
 }
 
-// Asks again, with the name emptied, while the name given named a directory that is not there.
+// Blanks the line where the opening's messages stand, then opens the composition; a name that
+// cannot be had is asked again by LoadOrCreateComposition itself.
 void OpenComposition(program::Program& program) {
-  do {
-    if (program.LastErrorCode == platform::kPathNotFound) program.FileName.clear();
-    program.screen.Locate(files::kMessagePlace.row, files::kMessagePlace.column);
-    program.screen.Print(std::string(35, ' '), false);
-    files::LoadOrCreateComposition(program);
-  } while (program.LastErrorCode == platform::kPathNotFound);
+  program.screen.Locate(files::kMessagePlace.row, files::kMessagePlace.column);
+  program.screen.Print(std::string(35, ' '), false);
+  files::LoadOrCreateComposition(program);
 }
 
 // The editor screen from scratch: the composition opened, the title bar, the readout and the

@@ -29,7 +29,7 @@ std::string AskListingName(program::Program& program) {
   std::string name;
   do {
     int existingFile = 0;
-    files::EnterFileName(program, name, existingFile);
+    name = files::EnterFileName(program, existingFile);
   } while (!IsListingName(name, program.FileName));
   return name;
 }

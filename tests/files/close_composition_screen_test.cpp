@@ -130,7 +130,7 @@ TEST_F(CloseCompositionTest, AFailedSaveIsToldAndTheDialogueComesBack) {
     EXPECT_EQ(closing, files::Closing::kBackToComposition);
     EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
     EXPECT_EQ(program.document.TextBuffer[1], "new");
-    EXPECT_EQ(program.LastErrorCode, 0);  // a restart must not take it for a bad opening
+    EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");  // the restart opens the same composition
   }
 }
 

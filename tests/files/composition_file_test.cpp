@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/run_time_error.h"
 #include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
 
@@ -37,7 +38,7 @@ TEST_F(CompositionFileTest, AFileIsReadIntoTheSlots) {
   EXPECT_EQ(program.document.TextBuffer[1], kA);
   EXPECT_EQ(program.document.TextBuffer[2], "");
   EXPECT_EQ(program.document.TextBuffer[3], kI);
-  EXPECT_FALSE(program.ErrorHandlerArmed);
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));
 
   // Saved unchanged: one empty line more than it had.
   EXPECT_EQ(files::SaveComposition(program, program.FileName), platform::kDiskOk);
@@ -106,7 +107,7 @@ TEST_F(CompositionFileTest, ANewNameIsCreatedAtOnceWithTheEndByte) {
   EXPECT_EQ(program.document.LineCount, 22);
   ASSERT_NE(disk.File("a:\\NEU.TXT"), nullptr);
   EXPECT_EQ(*disk.File("a:\\NEU.TXT"), "\x1a");
-  EXPECT_TRUE(program.ErrorHandlerArmed);
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));  // the browser's guard has gone
 }
 
 TEST_F(CompositionFileTest, ANewFileInAMissingDirectoryIsToldAndTheNameAskedAgain) {
@@ -114,14 +115,17 @@ TEST_F(CompositionFileTest, ANewFileInAMissingDirectoryIsToldAndTheNameAskedAgai
   Then([&] {
     EXPECT_EQ(RowFrom(10, 38), "");  // the question lines are erased
     EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; ファイルの名前がへんだぞ！"));
-    EXPECT_EQ(program.LastErrorCode, platform::kPathNotFound);
   });
-  // After the key the name is asked again; the bad path still noted skips the new-file
+  // After the key the name is asked again; the bad path just told skips the new-file
   // question once, so that name is asked again too.
-  EXPECT_FALSE(Open({" ", "a:\\NEU.TXT", kEnter}));
-  EXPECT_EQ(RowFrom(11, 30), "");
-  EXPECT_EQ(RowFrom(15, 52), "?");
-  EXPECT_EQ(program.LastErrorCode, 0);
+  Type({" ", "a:\\NEU.TXT", kEnter});
+  Then([&] {
+    EXPECT_EQ(RowFrom(11, 30), "");
+    EXPECT_EQ(RowFrom(15, 52), "?");
+  });
+  // Only that one listing is spared the question.
+  EXPECT_FALSE(Open({"a:\\NEU.TXT", kEnter}));
+  EXPECT_EQ(RowFrom(11, 38), Sjis("あたらしい作文ファイルですか？ (y/n)"));
   EXPECT_EQ(disk.File("a:\\NEU.TXT"), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/directory_browser_screen.h"
+#include "files/run_time_error.h"
 #include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
 
@@ -32,7 +33,7 @@ class FileNameEntryTest : public testing_support::ProgramTest {
     existingFile = existing;
     bool returned = false;
     RunUntilKeysRunOut([&] {
-      files::EnterFileName(program, name, existingFile);
+      name = files::EnterFileName(program, existingFile);
       returned = true;
     });
     return returned;
@@ -42,14 +43,16 @@ class FileNameEntryTest : public testing_support::ProgramTest {
 };
 
 TEST_F(FileNameEntryTest, ADriveAloneListsItsRoot) {
-  EXPECT_FALSE(Enter(1, {"a:", kEnter}));
+  Type({"a:", kEnter});
+  Then([&] { EXPECT_TRUE(files::ErrorHandlerArmed(program)); });  // while the browser works
+  EXPECT_FALSE(Enter(1, {}));
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));
   EXPECT_EQ(RowFrom(2, 5), "a:\\*.*");
   EXPECT_EQ(RowFrom(4, 5), "SAKU.TXT");
   EXPECT_EQ(RowFrom(5, 5), "MEMO.TXT");
   EXPECT_EQ(RowFrom(6, 5), "SUB");
   EXPECT_EQ(RowFrom(7, 5), "");
   EXPECT_EQ(RowFrom(4, 3), kMarker + "SAKU.TXT");
-  EXPECT_TRUE(program.ErrorHandlerArmed);  // while the browser works
   EXPECT_EQ(RowFrom(14, 34), Sjis("作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）"));
   EXPECT_EQ(RowFrom(15, 52), "? a:");
 }
@@ -58,7 +61,7 @@ TEST_F(FileNameEntryTest, EnterPicksTheFileUnderTheMarker) {
   ASSERT_TRUE(Enter(1, {"a:", kEnter, kDown, kEnter}));
   EXPECT_EQ(name, "a:\\MEMO.TXT");
   EXPECT_EQ(existingFile, 1);
-  EXPECT_FALSE(program.ErrorHandlerArmed);
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));
 }
 
 TEST_F(FileNameEntryTest, TheExactNameListsOneEntry) {
@@ -117,11 +120,11 @@ TEST_F(FileNameEntryTest, AnUnknownNameAsksWhetherItIsNew) {
   EXPECT_EQ(RowFrom(11, 38), Sjis("あたらしい作文ファイルですか？ (y/n)"));
 }
 
-TEST_F(FileNameEntryTest, YesReturnsTheNewNameWithTheHandlerArmed) {
+TEST_F(FileNameEntryTest, YesReturnsTheNewName) {
   ASSERT_TRUE(Enter(1, {"a:\\NEU.TXT", kEnter, "y"}));
   EXPECT_EQ(name, "a:\\NEU.TXT");
   EXPECT_EQ(existingFile, 0);
-  EXPECT_TRUE(program.ErrorHandlerArmed);
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));
 }
 
 TEST_F(FileNameEntryTest, NoAsksAgainWithTheQuestionStillShown) {
@@ -129,7 +132,7 @@ TEST_F(FileNameEntryTest, NoAsksAgainWithTheQuestionStillShown) {
   EXPECT_EQ(existingFile, 1);
   EXPECT_EQ(RowFrom(11, 38), Sjis("あたらしい作文ファイルですか？ (y/n)"));
   EXPECT_EQ(RowFrom(15, 52), "?");
-  EXPECT_FALSE(program.ErrorHandlerArmed);
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));
 }
 
 TEST_F(FileNameEntryTest, AWildcardIsNeverANewName) {
@@ -165,22 +168,24 @@ TEST_F(FileNameEntryTest, AMissingDiskIsToldAndTheNameAskedAgain) {
   EXPECT_FALSE(Enter(1, {"b:", kEnter}));
   EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; フロッピーディスクをいれてね。"));
   EXPECT_NE(Row(17), "");  // the any-key prompt
-  EXPECT_EQ(program.LastErrorCode, platform::kDiskNotReady);
 }
 
 TEST_F(FileNameEntryTest, AfterTheMissingDiskBothLinesAreErased) {
-  EXPECT_FALSE(Enter(1, {"b:", kEnter, " "}));
-  EXPECT_EQ(RowFrom(11, 30), "");
-  EXPECT_EQ(Row(17), "");
-  EXPECT_EQ(RowFrom(15, 52), "?");
-  EXPECT_EQ(RowFrom(10, 38), "");  // no new-file question
-  EXPECT_EQ(program.LastErrorCode, 0);
+  Type({"b:", kEnter, " "});
+  Then([&] {
+    EXPECT_EQ(RowFrom(11, 30), "");
+    EXPECT_EQ(Row(17), "");
+    EXPECT_EQ(RowFrom(15, 52), "?");
+    EXPECT_EQ(RowFrom(10, 38), "");  // no new-file question
+  });
+  // The missing disk spares one listing the question only: the next name is asked about.
+  EXPECT_FALSE(Enter(1, {"a:\\NEU.TXT", kEnter}));
+  EXPECT_EQ(RowFrom(11, 38), Sjis("あたらしい作文ファイルですか？ (y/n)"));
 }
 
 TEST_F(FileNameEntryTest, AMissingDirectoryFindsNothingAndAsks) {
   ASSERT_TRUE(Enter(1, {"a:\\NODIR\\NEU.TXT", kEnter, "y"}));
   EXPECT_EQ(name, "a:\\NODIR\\NEU.TXT");
-  EXPECT_EQ(program.LastErrorCode, 0);
 }
 
 // The browser with `count` entries named F000 ... in the root of drive A.
@@ -194,7 +199,7 @@ class PagingTest : public testing_support::ProgramTest {
     for (int i = 0; i < times; ++i) Type({key});
   }
   void Run() {
-    RunUntilKeysRunOut([&] { files::EnterFileName(program, name, existingFile); });
+    RunUntilKeysRunOut([&] { name = files::EnterFileName(program, existingFile); });
   }
   static std::string Entry(int i) {
     char entry[16];

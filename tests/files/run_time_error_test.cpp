@@ -17,8 +17,7 @@ TEST_F(RunTimeErrorTest, NoDiskIsToldAndTheWorkGoesOn) {
     EXPECT_NE(Row(17), "");
   });
   Type({" "});
-  files::HandleRunTimeError(program, platform::kDiskNotReady);
-  EXPECT_EQ(program.LastErrorCode, platform::kDiskNotReady);
+  EXPECT_EQ(files::HandleRunTimeError(program, platform::kDiskNotReady), files::Recovered::kNoDisk);
   EXPECT_EQ(Row(17), "");
 }
 
@@ -28,10 +27,10 @@ TEST_F(RunTimeErrorTest, ABadPathErasesTheQuestionLinesFirst) {
   screen.Locate(11, 38);
   screen.Print("question line two and more", true);
   Type({" "});
-  files::HandleRunTimeError(program, platform::kPathNotFound);
+  EXPECT_EQ(files::HandleRunTimeError(program, platform::kPathNotFound),
+            files::Recovered::kBadPath);
   EXPECT_EQ(RowFrom(10, 30), "");
   EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; ファイルの名前がへんだぞ！"));
-  EXPECT_EQ(program.LastErrorCode, platform::kPathNotFound);
 }
 
 TEST_F(RunTimeErrorTest, AnyOtherCodeEndsTheProgramWithItsNumber) {
@@ -44,7 +43,6 @@ TEST_F(RunTimeErrorTest, AnyOtherCodeEndsTheProgramWithItsNumber) {
   }
   EXPECT_EQ(Row(5), Sjis("回復不可能のエラーです．ERR= 61"));
   EXPECT_EQ(screen.Row(), 6);  // the line was ended
-  EXPECT_EQ(program.LastErrorCode, platform::kDiskFull);
 }
 
 TEST_F(RunTimeErrorTest, BeforeTheEndTheCompositionIsKeptBesideItsFile) {
@@ -90,13 +88,18 @@ TEST_F(RunTimeErrorTest, TheRecoveryFileGoesToDriveAWhenItsPlaceFails) {
 }
 
 TEST_F(RunTimeErrorTest, ADisarmedHandlerEndsTheProgramAtOnce) {
-  program.ErrorHandlerArmed = false;
   EXPECT_THROW(files::ReportPlatformError(program, platform::kDiskNotReady), files::ProgramEnded);
   EXPECT_EQ(Row(11), "");
-  program.ErrorHandlerArmed = true;
-  Type({" "});
-  files::ReportPlatformError(program, platform::kDiskNotReady);
-  EXPECT_EQ(program.LastErrorCode, platform::kDiskNotReady);
+  {
+    const files::ArmedErrorHandler armed(program);
+    { const files::ArmedErrorHandler nested(program); }
+    Type({" "});
+    EXPECT_EQ(files::ReportPlatformError(program, platform::kDiskNotReady),
+              files::Recovered::kNoDisk);
+    EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; フロッピーディスクをいれてね。"));
+  }
+  // Disarmed again when the guard goes.
+  EXPECT_THROW(files::ReportPlatformError(program, platform::kDiskNotReady), files::ProgramEnded);
 }
 
 }  // namespace
