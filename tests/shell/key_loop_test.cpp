@@ -11,6 +11,7 @@
 #include "shell/main_menu_screen.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
+#include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
 
@@ -158,28 +159,6 @@ TEST(RunEditorTest, CtrlTOpensTheMainMenuAndItsLastItemComesBackToTheText) {
   EXPECT_EQ(scene.test.screen.Pixel(0, 0, 38), 2);
 }
 
-// Changes slot 1 behind the editor window's back, as a handler that forgot to lay the window out
-// again would, and then hands over one key that changes nothing (Insert).
-class KeyboardChangingTheText : public platform::Keyboard {
- public:
-  document::Document* document = nullptr;
-
-  std::string ReadKey() override {
-    switch (reads_++) {
-      case 0:
-        document->TextBuffer[1] = "changed";
-        return KeyOf(platform::Key::Insert);
-      case 1:
-        return "";
-      default:
-        throw platform::InputClosed{};
-    }
-  }
-
- private:
-  int reads_ = 0;
-};
-
 // The test builds check the window against the text between keys, also where NDEBUG is defined.
 TEST(RunEditorDeathTest, AWindowOutOfStepWithTheTextStopsTheRunAtTheNextKey) {
 #if defined(NDEBUG) && !defined(DONDON_CHECK_INVARIANTS)
@@ -188,14 +167,17 @@ TEST(RunEditorDeathTest, AWindowOutOfStepWithTheTextStopsTheRunAtTheNextKey) {
 #endif
   const auto run = [] {
     screen::Screen screen;
-    KeyboardChangingTheText keyboard;
+    testing_support::CheckedKeyboard keyboard;
     testing_support::MemoryDisk disk;
     testing_support::NullPrinter printer;
     testing_support::FixedClock clock;
     program::Program program{screen, keyboard, disk, printer, clock};
-    keyboard.document = &program.document;
     program.FileName = Sjis("ｱﾀﾗｼｲ.txt");
     program.document.LineCount = 22;
+    // Slot 1 changes behind the window's back, as after a handler that forgot to lay the
+    // window out again; then comes a key that changes nothing (Insert).
+    keyboard.Check([&] { program.document.TextBuffer[1] = "changed"; });
+    keyboard.Push(KeyOf(platform::Key::Insert));
     shell::RunEditorWithMenu(program);
   };
   EXPECT_DEATH(run(), "editor window out of step with the document: window line 1");
