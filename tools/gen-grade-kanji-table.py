@@ -5,7 +5,8 @@ The data file holds one line per school grade (1 to 6), the grade's kanji in UTF
 another. The generated source holds each grade as a string of Shift-JIS bytes, with the kanji
 themselves in a comment beside every chunk so that the table can be read.
 
-Usage: python3 tools/gen-grade-kanji-table.py   (from anywhere; paths are relative to the repo)
+Usage: python3 tools/gen-grade-kanji-table.py [output path]
+  (from anywhere; the data file and the default output are found from the repository root)
 """
 
 import pathlib
@@ -58,7 +59,8 @@ def main():
     for number, kanji in enumerate(lines, start=1):
         body.extend(grade_entry(number, kanji))
     body += ["};", "", "}  // namespace analysis", ""]
-    TARGET.write_text("\n".join(body), encoding="utf-8")
+    target = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else TARGET
+    target.write_text("\n".join(body), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 dir=${2:-build-fuzz}
 cmake -S . -B "$dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DDONDON_FUZZ=ON -DDONDON_BUILD_TESTS=OFF -DDONDON_BUILD_BENCH=OFF -DDONDON_BUILD_WINDOW=OFF >/dev/null
+  -DDONDON_FUZZ=ON -DDONDON_WERROR=ON \
+  -DDONDON_BUILD_TESTS=OFF -DDONDON_BUILD_BENCH=OFF -DDONDON_BUILD_WINDOW=OFF >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 mkdir -p "$dir/fuzz-crashes"
 failed=0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks that every C++ source is laid out as .clang-format says; builds and runs every test
-# twice: a normal build, then one under AddressSanitizer and UndefinedBehaviorSanitizer; then
-# runs every fuzz target for ten seconds from its seeds (tools/run-fuzz.sh runs them longer).
+# twice: a normal build, then one under AddressSanitizer and UndefinedBehaviorSanitizer, both
+# with warnings as errors and the editor window's invariants checked between keys; then runs
+# every fuzz target for ten seconds from its seeds (tools/run-fuzz.sh runs them longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -9,7 +10,7 @@ find src tests bench apps fuzz tools \( -name '*.cpp' -o -name '*.h' \) -print0 
   xargs -0 clang-format --dry-run -Werror
 for variant in normal sanitize; do
   dir=build-ci-$variant
-  flags=()
+  flags=(-DDONDON_WERROR=ON -DDONDON_CHECK_INVARIANTS=ON)
   [ "$variant" = sanitize ] && flags+=(-DDONDON_SANITIZE=ON -DDONDON_BUILD_BENCH=OFF)
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${flags[@]}"
   cmake --build "$dir" -j "$jobs"

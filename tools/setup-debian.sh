@@ -11,4 +11,5 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libsdl2-dev zlib1g-dev libcairo2-dev fonts-ipafont-gothic poppler-utils \
   desktop-file-utils appstream man-db dpkg-dev \
   xvfb xauth \
-  emscripten chromium fonts-ipaexfont-mincho libharfbuzz-dev dosfstools fusefat mtools >/dev/null
+  emscripten chromium fonts-ipaexfont-mincho libharfbuzz-dev dosfstools fusefat mtools \
+  python3 xfonts-shinonome pcf2bdf >/dev/null

@@ -144,7 +144,7 @@ std::optional<std::string> FindInvariantViolation(const document::Document& docu
 
 void AssertWindowInvariants([[maybe_unused]] const document::Document& document,
                             [[maybe_unused]] const EditorWindow& window) {
-#ifndef NDEBUG
+#if defined(DONDON_CHECK_INVARIANTS) || !defined(NDEBUG)
   if (const auto violation = FindInvariantViolation(document, window)) {
     std::fprintf(stderr, "editor window out of step with the document: %s\n", violation->c_str());
     std::abort();

@@ -23,7 +23,9 @@ namespace editor {
 std::optional<std::string> FindInvariantViolation(const document::Document& document,
                                                   const EditorWindow& window);
 
-// In a build with assertions, writes the violation to stderr and aborts; otherwise does nothing.
+// In a build with assertions or with DONDON_CHECK_INVARIANTS defined (the test builds), writes
+// the violation to stderr and aborts; otherwise does nothing, so the shipped program's key loop
+// does not pay for the check.
 void AssertWindowInvariants(const document::Document& document, const EditorWindow& window);
 
 }  // namespace editor

@@ -1,4 +1,4 @@
-// The generated glyph table (font_data.cpp, made by tools/gen_font.py), as hex text.
+// The generated glyph table (font_data.cpp, made by tools/gen-font.py), as hex text.
 #pragma once
 
 #include <cstdint>

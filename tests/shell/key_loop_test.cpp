@@ -11,7 +11,9 @@
 #include "shell/main_menu_screen.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
+#include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
+#include "support/test_program.h"
 
 namespace {
 
@@ -155,6 +157,30 @@ TEST(RunEditorTest, CtrlTOpensTheMainMenuAndItsLastItemComesBackToTheText) {
   EXPECT_EQ(scene.Row(2), "abc↵");
   EXPECT_EQ(Readout(scene), " 1行  1列");
   EXPECT_EQ(scene.test.screen.Pixel(0, 0, 38), 2);
+}
+
+// The test builds check the window against the text between keys, also where NDEBUG is defined.
+TEST(RunEditorDeathTest, AWindowOutOfStepWithTheTextStopsTheRunAtTheNextKey) {
+#if defined(NDEBUG) && !defined(DONDON_CHECK_INVARIANTS)
+  GTEST_SKIP() << "this build does not check the window between keys "
+                  "(configure with -DDONDON_CHECK_INVARIANTS=ON, as tools/run-tests.sh does)";
+#endif
+  const auto run = [] {
+    screen::Screen screen;
+    testing_support::CheckedKeyboard keyboard;
+    testing_support::MemoryDisk disk;
+    testing_support::NullPrinter printer;
+    testing_support::FixedClock clock;
+    program::Program program{screen, keyboard, disk, printer, clock};
+    program.FileName = Sjis("ｱﾀﾗｼｲ.txt");
+    program.document.LineCount = 22;
+    // Slot 1 changes behind the window's back, as after a handler that forgot to lay the
+    // window out again; then comes a key that changes nothing (Insert).
+    keyboard.Check([&] { program.document.TextBuffer[1] = "changed"; });
+    keyboard.Push(KeyOf(platform::Key::Insert));
+    shell::RunEditorWithMenu(program);
+  };
+  EXPECT_DEATH(run(), "editor window out of step with the document: window line 1");
 }
 
 }  // namespace
