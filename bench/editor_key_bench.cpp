@@ -15,6 +15,7 @@
 #include "editor/editor_window.h"
 #include "editor/window_lines.h"
 #include "no_drives.h"
+#include "platform/replay/fixed_clock.h"
 #include "program/program.h"
 #include "screen/rasterise.h"
 #include "shell/key_dispatch.h"
@@ -29,11 +30,6 @@ class NoKeyboard : public platform::Keyboard {
 };
 
 class NoPrinter : public platform::Printer {};
-
-class NoClock : public platform::Clock {
- public:
-  platform::Date Today() override { return {}; }
-};
 
 // A paragraph of 200 characters: kana, kanji, punctuation that hangs, a little ASCII.
 std::string Paragraph() {
@@ -52,7 +48,7 @@ struct FullEditor {
   NoKeyboard keyboard;
   NoDrives disk;
   NoPrinter printer;
-  NoClock clock;
+  platform::FixedClock clock{{1992, 4, 1}};
   program::Program program{screen, keyboard, disk, printer, clock};
   editor::EditorWindow window;
   std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(640 * 400);

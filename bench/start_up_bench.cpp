@@ -8,9 +8,9 @@
 
 #include "commands/print_stream.h"
 #include "no_drives.h"
-#include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
+#include "platform/replay/fixed_clock.h"
 #include "screen/rasterise.h"
 #include "shell/start_up.h"
 #include "sjis/sjis.h"
@@ -23,11 +23,6 @@ class NoKeys : public platform::Keyboard {
   std::string ReadKey() override { throw platform::InputClosed{}; }
 };
 
-class FixedDay : public platform::Clock {
- public:
-  platform::Date Today() override { return {1992, 4, 1}; }
-};
-
 void BM_StartUpToTheMenuFrame(benchmark::State& state) {
   std::vector<std::uint32_t> frame(screen::kWidth * screen::kHeight);
   for (auto _ : state) {
@@ -35,7 +30,7 @@ void BM_StartUpToTheMenuFrame(benchmark::State& state) {
     NoKeys keyboard;
     NoDrives disk;
     platform::Printer printer;
-    FixedDay clock;
+    platform::FixedClock clock{{1992, 4, 1}};
     program::Program program(screen, keyboard, disk, printer, clock);
     try {
       shell::RunProgram(program);

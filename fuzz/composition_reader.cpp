@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   program::Program program(ports.screen, ports.keyboard, ports.disk, ports.printer, ports.clock);
   program.document.LineCount = 7;
   program.FileName = "a:\\IN.TXT";
-  ports.disk.files[program.FileName] = bytes;
+  ports.disk.AddFile(program.FileName, bytes);
   ports.keyboard.Push("x");  // for the prompt after a refusal
 
   const std::optional<std::string> expected = ExpectedSave(bytes);
@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (!program.document.TextBuffer[0].empty()) Fail("slot 0 holds text");
   if (files::SaveComposition(program, "a:\\OUT.TXT") != platform::kDiskOk) Fail("the save failed");
-  if (ports.disk.files["a:\\OUT.TXT"] != *expected) Fail("saved bytes differ from the rules");
+  if (const std::string* out = ports.disk.File("a:\\OUT.TXT"); out == nullptr || *out != *expected)
+    Fail("saved bytes differ from the rules");
   return 0;
 }

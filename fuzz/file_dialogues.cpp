@@ -15,6 +15,7 @@
 #include "files/run_time_error.h"
 #include "fuzz_input.h"
 #include "platform/printer.h"
+#include "platform/replay/fixed_clock.h"
 #include "support/fake_disk.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   testing_support::ScriptedKeyboard keyboard;
   testing_support::FakeDisk disk;
   platform::Printer printer;
-  testing_support::FixedClock clock;
+  platform::FixedClock clock{{1992, 4, 1}};
   program::Program program(screen, keyboard, disk, printer, clock);
 
   disk.AddFile("a:\\SAKU.TXT", data.ConsumeBytesAsString(data.ConsumeIntegralInRange(0, 300)));

@@ -11,9 +11,9 @@ namespace fuzzing {
 struct Ports {
   screen::Screen screen;
   testing_support::ScriptedKeyboard keyboard;
-  testing_support::MemoryDisk disk;
+  testing_support::FakeDisk disk;
   testing_support::RecordingPrinter printer;
-  testing_support::FixedClock clock;
+  platform::FixedClock clock{{1992, 4, 1}};
 };
 
 inline Ports& NewPorts() {
@@ -21,7 +21,7 @@ inline Ports& NewPorts() {
   static const screen::Screen kNewScreen;
   ports.screen = kNewScreen;
   ports.keyboard = testing_support::ScriptedKeyboard();
-  ports.disk = testing_support::MemoryDisk();
+  ports.disk = testing_support::FakeDisk();
   ports.printer = testing_support::RecordingPrinter();
   return ports;
 }

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "editor/editor_keys.h"
-#include "editor_scene.h"
+#include "support/editor_scene.h"
 #include "support/scripted_keyboard.h"
 
 namespace {
 
-using editor_testing::Repeat;
-using editor_testing::Scene;
-using editor_testing::WindowHolds;
 using testing_support::kDown;
 using testing_support::kLeft;
 using testing_support::kRight;
 using testing_support::kUp;
+using testing_support::Repeat;
+using testing_support::Scene;
+using testing_support::WindowHolds;
 
 const std::string kPageForward(editor::kPageForwardKey);
 const std::string kPageBack(editor::kPageBackKey);

@@ -8,17 +8,17 @@
 #include "editor/break_paragraph.h"
 #include "editor/deleting.h"
 #include "editor/editor_keys.h"
-#include "editor_scene.h"
+#include "support/editor_scene.h"
 #include "support/scripted_keyboard.h"
 
 namespace {
 
-using editor_testing::Repeat;
-using editor_testing::Scene;
-using editor_testing::Sjis;
-using editor_testing::WindowHolds;
 using testing_support::kBackspace;
 using testing_support::kEnter;
+using testing_support::Repeat;
+using testing_support::Scene;
+using testing_support::Sjis;
+using testing_support::WindowHolds;
 
 const std::string kDelete(editor::kDeleteKey);
 

@@ -8,18 +8,18 @@
 
 #include "editor/char_width_map.h"
 #include "editor/editor_keys.h"
-#include "editor_scene.h"
+#include "support/editor_scene.h"
 #include "support/scripted_keyboard.h"
 #include "support/text_changes.h"
 
 namespace {
 
-using editor_testing::Scene;
-using editor_testing::Sjis;
-using editor_testing::WindowHolds;
 using testing_support::AllText;
 using testing_support::IsInsertion;
 using testing_support::IsOneCharacterLess;
+using testing_support::Scene;
+using testing_support::Sjis;
+using testing_support::WindowHolds;
 
 enum class KeyKind { kText, kRemoving, kEnter, kOther };
 

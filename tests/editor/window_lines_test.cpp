@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "editor_scene.h"
+#include "support/editor_scene.h"
 
 namespace {
 
-using editor_testing::Repeat;
-using editor_testing::Scene;
-using editor_testing::Sjis;
-using editor_testing::WindowHolds;
+using testing_support::Repeat;
+using testing_support::Scene;
+using testing_support::Sjis;
+using testing_support::WindowHolds;
 
 struct LayoutCase {
   std::string name;

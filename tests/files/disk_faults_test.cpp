@@ -17,8 +17,8 @@
 #include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/run_time_error.h"
-#include "platform/clock.h"
 #include "platform/printer.h"
+#include "platform/replay/fixed_clock.h"
 #include "support/fake_disk.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
@@ -35,11 +35,6 @@ const int kCodes[] = {platform::kFileNotFound, platform::kFileExists,     platfo
                       platform::kBadFileName,  platform::kWriteProtected, platform::kDiskNotReady,
                       platform::kPathNotFound};
 
-class FixedDate : public platform::Clock {
- public:
-  platform::Date Today() override { return {2026, 4, 1}; }
-};
-
 const std::vector<std::string> kText = {Sjis("きょうは晴れ。"), "", Sjis("あしたも。")};
 const std::string kOldSaku = "old\r\n\x1a";
 // Every file a run may touch: those on the disk at the start and those the work writes.
@@ -52,7 +47,7 @@ struct Attempt {
   screen::Screen screen;
   TellingKeyboard keyboard;
   platform::Printer printer;
-  FixedDate clock;
+  platform::FixedClock clock{{2026, 4, 1}};
   program::Program program{screen, keyboard, disk, printer, clock};
   bool ended = false;     // the program ended on an error
   bool returned = false;  // the work came to its end before the keys ran out

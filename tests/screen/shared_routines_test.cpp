@@ -9,6 +9,7 @@
 #include "support/screen_text.h"
 #include "support/scripted_keyboard.h"
 #include "support/sjis_text.h"
+#include "support/watching_keyboard.h"
 
 namespace screen {
 namespace {
@@ -23,6 +24,7 @@ using testing_support::RowText;
 using testing_support::RowUtf8;
 using testing_support::ScriptedKeyboard;
 using testing_support::Sjis;
+using testing_support::WatchingKeyboard;
 
 // Rows that show the menu marker at `column`.
 std::vector<int> MarkerRows(const Screen& screen, int column) {
@@ -36,26 +38,25 @@ std::vector<int> MarkerRows(const Screen& screen, int column) {
   return rows;
 }
 
-// Before handing over each key, notes where the marker stands and in which colour.
-class MarkerWatchingKeyboard : public ScriptedKeyboard {
- public:
-  MarkerWatchingKeyboard(const Screen& screen, int column) : screen_(screen), column_(column) {}
-  std::string ReadKey() override {
-    std::string key = ScriptedKeyboard::ReadKey();
-    if (!key.empty()) {
-      const std::vector<int> rows = MarkerRows(screen_, column_);
-      seen.push_back(rows.size() == 1 ? rows.front() : -static_cast<int>(rows.size()));
-      colours.push_back(rows.empty() ? -1 : screen_.Cell(rows.front(), column_).colour);
-    }
-    return key;
+// Where the marker stood when the keyboard took each key: its row, or minus the count of markers
+// when there was not exactly one; and its colour, -1 when there was none.
+std::vector<int> MarkerRowsAtKeys(const WatchingKeyboard& keyboard, int column) {
+  std::vector<int> seen;
+  for (const Screen& shown : keyboard.Seen()) {
+    const std::vector<int> rows = MarkerRows(shown, column);
+    seen.push_back(rows.size() == 1 ? rows.front() : -static_cast<int>(rows.size()));
   }
-  std::vector<int> seen;  // the marker row at each key; minus the count when not exactly one
-  std::vector<int> colours;
+  return seen;
+}
 
- private:
-  const Screen& screen_;
-  int column_;
-};
+std::vector<int> MarkerColoursAtKeys(const WatchingKeyboard& keyboard, int column) {
+  std::vector<int> colours;
+  for (const Screen& shown : keyboard.Seen()) {
+    const std::vector<int> rows = MarkerRows(shown, column);
+    colours.push_back(rows.empty() ? -1 : shown.Cell(rows.front(), column).colour);
+  }
+  return colours;
+}
 
 struct MenuCase {
   const char* name;
@@ -84,13 +85,13 @@ TEST_P(Menu, MovesTheMarkerAndChooses) {
   screen.Print(kMenuMarker, false);
   screen.FillBox(0, 0, 9, 9, 12);
 
-  MarkerWatchingKeyboard keyboard(screen, c.markerColumn);
-  for (const std::string& key : c.keys) keyboard.Push(key);
+  WatchingKeyboard keyboard(screen);
+  for (const std::string& key : c.keys) keyboard.Push({key});
   const int choice =
       ChooseMenuItem(screen, keyboard, {c.items, c.markerColumn, c.firstRow, c.rowStep, 1});
 
   EXPECT_EQ(choice, c.choice);
-  EXPECT_EQ(keyboard.seen, c.markerRows);
+  EXPECT_EQ(MarkerRowsAtKeys(keyboard, c.markerColumn), c.markerRows);
   EXPECT_EQ(keyboard.Remaining(), c.unread);
   EXPECT_EQ(screen.Colour(), 7);
   for (int row = 1; row <= kRows; ++row) EXPECT_EQ(RowText(screen, row), "") << row;
@@ -176,11 +177,10 @@ TEST(Menu, DrawsTheMovedMarkerInTheMarkerColour) {
   screen.SetColour(2);
   screen.Locate(7, 56);
   screen.Print(kMenuMarker, false);
-  MarkerWatchingKeyboard keyboard(screen, 56);
-  keyboard.Push(kDown);
-  keyboard.Push(kEnter);
+  WatchingKeyboard keyboard(screen);
+  keyboard.Push({kDown, kEnter});
   ChooseMenuItem(screen, keyboard, {4, 56, 7, 1, 1});
-  EXPECT_EQ(keyboard.colours, (std::vector<int>{2, 1}));
+  EXPECT_EQ(MarkerColoursAtKeys(keyboard, 56), (std::vector<int>{2, 1}));
 }
 
 TEST(Menu, WaitsUntilAKeyChooses) {

@@ -6,25 +6,24 @@
 #include <vector>
 
 #include "editor/editor_keys.h"
-#include "editor/editor_scene.h"
 #include "editor/editor_screen.h"
 #include "shell/main_menu_screen.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
-#include "support/program_fixture.h"
+#include "support/editor_scene.h"
 #include "support/scripted_keyboard.h"
 #include "support/test_program.h"
 
 namespace {
 
-using editor_testing::Scene;
-using editor_testing::Sjis;
-using editor_testing::WindowHolds;
 using testing_support::kBackspace;
 using testing_support::kDown;
 using testing_support::KeyOf;
 using testing_support::kRight;
 using testing_support::kUp;
+using testing_support::Scene;
+using testing_support::Sjis;
+using testing_support::WindowHolds;
 
 // Row 1 from column 68 on, where the position readout stands.
 std::string Readout(const Scene& scene) {
@@ -166,12 +165,9 @@ TEST(RunEditorDeathTest, AWindowOutOfStepWithTheTextStopsTheRunAtTheNextKey) {
                   "(configure with -DDONDON_CHECK_INVARIANTS=ON, as tools/run-tests.sh does)";
 #endif
   const auto run = [] {
-    screen::Screen screen;
-    testing_support::CheckedKeyboard keyboard;
-    testing_support::MemoryDisk disk;
-    testing_support::NullPrinter printer;
-    testing_support::FixedClock clock;
-    program::Program program{screen, keyboard, disk, printer, clock};
+    testing_support::TestProgram test;
+    program::Program& program = test.program;
+    testing_support::ScriptedKeyboard& keyboard = test.keyboard;
     program.FileName = Sjis("ｱﾀﾗｼｲ.txt");
     program.document.LineCount = 22;
     // Slot 1 changes behind the window's back, as after a handler that forgot to lay the
@@ -190,21 +186,21 @@ namespace {
 TEST(RecoveryTest, AnEditingRunStoppedFromOutsideKeepsItsCompositionInANewFile) {
   EditingRun run({"abc", "\r", Sjis("いろは")});
   Scene& scene = run.scene;
-  scene.test.disk.files["a:\\RECOV001.TXT"] = "older";
+  scene.test.disk.AddFile("a:\\RECOV001.TXT", "older");
   const auto written = shell::WriteRecoveryComposition(scene.program);
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written, "a:\\RECOV002.TXT");
-  const std::string& bytes = scene.test.disk.files.at(*written);
+  const std::string& bytes = *scene.test.disk.File(*written);
   const std::string start = "abc\r\n" + Sjis("いろは") + "\r\n\r\n";
   EXPECT_EQ(bytes.substr(0, start.size()), start);
   EXPECT_EQ(bytes.back(), '\x1a');
-  EXPECT_EQ(scene.test.disk.files.at("a:\\RECOV001.TXT"), "older");
+  EXPECT_EQ(*scene.test.disk.File("a:\\RECOV001.TXT"), "older");
 }
 
 TEST(RecoveryTest, NothingIsWrittenWhenNoCompositionIsOpen) {
   Scene scene({"abc"});
   EXPECT_FALSE(shell::WriteRecoveryComposition(scene.program).has_value());
-  EXPECT_TRUE(scene.test.disk.files.empty());
+  EXPECT_TRUE(scene.test.disk.FileNames().empty());
 }
 
 }  // namespace

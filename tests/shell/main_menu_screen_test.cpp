@@ -313,7 +313,7 @@ TEST(RunMainMenu, AnEarlierCompositionIsAskedForWithAnEmptyBuffer) {
   ASSERT_EQ(editor.runs.size(), 1u);
   EXPECT_EQ(editor.runs[0].fileName, "");
   EXPECT_TRUE(editor.runs[0].bufferEmpty);
-  EXPECT_EQ(test.disk.writes, 0);
+  EXPECT_EQ(test.disk.Writes(), 0);
 }
 
 TEST(RunMainMenu, LeavesTheDocumentAsTheLastRunLeftIt) {

@@ -155,7 +155,7 @@ TEST(RunProgram, EndsWithAClearedScreenAndNothingWritten) {
   EXPECT_TRUE(TextLayerIsBlank(test.screen));
   EXPECT_TRUE(PageIsBlank(test.screen, 0));
   EXPECT_FALSE(test.screen.TextCursorVisible());
-  EXPECT_EQ(test.disk.writes, 0);
+  EXPECT_EQ(test.disk.Writes(), 0);
 }
 
 }  // namespace

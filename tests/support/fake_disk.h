@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -48,7 +49,12 @@ class FakeDisk : public platform::Disk {
   }
   // The `n`-th operation from now (1: the next one) fails with `code`.
   void FailOperation(int n, int code) { failures_[operations_ + n] = code; }
+  // From now on every write fails with `code`.
+  void FailWrites(int code) { writeFailure_ = code; }
   int Operations() const { return operations_; }
+  int Writes() const { return writes_; }
+  // Called at every write, before it succeeds or fails.
+  std::function<void()> onWrite;
 
   int ReadFile(std::string_view name, std::string& bytes) override {
     bytes.clear();
@@ -60,6 +66,9 @@ class FakeDisk : public platform::Disk {
   }
 
   int WriteFile(std::string_view name, std::string_view bytes, platform::WriteMode mode) override {
+    ++writes_;
+    if (onWrite) onWrite();
+    if (writeFailure_ != platform::kDiskOk) return writeFailure_;
     if (const int code = Begin(name); code != platform::kDiskOk) return code;
     const std::string key = Key(name);
     if (!platform::IsValidFileName(Leaf(key))) return platform::kBadFileName;
@@ -187,6 +196,8 @@ class FakeDisk : public platform::Disk {
   std::set<char> readyDrives_;
   std::map<int, int> failures_;
   int operations_ = 0;
+  int writes_ = 0;
+  int writeFailure_ = platform::kDiskOk;
 };
 
 }  // namespace testing_support

@@ -1,8 +1,7 @@
-// A keyboard for tests of failures: keys in turn, each followed by an empty read, and at every
-// read a look at the screen for a message that tells the child something failed.
+// A keyboard for tests of failures: the scripted keys, and at every read a look at the screen
+// for a message that tells the child something failed.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,23 +9,29 @@
 #include "platform/keyboard.h"
 #include "screen/screen.h"
 #include "support/screen_text.h"
+#include "support/scripted_keyboard.h"
 #include "support/sjis_text.h"
 
 namespace testing_support {
 
 class TellingKeyboard : public platform::Keyboard {
  public:
-  TellingKeyboard(const screen::Screen& screen, std::vector<std::string> keys)
-      : screen_(screen), keys_(keys.begin(), keys.end()) {}
+  TellingKeyboard(const screen::Screen& screen, std::vector<std::string> keys) : screen_(screen) {
+    Give(std::move(keys));
+  }
 
   // New keys, from a screen that told nothing yet.
   void Give(std::vector<std::string> keys) {
-    keys_.assign(keys.begin(), keys.end());
+    keys_ = ScriptedKeyboard();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      keys_.Check([this, i] {
+        if (beforeKey) beforeKey(static_cast<int>(i));
+      });
+      keys_.Push(std::move(keys[i]));
+    }
     told = false;
     toldOn.clear();
     beforeKey = nullptr;
-    pause_ = false;
-    given_ = 0;
   }
 
   // True once the screen showed a sad face, or the question the name entry asks when it found
@@ -44,24 +49,12 @@ class TellingKeyboard : public platform::Keyboard {
       told = true;
       toldOn = shown;
     }
-    if (pause_) {
-      pause_ = false;
-      return "";
-    }
-    if (keys_.empty()) throw platform::InputClosed{};
-    if (beforeKey) beforeKey(given_);
-    ++given_;
-    pause_ = true;
-    std::string key = keys_.front();
-    keys_.pop_front();
-    return key;
+    return keys_.ReadKey();
   }
 
  private:
   const screen::Screen& screen_;
-  std::deque<std::string> keys_;
-  bool pause_ = false;
-  int given_ = 0;
+  ScriptedKeyboard keys_;
 };
 
 }  // namespace testing_support

@@ -1,58 +1,19 @@
-// A whole Program for tests: a screen, a scripted keyboard and in-memory stand-ins for the
-// disk, the printer and the clock.
+// A whole Program for tests: a screen, a scripted keyboard, the disk in memory, a printer that
+// keeps its jobs and a fixed date.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/clock.h"
-#include "platform/disk.h"
 #include "platform/printer.h"
+#include "platform/replay/fixed_clock.h"
 #include "program/program.h"
 #include "screen/screen.h"
+#include "support/fake_disk.h"
 #include "support/scripted_keyboard.h"
 
 namespace testing_support {
-
-// Files by their name exactly as given (no drives, no directories, no wildcards): enough to see
-// what a routine reads and writes.
-class MemoryDisk : public platform::Disk {
- public:
-  std::map<std::string, std::string, std::less<>> files;
-  int writes = 0;
-
-  int ReadFile(std::string_view name, std::string& bytes) override {
-    const auto file = files.find(name);
-    if (file == files.end()) return platform::kFileNotFound;
-    bytes = file->second;
-    return platform::kDiskOk;
-  }
-
-  int WriteFile(std::string_view name, std::string_view bytes, platform::WriteMode mode) override {
-    ++writes;
-    if (mode == platform::WriteMode::kCreateNew && files.contains(name)) {
-      return platform::kFileExists;
-    }
-    files.insert_or_assign(std::string(name), std::string(bytes));
-    return platform::kDiskOk;
-  }
-
-  int FindFirst(std::string_view, platform::SearchRecord& record) override {
-    record = {};
-    for (const auto& [name, bytes] : files) record.pending.push_back({name, platform::kArchive});
-    return platform::TakeNextMatch(record);
-  }
-
-  int FindNext(platform::SearchRecord& record) override { return platform::TakeNextMatch(record); }
-};
-
-class FixedClock : public platform::Clock {
- public:
-  platform::Date date{1992, 4, 1};
-  platform::Date Today() override { return date; }
-};
 
 // The printer that is not there: every job fails.
 using NullPrinter = platform::Printer;
@@ -84,11 +45,13 @@ class RecordingPrinter : public platform::Printer {
 
 // Keys are pushed into `keyboard` before the routine under test runs.
 struct TestProgram {
+  explicit TestProgram(platform::Date today = {1992, 4, 1}) : clock(today) {}
+
   screen::Screen screen;
   ScriptedKeyboard keyboard;
-  MemoryDisk disk;
+  FakeDisk disk;
   RecordingPrinter printer;
-  FixedClock clock;
+  platform::FixedClock clock;
   program::Program program{screen, keyboard, disk, printer, clock};
 };
 

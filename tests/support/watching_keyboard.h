@@ -45,11 +45,13 @@ class WatchingKeyboard : public platform::Keyboard {
 };
 
 struct WatchedProgram {
+  explicit WatchedProgram(platform::Date today = {1992, 4, 1}) : clock(today) {}
+
   screen::Screen screen;
   WatchingKeyboard keyboard{screen};
-  MemoryDisk disk;
+  FakeDisk disk;
   NullPrinter printer;
-  FixedClock clock;
+  platform::FixedClock clock;
   program::Program program{screen, keyboard, disk, printer, clock};
 };
 

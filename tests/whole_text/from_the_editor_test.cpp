@@ -1,7 +1,7 @@
 // Esc in the editor opens the special menu; every way out of it restarts the editor screen.
 #include <gtest/gtest.h>
 
-#include "editor/editor_scene.h"
+#include "support/editor_scene.h"
 #include "support/scripted_keyboard.h"
 
 namespace {
@@ -15,14 +15,14 @@ TEST(SpecialMenuFromTheEditor, EveryChoiceRestartsTheEditorScreen) {
     std::vector<std::string> slots;
   };
   const std::vector<Case> cases = {
-      {{"1", editor_testing::Sjis("あめ"), kEnter, "x", kEnter, kEnter}, {"うみ", "x", ""}},
+      {{"1", testing_support::Sjis("あめ"), kEnter, "x", kEnter, kEnter}, {"うみ", "x", ""}},
       {{"5"}, {"うみ", "あめ", ""}},
       {{"2", kEnter}, {"あめ", "うみ", ""}},
       {{"2", "n"}, {"うみ", "あめ", ""}},
       {{"3", kEnter}, {"うみ", "あめ", ""}},  // no sentence end: nothing to cut
   };
   for (const Case& c : cases) {
-    editor_testing::Scene scene({"うみ", "あめ", ""});
+    testing_support::Scene scene({"うみ", "あめ", ""});
     for (const std::string& key : c.keys) scene.test.keyboard.Push(key);
     scene.Press(kEsc);
     EXPECT_EQ(scene.window.EditorRequest, editor::kRestartScreen);

@@ -2,27 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "program_fixture.h"
 #include "support/screen_text.h"
 #include "support/utf8_document.h"
+#include "support/watching_keyboard.h"
 
 namespace {
 
-using special_test::ProgramFixture;
 using testing_support::kDown;
 using testing_support::kEnter;
 using testing_support::RowUtf8;
 using testing_support::Sjis;
 using testing_support::Utf8Document;
 using testing_support::Utf8Lines;
+using testing_support::WatchedProgram;
 
-class SpecialMenuTest : public ::testing::Test, public ProgramFixture {
+class SpecialMenuTest : public ::testing::Test, public WatchedProgram {
  protected:
+  SpecialMenuTest() : WatchedProgram({1995, 3, 14}) {}
   void SetText(const std::vector<std::string>& lines) { program.document = Utf8Document(lines); }
   // Opens the menu and runs it on the keys given; the editor must be asked to restart.
   void Run(const std::vector<std::string>& keys) {
     firstKeyOfRun_ = keyboard.Seen().size();
-    Keys(keys);
+    for (const std::string& key : keys) keyboard.Push({key});
     editor::EditorWindow window;
     window.EditorRequest = editor::kKeepReading;
     whole_text::RunSpecialMenu(program, window);
@@ -163,9 +164,9 @@ TEST_F(WordListingTest, WritesTheListingAsACompositionFile) {
                                shortRule + "　「ねこ」はぜんぶで 1 ありました．\r\n" +
                                "　( D は「だんらく」、 B は「ぶん」のばんごうです。) \r\n" +
                                shortRule;
-  ASSERT_EQ(disk.files.count("a:\\LIST.TXT"), 1u);
-  EXPECT_EQ(disk.files["a:\\LIST.TXT"], Sjis(expected) + "\x1a");
-  EXPECT_EQ(disk.files.size(), 1u);
+  ASSERT_NE(disk.File("a:\\LIST.TXT"), nullptr);
+  EXPECT_EQ(*disk.File("a:\\LIST.TXT"), Sjis(expected) + "\x1a");
+  EXPECT_EQ(disk.FileNames().size(), 1u);
   EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"ねこ", ""}));
 
   const screen::Screen& confirmation = BeforeKey(1);
@@ -187,21 +188,21 @@ TEST_F(WordListingTest, WritesTheListingAsACompositionFile) {
 
 TEST_F(WordListingTest, RefusesTheCompositionsOwnNameInAnyLetterCase) {
   Run({"4", kEnter, Sjis("ねこ"), kEnter, "a:\\saku.Txt", kEnter, "a:LIST.TXT", kEnter});
-  EXPECT_EQ(disk.files.size(), 1u);
-  EXPECT_EQ(disk.files.count("a:\\LIST.TXT"), 1u);
+  EXPECT_EQ(disk.FileNames().size(), 1u);
+  EXPECT_NE(disk.File("a:\\LIST.TXT"), nullptr);
 }
 
 TEST_F(WordListingTest, DeclinedWritesNothing) {
   Run({"4", "n"});
-  EXPECT_TRUE(disk.files.empty());
+  EXPECT_TRUE(disk.FileNames().empty());
   EXPECT_TRUE(screensAtWrites.empty());
 }
 
 TEST_F(WordListingTest, FailedWriteIsToldAndLeavesTheCompositionAlone) {
-  disk.writeError = platform::kDiskFull;
+  disk.FailWrites(platform::kDiskFull);
   Run({"4", kEnter, Sjis("ねこ"), kEnter, "a:LIST.TXT", kEnter, "x"});
   EXPECT_EQ(screensAtWrites.size(), 1u);
-  EXPECT_TRUE(disk.files.empty());
+  EXPECT_TRUE(disk.FileNames().empty());
   EXPECT_EQ(Utf8Lines(program.document), (std::vector<std::string>{"ねこ", ""}));
   EXPECT_EQ(RowUtf8(BeforeKey(6), 10), "    P(+_+)P  いちらんひょうのファイルがかけなかったよ。");
 }

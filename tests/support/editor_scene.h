@@ -18,9 +18,7 @@
 #include "support/sjis_text.h"
 #include "support/test_program.h"
 
-namespace editor_testing {
-
-using testing_support::Sjis;
+namespace testing_support {
 
 // A whole program with an editor window over its document; keys go through the key loop's
 // handling of one collected input.
@@ -105,4 +103,4 @@ inline std::string Repeat(const std::string& text, int count) {
   return out;
 }
 
-}  // namespace editor_testing
+}  // namespace testing_support
