@@ -5,7 +5,7 @@ set(DONDON_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 # Manual pages, compressed as Debian installs them.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(DONDON_MAN_PAGES dondon-replay.1)
+set(DONDON_MAN_PAGES dondon-replay.1 dondon-genko.1)
 if(DONDON_BUILD_WINDOW)
   list(APPEND DONDON_MAN_PAGES dondon.1)
 endif()
@@ -62,7 +62,8 @@ counts and whole-text changes.]])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)  # the font of the printed pages
+# The fonts of the printed pages and of the manuscript sheets.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipaexfont-mincho")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS cups-client)  # lp, for DONDON_PRINTER=lp
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

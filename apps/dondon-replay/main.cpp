@@ -1,10 +1,8 @@
 // dondon-replay: the program without a window, its keyboard fed from a script, its screen
 // written out as snapshots.
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +13,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/host/printer/host_printer.h"
+#include "platform/host/whole_file.h"
 #include "platform/replay/fixed_clock.h"
 #include "platform/replay/replay_options.h"
 #include "platform/replay/script.h"
@@ -26,15 +25,6 @@
 namespace {
 
 constexpr int kBadInvocation = 2;
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return content.str();
-}
 
 int Fail(std::string_view message) {
   std::cerr << "dondon-replay: " << message << '\n';
@@ -84,7 +74,7 @@ int main(int argc, char** argv) {
   }
   const auto& options = std::get<platform::ReplayOptions>(parsed);
 
-  const auto text = ReadWholeFile(options.script);
+  const auto text = platform::ReadWholeFile(options.script);
   if (!text) return Fail("cannot read the script " + options.script.string());
   auto script = platform::ParseScript(*text);
   if (const auto* error = std::get_if<platform::ScriptError>(&script)) {

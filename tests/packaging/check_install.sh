@@ -35,9 +35,9 @@ png_size() {
 }
 
 installed_files() {
-  echo bin/dondon bin/dondon-replay
+  echo bin/dondon bin/dondon-replay bin/dondon-genko
   echo share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
-  echo share/man/man1/dondon.1.gz share/man/man1/dondon-replay.1.gz
+  echo share/man/man1/dondon.1.gz share/man/man1/dondon-replay.1.gz share/man/man1/dondon-genko.1.gz
   echo share/doc/dondon/guide.md share/doc/dondon/screenshots/title.png
   for size in 48 128 256; do echo share/icons/hicolor/${size}x${size}/apps/$APP_ID.png; done
 }
@@ -47,7 +47,7 @@ check_files() {
   for file in $(installed_files); do
     [ -s "$root/$file" ] || fail "$file is missing under $root"
   done
-  for program in dondon dondon-replay; do
+  for program in dondon dondon-replay dondon-genko; do
     [ -x "$root/bin/$program" ] || fail "bin/$program is not executable"
   done
   for size in 48 128 256; do
@@ -67,8 +67,13 @@ check_install() {
   scratch=$(mktemp -d)
   echo '<NoSuchKey>' >"$scratch/bad.script"
   "$prefix/bin/dondon-replay" --out "$scratch" "$scratch/bad.script" 2>/dev/null || status=$?
-  rm -rf "$scratch"
   [ "$status" -eq 2 ] || fail "the installed dondon-replay answered a bad script with $status"
+  # The installed manuscript tool finds its font and writes a sheet of a composition.
+  printf '\x82\xa0\r\n\x1a' >"$scratch/saku.txt"
+  "$prefix/bin/dondon-genko" --out "$scratch" "$scratch/saku.txt" >/dev/null ||
+    fail "the installed dondon-genko could not write a sheet"
+  [ "$(head -c 5 "$scratch/saku.pdf")" = "%PDF-" ] || fail "the installed dondon-genko made no PDF"
+  rm -rf "$scratch"
   # The installed window program starts, its libraries found, and says there is no display.
   local said
   status=0
@@ -105,7 +110,7 @@ check_metainfo() {
 check_man() {
   local prefix=$1
   need man man-db
-  for page in dondon dondon-replay; do
+  for page in dondon dondon-replay dondon-genko; do
     local warnings
     warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man -l $page.1.gz: $warnings"
@@ -129,7 +134,8 @@ check_deb() {
     grep -q "\./usr/$file\$" <<<"$listing" || fail "the package lacks /usr/$file"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for package in libsdl2-2.0-0 libcairo2 libstdc++6 libc6 fonts-ipafont-gothic; do
+  for package in libsdl2-2.0-0 libcairo2 libharfbuzz0b libstdc++6 libc6 fonts-ipafont-gothic \
+    fonts-ipaexfont-mincho; do
     grep -q "$package" <<<"$depends" || fail "the package does not depend on $package: $depends"
   done
   local root=$out/root

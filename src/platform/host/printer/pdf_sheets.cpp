@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/host/printer/cairo_pdf_output.h"
 #include "sjis/sjis.h"
 
 namespace platform {
@@ -62,24 +63,6 @@ class OutlineFont {
   FT_Face face_ = nullptr;
 };
 
-struct SurfaceDeleter {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextDeleter {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
-struct FontFaceDeleter {
-  void operator()(cairo_font_face_t* face) const { cairo_font_face_destroy(face); }
-};
-struct GlyphDeleter {
-  void operator()(cairo_glyph_t* glyphs) const { cairo_glyph_free(glyphs); }
-};
-
-cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
 bool IsControlByte(std::string_view character) {
   const auto byte = static_cast<unsigned char>(character[0]);
   return character.size() == 1 && (byte < 0x20 || byte == 0x7f);
@@ -104,7 +87,7 @@ void DrawLine(cairo_t* context, std::string_view text, double baseline) {
                                          nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
       continue;
     }
-    const std::unique_ptr<cairo_glyph_t, GlyphDeleter> owned(found);
+    const CairoHandle<cairo_glyph_t> owned(found);
     glyphs.insert(glyphs.end(), found, found + count);
     clusters.push_back({static_cast<int>(characterUtf8.size()), count});
     utf8 += characterUtf8;
@@ -121,12 +104,11 @@ std::string PdfOfSheets(const std::vector<PrintedSheet>& sheets) {
   const OutlineFont font;
   if (font.face() == nullptr) return {};
   std::string pdf;
-  const std::unique_ptr<cairo_font_face_t, FontFaceDeleter> face(
-      cairo_ft_font_face_create_for_ft_face(font.face(), 0));
-  const std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
+  const CairoHandle<cairo_font_face_t> face(cairo_ft_font_face_create_for_ft_face(font.face(), 0));
+  const CairoHandle<cairo_surface_t> surface(
       cairo_pdf_surface_create_for_stream(AppendToString, &pdf, kPageWidth, kPageHeight));
   {
-    const std::unique_ptr<cairo_t, ContextDeleter> context(cairo_create(surface.get()));
+    const CairoHandle<cairo_t> context(cairo_create(surface.get()));
     cairo_set_font_face(context.get(), face.get());
     cairo_set_font_size(context.get(), kFontSize);
     cairo_set_source_rgb(context.get(), 0, 0, 0);

@@ -1,0 +1,26 @@
+# Manuscript paper: the layout with its text and SVG drawings is a layer of its own, pure, for
+# the web edition and the class report too; the PDF drawing links cairo and HarfBuzz in a
+# library of its own, used by dondon-genko.
+dondon_layer(genko genko USES document sjis)
+pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
+dondon_layer(genko_pdf platform/host/genko_pdf USES genko printer platform sjis
+             LINKS PkgConfig::CAIRO PkgConfig::HARFBUZZ)
+
+add_executable(dondon-genko apps/dondon-genko/main.cpp)
+target_link_libraries(dondon-genko PRIVATE dondon_files dondon_host dondon_genko_pdf)
+install(TARGETS dondon-genko RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+if(TARGET dondon_tests)
+  target_link_libraries(dondon_tests PRIVATE dondon_genko_pdf)
+  target_compile_definitions(dondon_tests PRIVATE DONDON_GENKO_PATH="$<TARGET_FILE:dondon-genko>")
+  add_dependencies(dondon_tests dondon-genko)
+endif()
+if(DONDON_BUILD_TESTS)
+  add_test(NAME Genko.svg-in-chromium
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/genko/svg_in_chromium.sh $<TARGET_FILE:dondon-genko>
+            ${CMAKE_BINARY_DIR}/genko-in-chromium)
+  set_tests_properties(Genko.svg-in-chromium PROPERTIES SKIP_RETURN_CODE 77)
+endif()
+if(TARGET dondon_bench)
+  target_link_libraries(dondon_bench PRIVATE dondon_genko_pdf)
+endif()

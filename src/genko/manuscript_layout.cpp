@@ -1,0 +1,296 @@
+#include "genko/manuscript_layout.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "genko/character_kinds.h"
+#include "genko/utf8_characters.h"
+#include "sjis/sjis.h"
+
+namespace genko {
+
+namespace {
+
+constexpr char32_t kReplacement = U'\uFFFD';
+constexpr std::size_t kTitleMostCharacters = 17;
+// The class and name end one square above the bottom of their line.
+constexpr int kNameLastSquare = kSquaresPerLine - 2;
+
+// What a unit's place in a line depends on.
+enum class Role : std::uint8_t {
+  kOrdinary,
+  kSpace,        // an empty square
+  kClosing,      // never starts a line
+  kOpening,      // never ends a line
+  kPairStart,    // the first of …… or ――, which stay on one line
+  kExclamation,  // ！ or ？, an empty square after it inside a line
+  kSmall,        // small kana; starts a line only when the settings allow
+};
+
+// What one square receives: characters [begin, begin + length) of the paragraph, the first
+// textLength of them its text and the rest marks hanging with it.
+struct Unit {
+  std::uint32_t begin;
+  std::uint8_t textLength;
+  std::uint8_t length;
+  Form form;
+  Role role;
+};
+
+std::u32string Decoded(std::string_view text) {
+  std::u32string characters(text.size(), U'\0');
+  std::size_t count = 0;
+  for (std::size_t index = 0; index < text.size();) {
+    const std::size_t length = sjis::CharLength(text, index);
+    const char32_t code = sjis::ToUnicode(text.substr(index, length)).value_or(kReplacement);
+    index += length;
+    // A form feed (a page break for the printer) or another control byte takes no square.
+    if (code < U' ' && code != U'\t') continue;
+    characters[count++] = code;
+  }
+  characters.resize(count);
+  return characters;
+}
+
+// The characters without the child's spaces at the start (and, for a title or name, the end).
+std::u32string_view Trimmed(std::u32string_view characters, bool atEnd) {
+  while (!characters.empty() && Is(characters.front(), kSpace)) characters.remove_prefix(1);
+  while (atEnd && !characters.empty() && Is(characters.back(), kSpace)) {
+    characters.remove_suffix(1);
+  }
+  return characters;
+}
+
+Form FormOf(std::uint16_t kinds) {
+  if (kinds & kCorner) return Form::kCorner;
+  if (kinds & kSmallKana) return Form::kSmall;
+  if (kinds & kTurns) return Form::kTurned;
+  return Form::kUpright;
+}
+
+Role RoleOf(std::u32string_view characters, std::size_t index, std::uint16_t kinds) {
+  if (kinds & kSpace) return Role::kSpace;
+  if (kinds & kClosing) return Role::kClosing;
+  if (kinds & kOpening) return Role::kOpening;
+  if (kinds & kExclamation) return Role::kExclamation;
+  if (kinds & kSmallKana) return Role::kSmall;
+  if (kinds & kPaired) {
+    const char32_t code = characters[index];
+    const bool pairFollows = index + 1 < characters.size() && characters[index + 1] == code;
+    const bool pairPrecedes = index > 0 && characters[index - 1] == code;
+    if (pairFollows && !pairPrecedes) return Role::kPairStart;
+  }
+  return Role::kOrdinary;
+}
+
+// One unit per square: two half-width digits or letters share one, and closing brackets right
+// after 、 or 。 share theirs.
+std::vector<Unit> UnitsOf(std::u32string_view characters) {
+  std::vector<Unit> units;
+  units.reserve(characters.size());
+  std::vector<std::uint16_t> kindsOf(characters.size() + 1);
+  for (std::size_t index = 0; index < characters.size(); ++index) {
+    kindsOf[index] = KindsOf(characters[index]);
+  }
+  const auto kindsAt = [&](std::size_t index) { return kindsOf[index]; };
+  for (std::size_t index = 0; index < characters.size(); ++index) {
+    const std::uint16_t kinds = kindsAt(index);
+    if (kinds == 0) {  // most characters: one to a square, upright, anywhere in a line
+      units.push_back({static_cast<std::uint32_t>(index), 1, 1, Form::kUpright, Role::kOrdinary});
+      continue;
+    }
+    Unit unit{static_cast<std::uint32_t>(index), 1, 1, FormOf(kinds),
+              RoleOf(characters, index, kinds)};
+    const auto closingBracketFollows = [&] {
+      const std::uint16_t next = kindsAt(index + 1);
+      return (next & kClosing) && !(next & kCorner);
+    };
+    if (unit.role == Role::kSpace) {
+      unit.textLength = unit.length = 0;
+    } else if ((kinds & kAlphanumeric) && (kindsAt(index + 1) & kAlphanumeric)) {
+      unit.textLength = unit.length = 2;
+      unit.form = Form::kSideBySide;
+      ++index;
+    } else if (kinds & kCorner) {
+      while (closingBracketFollows() && unit.length <= kMostHangingMarks) {
+        ++unit.length;
+        ++index;
+      }
+    }
+    units.push_back(unit);
+  }
+  return units;
+}
+
+// Runs of spaces in a title or name become one empty square.
+std::vector<Unit> WithSingleSpaces(std::vector<Unit> units) {
+  std::vector<Unit> single;
+  for (const Unit& unit : units) {
+    if (unit.role == Role::kSpace && !single.empty() && single.back().role == Role::kSpace) {
+      continue;
+    }
+    single.push_back(unit);
+  }
+  return single;
+}
+
+bool EndsNoSentence(std::u32string_view characters) {
+  for (const char32_t code : characters) {
+    if (Is(code, kSentenceEnd)) return false;
+  }
+  return true;
+}
+
+bool IsTitle(std::u32string_view characters) {
+  return !characters.empty() && characters.size() <= kTitleMostCharacters &&
+         EndsNoSentence(characters);
+}
+
+bool IsName(std::u32string_view characters, std::size_t squares) {
+  return !characters.empty() && squares <= kNameLastSquare + 1 && EndsNoSentence(characters);
+}
+
+// No empty square after ！ or ？ before these.
+bool FollowsExclamationClosely(const Unit& next) {
+  return next.role == Role::kClosing || next.role == Role::kExclamation ||
+         next.role == Role::kSpace;
+}
+
+bool IsIndented(std::u32string_view characters, const Settings& settings) {
+  const bool conversation = characters.front() == U'「' || characters.front() == U'『';
+  return !conversation || settings.indentOpeningBracket;
+}
+
+// Writes units into squares, line after line, sheet after sheet.
+class SheetWriter {
+ public:
+  SheetWriter(std::vector<Sheet>& sheets, const Settings& settings)
+      : sheets_(sheets), settings_(settings) {}
+
+  void StartLine() {
+    if (lines_ % kLinesPerSheet == 0) sheets_.emplace_back();
+    line_ = &sheets_.back().lines[static_cast<std::size_t>(lines_ % kLinesPerSheet)];
+    ++lines_;
+    square_ = 0;
+  }
+
+  void PutAt(int square, std::u32string_view characters, const Unit& unit) {
+    square_ = square;
+    Put(characters, unit);
+  }
+
+  void WriteParagraph(std::u32string_view characters, const std::vector<Unit>& units,
+                      int firstSquare) {
+    StartLine();
+    square_ = firstSquare;
+    for (std::size_t index = 0; index < units.size(); ++index) {
+      const Unit& unit = units[index];
+      if (square_ == kSquaresPerLine) {
+        const bool mayHang = unit.role == Role::kClosing ||
+                             (unit.role == Role::kSmall && !settings_.smallKanaStartLine);
+        if (mayHang && Hang(characters, unit)) continue;
+        StartLine();
+      }
+      if ((unit.role == Role::kOpening || unit.role == Role::kPairStart) &&
+          square_ == kSquaresPerLine - 1) {
+        StartLine();
+      }
+      Put(characters, unit);
+      if (unit.role == Role::kExclamation && index + 1 < units.size() &&
+          !FollowsExclamationClosely(units[index + 1]) && square_ < kSquaresPerLine) {
+        ++square_;
+      }
+    }
+  }
+
+ private:
+  void Put(std::u32string_view characters, const Unit& unit) {
+    Square& square = line_->squares[static_cast<std::size_t>(square_)];
+    const std::size_t textEnd = unit.begin + unit.textLength;
+    for (std::size_t index = unit.begin; index < textEnd; ++index) {
+      square.text.Append(characters[index]);
+    }
+    for (std::size_t index = textEnd; index < unit.begin + unit.length; ++index) {
+      square.hanging.Append(characters[index]);
+    }
+    square.form = unit.form;
+    ++square_;
+  }
+
+  // A mark that would start the next line stays with the last square of this one, when there
+  // is room for it there.
+  bool Hang(std::u32string_view characters, const Unit& mark) {
+    const std::u32string_view marks = characters.substr(mark.begin, mark.length);
+    if (settings_.hanging == HangingPlace::kBelowGrid) {
+      if (!line_->below.Fits(marks.size())) return false;
+      for (const char32_t code : marks) line_->below.Append(code);
+      return true;
+    }
+    Square& last = line_->squares[kSquaresPerLine - 1];
+    if (last.text.empty()) {
+      --square_;
+      Put(characters, mark);
+      return true;
+    }
+    if (!last.hanging.Fits(marks.size())) return false;
+    for (const char32_t code : marks) last.hanging.Append(code);
+    return true;
+  }
+
+  std::vector<Sheet>& sheets_;
+  const Settings& settings_;
+  ManuscriptLine* line_ = nullptr;
+  int lines_ = 0;
+  int square_ = 0;
+};
+
+// Enough lines for the paragraphs, so that the sheets are made in place.
+std::size_t SheetsNeeded(const std::vector<std::u32string>& paragraphs) {
+  std::size_t lines = 2;
+  for (const std::u32string& paragraph : paragraphs) lines += paragraph.size() / 18 + 1;
+  return lines / kLinesPerSheet + 1;
+}
+
+}  // namespace
+
+std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings) {
+  std::vector<std::u32string> paragraphs;
+  for (int slot = 1; slot <= document.LineCount; ++slot) {
+    paragraphs.push_back(Decoded(document.TextBuffer[slot]));
+  }
+  while (!paragraphs.empty() && Trimmed(paragraphs.back(), true).empty()) paragraphs.pop_back();
+
+  std::vector<Sheet> sheets;
+  sheets.reserve(SheetsNeeded(paragraphs));
+  SheetWriter writer(sheets, settings);
+  std::size_t next = 0;
+  if (!paragraphs.empty() && IsTitle(Trimmed(paragraphs[0], true))) {
+    const std::u32string_view title = Trimmed(paragraphs[0], true);
+    writer.StartLine();
+    int square = settings.titleIndent;
+    for (const Unit& unit : WithSingleSpaces(UnitsOf(title))) writer.PutAt(square++, title, unit);
+    next = 1;
+    if (paragraphs.size() > 1) {
+      const std::u32string_view name = Trimmed(paragraphs[1], true);
+      const std::vector<Unit> units = WithSingleSpaces(UnitsOf(name));
+      if (IsName(name, units.size())) {
+        writer.StartLine();
+        int square = kNameLastSquare + 1 - static_cast<int>(units.size());
+        for (const Unit& unit : units) writer.PutAt(square++, name, unit);
+        next = 2;
+      }
+    }
+  }
+  for (; next < paragraphs.size(); ++next) {
+    const std::u32string_view paragraph = Trimmed(paragraphs[next], false);
+    if (paragraph.empty()) {
+      writer.StartLine();
+      continue;
+    }
+    writer.WriteParagraph(paragraph, UnitsOf(paragraph), IsIndented(paragraph, settings) ? 1 : 0);
+  }
+  if (sheets.empty()) sheets.emplace_back();
+  return sheets;
+}
+
+}  // namespace genko

@@ -1,0 +1,211 @@
+// dondon-genko as a user runs it: files in, PDF, SVG or text out, and what it says.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/manuscript_rows.h"
+#include "support/sjis_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::Row;
+using testing_support::Sjis;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+bool HasTool(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string WithoutWhitespace(const std::string& text) {
+  std::string kept;
+  for (const char c : text) {
+    if (c != ' ' && c != '\n' && c != '\r' && c != '\f') kept += c;
+  }
+  // The full-width space of a child's text is whitespace too.
+  for (std::size_t at; (at = kept.find("　")) != std::string::npos;) kept.erase(at, 3);
+  return kept;
+}
+
+// The value of one field of pdfinfo's report.
+std::string InfoField(const std::string& info, const std::string& field) {
+  std::istringstream lines(info);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind(field + ":", 0) != 0) continue;
+    const std::size_t value = line.find_first_not_of(' ', field.size() + 1);
+    return value == std::string::npos ? "" : line.substr(value);
+  }
+  return "";
+}
+
+struct Ran {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// A fresh directory for one test, and dondon-genko run in it.
+class DondonGenko : public testing::Test {
+ protected:
+  DondonGenko() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    directory_ = fs::temp_directory_path() / ("dondon-genko-" + std::string(test->name()) + "-" +
+                                              std::to_string(std::random_device{}()));
+    fs::create_directories(directory_);
+  }
+  ~DondonGenko() override { fs::remove_all(directory_); }
+
+  // A composition file of UTF-8 paragraphs, written as the editor writes them.
+  fs::path Composition(const std::string& name, const std::vector<std::string>& paragraphs) {
+    std::string bytes;
+    for (const std::string& paragraph : paragraphs) bytes += Sjis(paragraph) + "\r\n";
+    return File(name, bytes + "\x1a");
+  }
+  fs::path File(const std::string& name, const std::string& bytes) {
+    std::ofstream(directory_ / name, std::ios::binary) << bytes;
+    return directory_ / name;
+  }
+
+  Ran Genko(const std::string& args) {
+    const fs::path out = directory_ / "stdout";
+    const fs::path err = directory_ / "stderr";
+    const std::string command = "cd '" + directory_.string() + "' && '" DONDON_GENKO_PATH "' " +
+                                args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+  }
+  std::string Tool(const std::string& command) {
+    const fs::path out = directory_ / "tool-output";
+    const std::string run =
+        "cd '" + directory_.string() + "' && " + command + " >'" + out.string() + "'";
+    EXPECT_EQ(std::system(run.c_str()), 0) << command;
+    return ReadFile(out);
+  }
+
+  const fs::path& directory() const { return directory_; }
+
+ private:
+  fs::path directory_;
+};
+
+const std::vector<std::string> kComposition = {
+    "運動会",
+    "三年二組　山田　花子",
+    "きょうは、まちにまった運動会でした。朝から空は青く、ぼくはわくわくしていました。",
+    "「がんばってね！」とお母さんが言いました。ぼくは「うん。」と答えました。",
+    "2026年の運動会は、とても楽しかったです……。ちょっとつかれたけれど、またやりたいです！",
+};
+
+TEST_F(DondonGenko, TextShowsEverySheetLineByLine) {
+  Composition("saku.txt", {"はれ", "あいうえおかきくけこさしすせそたちつて。と"});
+  const Ran run = Genko("--text saku.txt");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::string expected = "sheet 1\n" + Row("||は|れ") + "\n" +
+                         Row("|あ|い|う|え|お|か|き|く|け|こ|さ|し|す|せ|そ|た|ち|つ|て。") + "\n" +
+                         Row("と") + "\n";
+  for (int line = 4; line <= 20; ++line) expected += Row("") + "\n";
+  EXPECT_EQ(run.out, expected);
+  std::istringstream below(Genko("--text --hang-below saku.txt").out);
+  std::string line;
+  for (int skipped = 0; skipped < 3; ++skipped) std::getline(below, line);
+  EXPECT_EQ(line, Row("|あ|い|う|え|お|か|き|く|け|こ|さ|し|す|せ|そ|た|ち|つ|て", "。"));
+}
+
+TEST_F(DondonGenko, PdfGivesTheTextBackInReadingOrder) {
+  if (!HasTool("pdftotext") || !HasTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+  std::vector<std::string> paragraphs = kComposition;
+  for (int more = 0; more < 8; ++more) paragraphs.push_back(kComposition[2]);  // a second sheet
+  Composition("saku.txt", paragraphs);
+  const Ran run = Genko("--out . saku.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "saku.txt: 2 sheets, ./saku.pdf\n");
+  EXPECT_EQ(run.err, "");
+  std::string composition;
+  for (const std::string& paragraph : paragraphs) composition += paragraph;
+  EXPECT_EQ(WithoutWhitespace(Tool("pdftotext saku.pdf -")), WithoutWhitespace(composition));
+  const std::string info = Tool("pdfinfo saku.pdf");
+  EXPECT_EQ(InfoField(info, "Pages"), "2");
+  EXPECT_EQ(InfoField(info, "Page size"), "841.89 x 595.276 pts (A4)");
+}
+
+TEST_F(DondonGenko, B4PaperAndTheRedGrid) {
+  if (!HasTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+  Composition("saku.txt", kComposition);
+  ASSERT_EQ(Genko("--paper b4 --grid red saku.txt").status, 0);
+  EXPECT_EQ(InfoField(Tool("pdfinfo saku.pdf"), "Page size"), "1031.81 x 728.504 pts");
+}
+
+TEST_F(DondonGenko, CharacterTheFontLacksIsABoxNamedInOneWarning) {
+  if (!HasTool("pdftotext")) GTEST_SKIP() << "poppler-utils missing";
+  // ∑ (0x8794, one of the NEC special characters) is the one character of Shift-JIS the font
+  // lacks; used twice, it is named once.
+  Composition("sum.txt", {"∑あ∑。"});
+  const Ran run = Genko("sum.txt");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "dondon-genko: sum.txt: the font has no glyph for ∑ (U+2211); drawn as a box\n");
+  EXPECT_EQ(WithoutWhitespace(Tool("pdftotext sum.pdf -")), "∑あ∑。");
+}
+
+TEST_F(DondonGenko, EmptyCompositionIsOneEmptySheet) {
+  if (!HasTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
+  File("empty.txt", "\x1a");
+  std::string expected = "sheet 1\n";
+  for (int line = 1; line <= 20; ++line) expected += Row("") + "\n";
+  EXPECT_EQ(Genko("--text empty.txt").out, expected);
+  ASSERT_EQ(Genko("empty.txt").status, 0);
+  EXPECT_EQ(InfoField(Tool("pdfinfo empty.pdf"), "Pages"), "1");
+}
+
+TEST_F(DondonGenko, FileThatIsNoCompositionIsRefused) {
+  File("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+  File("utf8.txt", "運動会\r\n");
+  Composition("good.txt", kComposition);
+  const Ran run = Genko("picture.png good.txt utf8.txt missing.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "dondon-genko: picture.png: not a composition: it holds bytes that are not text\n"
+            "dondon-genko: utf8.txt: not a composition: it is UTF-8 text, not Shift-JIS\n"
+            "dondon-genko: missing.txt: cannot be read\n");
+  EXPECT_TRUE(fs::exists(directory() / "good.pdf"));
+  EXPECT_FALSE(fs::exists(directory() / "picture.pdf"));
+  EXPECT_FALSE(fs::exists(directory() / "utf8.pdf"));
+  EXPECT_EQ(Genko("--text utf8.txt").status, 1);
+}
+
+TEST_F(DondonGenko, SvgIsOneFilePerSheet) {
+  std::vector<std::string> paragraphs(25, "あめ。");
+  Composition("ame.txt", paragraphs);
+  fs::create_directory(directory() / "out");
+  const Ran run = Genko("--svg --out out ame.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "ame.txt: 2 sheets, out/ame-1.svg …\n");
+  for (const char* name : {"out/ame-1.svg", "out/ame-2.svg"}) {
+    EXPECT_EQ(ReadFile(directory() / name).rfind("<?xml", 0), 0u) << name;
+  }
+  EXPECT_FALSE(fs::exists(directory() / "out/ame-3.svg"));
+}
+
+TEST_F(DondonGenko, WrongArgumentsShowHowToCallIt) {
+  Composition("a.txt", {"あ"});
+  for (const char* args :
+       {"", "--text a.txt a.txt", "--paper a3 a.txt", "--colour a.txt", "--out"}) {
+    const Ran run = Genko(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_EQ(run.err.rfind("usage: dondon-genko", 0), 0u) << args;
+  }
+}
+
+}  // namespace
