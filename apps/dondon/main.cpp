@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/window/window_view.h"
 #include "program/program.h"
+#include "screen/shared_routines.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
 #include "sjis/sjis.h"
@@ -67,8 +68,7 @@ int Run() {
     // An unrecoverable error: its message stays on the screen until a key or the window's close.
     std::cerr << "dondon: " << files::FatalErrorReport(ended) << '\n';
     try {
-      while (keyboard.ReadKey().empty()) {
-      }
+      screen::WaitForKey(screen, keyboard);
     } catch (const platform::InputClosed&) {
     }
     return 1;

@@ -66,7 +66,7 @@ void RunParagraphStatistics(program::Program& program) {
     ListParagraphs(program, report);
     screen.Print("", true);
     screen.Print(MessageText("もういちど見ますか(y/n)"), true);
-    answer = screen::WaitForKey(program.keyboard);
+    answer = screen::WaitForKey(screen, program.keyboard);
     screen.Locate(kFirstListRow, 1);
   } while (AsksForMore(answer));
 }

@@ -41,9 +41,10 @@ int AskSetting(program::Program& program, std::string_view prompt, std::string_v
 }
 
 // Whether the key is Y or y; keys other than Y, y, N and n are read over.
-bool AnswerYesOrNo(platform::Keyboard& keyboard) {
+bool AnswerYesOrNo(program::Program& program) {
+  screen::ExpectKeys(program.screen, program.keyboard);
   for (;;) {
-    const std::string key = keyboard.ReadKey();
+    const std::string key = program.keyboard.ReadKey();
     if (key == "Y" || key == "y") return true;
     if (key == "N" || key == "n") return false;
   }
@@ -77,7 +78,7 @@ void RunPrintCommand(program::Program& program, editor::EditorWindow& window) {
   screen::WriteMessageAt(program.screen, kQuestionRow, kQuestionColumn, kPrintQuestion, false);
   screen::WriteMessageAt(program.screen, kQuestionRow - 1, kQuestionColumn, kQuestionRowBlank,
                          false);
-  if (AnswerYesOrNo(program.keyboard) && !PrintComposition(program, window)) {
+  if (AnswerYesOrNo(program) && !PrintComposition(program, window)) {
     TellPrintingFailed(program);
   }
   // Each answer's line end scrolled the whole text layer, the editor window with it, so the

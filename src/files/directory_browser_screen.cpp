@@ -131,7 +131,7 @@ DirectoryListing ListMatchingFiles(program::Program& program, std::string_view p
   if (end != nullptr && existingFile == 1 && !errorTold) {
     screen::WriteMessageAt(screen, kNoSuchFilePlace, kNoSuchFile, true);
     screen::WriteMessageAt(screen, kNewFileQuestionPlace, kNewFileQuestion, true);
-    const std::string answer = screen::WaitForKey(program.keyboard);
+    const std::string answer = screen::WaitForKey(screen, program.keyboard);
     if (answer == "Y" || answer == "y") existingFile = 0;
     return listing;
   }
@@ -193,6 +193,7 @@ void PageListDown(program::Program& program, const DirectoryListing& listing, in
 
 Browsed BrowserKeyLoop(program::Program& program, std::string& directoryPart,
                        const DirectoryListing& listing, int& selection) {
+  screen::ExpectKeys(program.screen, program.keyboard);
   for (;;) {
     const std::string key = program.keyboard.ReadKey();
     if (key.empty()) continue;

@@ -126,4 +126,18 @@ constexpr char ControlKeyByte(char letter) {
   return static_cast<char>(upper - 'A' + 1);
 }
 
+// A printable key pressed where keys are read, not typed text (no input method in between):
+// `layoutCharacter` is the character its key bears unshifted on the keyboard's layout. A letter
+// comes in capitals with Shift or Caps Lock (not both); another ASCII character comes as it is
+// without Shift. Anything else, a shifted symbol whose character the layout alone knows
+// included, gives 0: no character.
+constexpr char KeyCharacter(char32_t layoutCharacter, bool shift, bool capsLock) {
+  if (layoutCharacter >= U'a' && layoutCharacter <= U'z') {
+    const char letter = static_cast<char>(layoutCharacter);
+    return shift != capsLock ? static_cast<char>(letter - 'a' + 'A') : letter;
+  }
+  if (shift || layoutCharacter < U' ' || layoutCharacter > U'~') return 0;
+  return static_cast<char>(layoutCharacter);
+}
+
 }  // namespace platform

@@ -49,6 +49,7 @@ int ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, const MenuLayou
     const long value = ChoiceValue(choice);
     return value >= 1 && value <= menu.itemCount;
   };
+  ExpectKeys(screen, keyboard);
   while (!chosen()) {
     choice = keyboard.ReadKey();
     if (choice.empty()) continue;
@@ -76,7 +77,12 @@ int ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, const MenuLayou
   return static_cast<int>(ChoiceValue(choice));
 }
 
-std::string WaitForKey(platform::Keyboard& keyboard) {
+void ExpectKeys(const Screen& screen, platform::Keyboard& keyboard) {
+  keyboard.ExpectInput(platform::InputKind::Keys, screen.Row(), screen.Column());
+}
+
+std::string WaitForKey(const Screen& screen, platform::Keyboard& keyboard) {
+  ExpectKeys(screen, keyboard);
   std::string key;
   while (key.empty()) key = keyboard.ReadKey();
   return key;
@@ -87,7 +93,7 @@ void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
   screen.Locate(kAnyKeyPlace.row, kAnyKeyPlace.column);
   screen.Print(sjis::MessageText(kAnyKeyPrompt), false);
   screen.SetColour(7);
-  WaitForKey(keyboard);
+  WaitForKey(screen, keyboard);
   screen.Locate(kAnyKeyPlace.row, kAnyKeyPlace.column);
   screen.Print(std::string(45, ' '), false);
 }

@@ -29,7 +29,10 @@ struct MenuLayout {
 int ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, const MenuLayout& menu);
 
 // Reads keys until one comes, and returns it.
-std::string WaitForKey(platform::Keyboard& keyboard);
+std::string WaitForKey(const Screen& screen, platform::Keyboard& keyboard);
+
+// Tells the keyboard that keys come next, not typed text, at the screen's cursor.
+void ExpectKeys(const Screen& screen, platform::Keyboard& keyboard);
 
 // The any-key prompt on row 17: waits for one key and erases the prompt.
 void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard);

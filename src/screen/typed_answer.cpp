@@ -32,10 +32,12 @@ void EraseLastCharacter(Screen& screen, std::string& line) {
 // Backspace erases the last character; other control codes and special keys are ignored. A
 // read that brings several characters at once (a word of the input method, keys in one burst)
 // is taken character by character; Enter among them ends the line and the rest is dropped.
-std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard) {
+// The keyboard hears before every read what the line takes and where the next character goes.
+std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard, platform::InputKind kind) {
   const std::size_t room = static_cast<std::size_t>(kColumns - screen.Column());
   std::string line;
   for (;;) {
+    keyboard.ExpectInput(kind, screen.Row(), screen.Column());
     const std::string key = keyboard.ReadKey();
     bool overflow = false;
     for (std::size_t i = 0; i < key.size(); i = sjis::NextChar(key, i)) {
@@ -105,11 +107,12 @@ std::optional<double> TypedNumber(std::string_view field) {
 // Asks until `accept` takes the answer; every refusal writes the notice on a new line and
 // asks the same prompt again on the line after it.
 template <typename Accept>
-auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt, Accept accept) {
+auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt,
+         platform::InputKind kind, Accept accept) {
   for (;;) {
     screen.Print(prompt, false);
     screen.Print("? ", false);
-    const std::string line = ReadTypedLine(screen, keyboard);
+    const std::string line = ReadTypedLine(screen, keyboard, kind);
     screen.Print("", true);
     if (const auto answer = accept(line)) return *answer;
     screen.Print(sjis::MessageText(kRetryNotice), true);
@@ -119,15 +122,16 @@ auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt, 
 }  // namespace
 
 std::string AskTypedText(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt) {
-  return Ask(screen, keyboard, prompt, TypedField);
+  return Ask(screen, keyboard, prompt, platform::InputKind::Text, TypedField);
 }
 
 double AskTypedNumber(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt) {
-  return Ask(screen, keyboard, prompt, [](std::string_view line) -> std::optional<double> {
-    const std::optional<std::string> field = TypedField(line);
-    if (!field) return std::nullopt;
-    return TypedNumber(*field);
-  });
+  return Ask(screen, keyboard, prompt, platform::InputKind::Keys,
+             [](std::string_view line) -> std::optional<double> {
+               const std::optional<std::string> field = TypedField(line);
+               if (!field) return std::nullopt;
+               return TypedNumber(*field);
+             });
 }
 
 }  // namespace screen

@@ -57,6 +57,9 @@ void RunEditor(program::Program& program, const MainMenu& mainMenu) {
       editor::AssertWindowInvariants(program.document, window);
       program.screen.Locate(window.CursorRow, window.CursorColumn);
       editor::ToggleCursorBar(program, window);
+      program.keyboard.ExpectInput(platform::InputKind::Text, window.CursorRow,
+                                   window.CursorColumn);
+      program.keyboard.WrapTextAt(window.LineWidth);
       std::string input = CollectKeyPress(program.keyboard);
       editor::ToggleCursorBar(program, window);
       HandleKeyPress(program, window, input, mainMenu);

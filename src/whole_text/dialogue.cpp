@@ -17,7 +17,7 @@ bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int 
   screen.Clear();
   screen.DrawBox(22, 175, right, bottom, 5);
   WriteMessages(screen, 5, rows);
-  return EndsWithEnter(screen::WaitForKey(keyboard));
+  return EndsWithEnter(screen::WaitForKey(screen, keyboard));
 }
 
 bool EndsWithEnter(const std::string& key) {

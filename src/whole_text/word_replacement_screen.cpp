@@ -43,7 +43,7 @@ void ReplaceWord(program::Program& program) {
     WriteMessages(screen, 5,
                   {{16, "もしよかったらリターンキーをおしてね。"},
                    {17, "ちがうときはべつのキーをおしてね。"}});
-  } while (!EndsWithEnter(screen::WaitForKey(program.keyboard)));
+  } while (!EndsWithEnter(screen::WaitForKey(screen, program.keyboard)));
   ReplaceEverywhere(program.document, oldWord, newWord);
 }
 

@@ -37,5 +37,25 @@ TEST(KeyCodes, ControlLettersInEitherCase) {
   EXPECT_EQ(ControlKeyByte('Z'), '\x1a');
 }
 
+TEST(KeyCodes, KeyCharactersWhereKeysAreRead) {
+  struct Case {
+    char32_t layout;
+    bool shift;
+    bool capsLock;
+    char character;  // 0: none
+  };
+  const Case cases[] = {
+      {U'1', false, false, '1'}, {U'y', false, false, 'y'},    {U'y', true, false, 'Y'},
+      {U'n', false, true, 'N'},  {U'n', true, true, 'n'},      {U'.', false, false, '.'},
+      {U'-', false, false, '-'}, {U' ', false, false, ' '},    {U'1', true, false, 0},
+      {U'-', true, false, 0},    {U'\u00a5', false, false, 0},  // the yen key of a Japanese layout
+      {U'\r', false, false, 0},  {U'\x7f', false, false, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyCharacter(c.layout, c.shift, c.capsLock), c.character)
+        << static_cast<std::uint32_t>(c.layout) << " shift " << c.shift << " caps " << c.capsLock;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -22,6 +22,10 @@ class SignalWatchingKeyboard : public Keyboard {
   explicit SignalWatchingKeyboard(Keyboard& keys) : keys_(keys) {}
 
   std::string ReadKey() override;
+  void ExpectInput(InputKind kind, int row, int column) override {
+    keys_.ExpectInput(kind, row, column);
+  }
+  void WrapTextAt(int lastColumn) override { keys_.WrapTextAt(lastColumn); }
 
  private:
   Keyboard& keys_;

@@ -48,13 +48,52 @@ std::optional<Key> SpecialKey(SDL_Keycode code, bool shift) {
   }
 }
 
+// Printable keys of the keypad, with Num Lock on, as the characters they bear.
+char32_t KeypadCharacter(SDL_Keycode code) {
+  if (code >= SDLK_KP_1 && code <= SDLK_KP_9) return U'1' + (code - SDLK_KP_1);
+  switch (code) {
+    case SDLK_KP_0:
+      return U'0';
+    case SDLK_KP_PERIOD:
+      return U'.';
+    case SDLK_KP_PLUS:
+      return U'+';
+    case SDLK_KP_MINUS:
+      return U'-';
+    case SDLK_KP_MULTIPLY:
+      return U'*';
+    case SDLK_KP_DIVIDE:
+      return U'/';
+    default:
+      return 0;
+  }
+}
+
 }  // namespace
 
 SdlKeyboard::SdlKeyboard(const screen::Screen& screen, SdlWindow& window, SdlBell& bell)
     : screen_(screen), window_(window), bell_(bell), bellsRung_(screen.BellCount()) {}
 
+void SdlKeyboard::ExpectInput(InputKind kind, int row, int column) {
+  if (kind != kind_) {
+    kind_ = kind;
+    // Stopping text input also drops the text events still waiting, and the preedit.
+    if (kind == InputKind::Text) {
+      SDL_StartTextInput();
+    } else {
+      SDL_StopTextInput();
+      preedit_ = {};
+    }
+  }
+  window_.ExpectText(kind == InputKind::Text, row, column, screen::kColumns);
+}
+
+void SdlKeyboard::WrapTextAt(int lastColumn) {
+  window_.ExpectText(kind_ == InputKind::Text, window_.TextRow(), window_.TextColumn(), lastColumn);
+}
+
 std::string SdlKeyboard::ReadKey() {
-  window_.Show(screen_, composition_);
+  window_.Show(screen_, preedit_);
   for (; bellsRung_ < screen_.BellCount(); ++bellsRung_) bell_.Ring();
   if (keyDelivered_) {
     keyDelivered_ = false;
@@ -86,10 +125,11 @@ std::string SdlKeyboard::Handle(const SDL_Event& event) {
     case SDL_TEXTINPUT:
       return Committed(event.text.text);
     case SDL_TEXTEDITING:
-      composition_ = event.edit.text;
+      preedit_ = {event.edit.text, event.edit.start, event.edit.length};
       return "";
     case SDL_TEXTEDITING_EXT:
-      composition_ = event.editExt.text != nullptr ? event.editExt.text : "";
+      preedit_ = {event.editExt.text != nullptr ? event.editExt.text : "", event.editExt.start,
+                  event.editExt.length};
       SDL_free(event.editExt.text);
       return "";
     default:
@@ -97,10 +137,11 @@ std::string SdlKeyboard::Handle(const SDL_Event& event) {
   }
 }
 
-// Keys that are not text; printable text comes only from the input method's text events.
+// Where text is read, printable text comes only from the input method's text events; where keys
+// are read, there are none and a printable key gives its own character.
 std::string SdlKeyboard::KeyPress(const SDL_Keysym& key) {
   // While the input method composes, its keys (Enter, Backspace, the arrows) belong to it.
-  if (!composition_.empty()) return "";
+  if (!preedit_.utf8.empty()) return "";
   if (key.sym == SDLK_F11) {
     window_.ToggleFullScreen();
     return "";
@@ -109,12 +150,18 @@ std::string SdlKeyboard::KeyPress(const SDL_Keysym& key) {
   if (control && key.sym >= SDLK_a && key.sym <= SDLK_z) {
     return std::string(1, ControlKeyByte(static_cast<char>('a' + (key.sym - SDLK_a))));
   }
-  const auto special = SpecialKey(key.sym, (key.mod & KMOD_SHIFT) != 0);
-  return special ? std::string(KeyBytes(*special)) : "";
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  if (const auto special = SpecialKey(key.sym, shift)) return std::string(KeyBytes(*special));
+  if (kind_ == InputKind::Text || (key.mod & (KMOD_ALT | KMOD_GUI)) != 0) return "";
+  const char32_t keypad = (key.mod & KMOD_NUM) != 0 ? KeypadCharacter(key.sym) : 0;
+  const char character =
+      keypad != 0 ? KeyCharacter(keypad, false, false)
+                  : KeyCharacter(static_cast<char32_t>(key.sym), shift, (key.mod & KMOD_CAPS) != 0);
+  return character != 0 ? std::string(1, character) : "";
 }
 
 std::string SdlKeyboard::Committed(const char* utf8) {
-  composition_.clear();
+  preedit_ = {};
   const CommittedText text = ToCommittedText(utf8);
   for (int i = 0; i < text.dropped; ++i) bell_.Ring();
   return text.bytes;

@@ -8,6 +8,7 @@
 #include "platform/keyboard.h"
 #include "platform/sdl/sdl_bell.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/window/window_view.h"
 #include "screen/screen.h"
 
 namespace platform {
@@ -21,6 +22,10 @@ class SdlKeyboard : public Keyboard {
   // waits a few milliseconds for one before it returns "". A read after a key returns "".
   // Throws InputClosed when the window is closed.
   std::string ReadKey() override;
+  // Text turns the input method on, with its candidate window at the cell; Keys turns it off, so
+  // that a printable key means the key itself.
+  void ExpectInput(InputKind kind, int row, int column) override;
+  void WrapTextAt(int lastColumn) override;
 
  private:
   // The bytes one event gives the program; "" for an event that is no key.
@@ -33,7 +38,8 @@ class SdlKeyboard : public Keyboard {
   SdlBell& bell_;
   int bellsRung_ = 0;
   bool keyDelivered_ = false;
-  std::string composition_;  // the input method's text while it is being composed (UTF-8)
+  InputKind kind_ = InputKind::Keys;
+  Preedit preedit_;
 };
 
 }  // namespace platform

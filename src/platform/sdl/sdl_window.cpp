@@ -21,11 +21,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow);
-  // Without a display SDL falls back to drivers that show nothing; they count only when asked
-  // for by name.
+  // Without a display SDL falls back to drivers that show nothing, and the program would run
+  // unseen until killed, even when they are asked for by name.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !driverNamed) {
-    error = "no display to open a window on";
+  if (driver == "offscreen" || driver == "dummy") {
+    error = driverNamed ? "SDL_VIDEODRIVER=" + std::string(driver) + " shows no window"
+                        : "no display to open a window on";
     return nullptr;
   }
   window->window_ =
@@ -43,7 +44,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
     return nullptr;
   }
   window->pixels_.resize(screen::kWidth * screen::kHeight);
-  SDL_StartTextInput();
+  // Keys until the program says it reads text: the input method stays off for them.
+  SDL_StopTextInput();
   return window;
 }
 
@@ -54,16 +56,30 @@ SdlWindow::~SdlWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlWindow::Show(const screen::Screen& screen, std::string_view preedit) {
+void SdlWindow::ExpectText(bool text, int row, int column, int lastColumn) {
+  if (text == textExpected_ && row == textRow_ && column == textColumn_ &&
+      lastColumn == lastTextColumn_) {
+    return;
+  }
+  if (text != textExpected_ || row != textRow_ || column != textColumn_) placed_ = false;
+  if (!preedit_.utf8.empty()) framed_ = false;
+  textExpected_ = text;
+  textRow_ = row;
+  textColumn_ = column;
+  lastTextColumn_ = lastColumn;
+}
+
+void SdlWindow::Show(const screen::Screen& screen, const Preedit& preedit) {
   const bool blinkVisible = BlinkVisible(SDL_GetTicks64());
-  const bool cursorMoved = screen.Row() != cursorRow_ || screen.Column() != cursorColumn_;
   const bool due = !framed_ || screen.Revision() != revision_ ||
-                   (blinking_ && blinkVisible != blinkVisible_) || preedit != preedit_ ||
-                   (!preedit.empty() && cursorMoved);
-  if (cursorMoved) PlaceInputMethod(screen.Row(), screen.Column());
+                   (blinking_ && blinkVisible != blinkVisible_) || preedit != preedit_;
+  if (!placed_ && textExpected_) PlaceInputMethod(textRow_, textColumn_);
+  placed_ = true;
   if (due) {
     screen::Rasterise(screen, blinkVisible, pixels_);
-    if (!preedit.empty()) DrawPreedit(preedit, screen.Row(), screen.Column(), pixels_);
+    if (!preedit.utf8.empty()) {
+      DrawPreedit(preedit, textRow_, textColumn_, lastTextColumn_, pixels_);
+    }
     SDL_UpdateTexture(texture_, nullptr, pixels_.data(), screen::kWidth * sizeof(std::uint32_t));
     framed_ = true;
     presented_ = false;
@@ -93,8 +109,6 @@ void SdlWindow::ToggleFullScreen() {
 
 // Puts the input method's candidate window at the text cursor, in window coordinates.
 void SdlWindow::PlaceInputMethod(int row, int column) {
-  cursorRow_ = row;
-  cursorColumn_ = column;
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);

@@ -1,6 +1,5 @@
 // The window that shows the screen: 640x400 scaled by a whole number, letterboxed when resized,
-// full screen on request, with the input method's preedit (the text being composed) drawn at the
-// cursor.
+// full screen on request, with the input method's preedit drawn at the cursor.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window/window_view.h"
 #include "screen/screen.h"
 
 namespace platform {
@@ -26,11 +26,16 @@ class SdlWindow {
   // Brings the window up to date: a new frame when the screen changed, when blinking text
   // changes its phase or when the preedit changed; the old one again when the window was
   // uncovered or resized; nothing otherwise.
-  void Show(const screen::Screen& screen, std::string_view preedit);
+  void Show(const screen::Screen& screen, const Preedit& preedit);
+  // Where typed text goes next (the input method's candidate window and its preedit), or
+  // that keys are read and no text is typed.
+  void ExpectText(bool text, int row, int column, int lastColumn);
+  int TextRow() const { return textRow_; }
+  int TextColumn() const { return textColumn_; }
   // The window needs to be drawn again (uncovered, resized, its renderer reset).
   void Invalidate() {
     framed_ = false;
-    cursorRow_ = 0;
+    placed_ = false;
   }
   void ToggleFullScreen();
 
@@ -47,9 +52,12 @@ class SdlWindow {
   std::uint64_t revision_ = 0;
   bool blinkVisible_ = true;
   bool blinking_ = false;
-  std::string preedit_;
-  int cursorRow_ = 0;
-  int cursorColumn_ = 0;
+  Preedit preedit_;
+  bool textExpected_ = false;
+  int textRow_ = 1;
+  int textColumn_ = 1;
+  int lastTextColumn_ = screen::kColumns;
+  bool placed_ = false;  // the candidate window stands at the text cell
 };
 
 }  // namespace platform

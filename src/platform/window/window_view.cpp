@@ -39,9 +39,9 @@ Glyph GlyphOf(std::string_view utf8Character) {
   return glyph;
 }
 
-void DrawGlyph(const Glyph& glyph, int left, int top, std::span<std::uint32_t> rgba) {
-  const std::uint32_t paper = screen::GraphicsColour(7);
-  const std::uint32_t ink = screen::GraphicsColour(0);
+void DrawGlyph(const Glyph& glyph, bool reverse, int left, int top, std::span<std::uint32_t> rgba) {
+  const std::uint32_t paper = screen::GraphicsColour(reverse ? 0 : 7);
+  const std::uint32_t ink = screen::GraphicsColour(reverse ? 7 : 0);
   for (int y = 0; y < kCellHeight; ++y) {
     for (int x = 0; x < glyph.cells * kCellWidth; ++x) {
       const bool inked = y < kGlyphHeight && ((glyph.rows[y] >> (15 - x)) & 1) != 0;
@@ -88,18 +88,24 @@ bool ShowsBlinkingText(const screen::Screen& screen) {
   return false;
 }
 
-void DrawPreedit(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba) {
+void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                 std::span<std::uint32_t> rgba) {
+  lastColumn = std::clamp(lastColumn, 2, screen::kColumns);
   row = std::max(row, 1);
-  column = std::clamp(column, 1, screen::kColumns);
-  for (const std::string_view character : Utf8Characters(utf8)) {
+  column = std::clamp(column, 1, lastColumn);
+  const int selectedEnd = preedit.selectedStart + preedit.selectedLength;
+  int index = 0;
+  for (const std::string_view character : Utf8Characters(preedit.utf8)) {
     const Glyph glyph = GlyphOf(character);
-    if (column + glyph.cells - 1 > screen::kColumns) {
+    if (column + glyph.cells - 1 > lastColumn) {
       ++row;
       column = 1;
     }
     if (row > screen::kRows) return;
-    DrawGlyph(glyph, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
+    const bool selected = index >= preedit.selectedStart && index < selectedEnd;
+    DrawGlyph(glyph, selected, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
     column += glyph.cells;
+    ++index;
   }
 }
 

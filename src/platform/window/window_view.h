@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "screen/screen.h"
@@ -36,10 +37,21 @@ bool BlinkVisible(std::uint64_t milliseconds);
 // True when a cell of the text layer shows a blinking character.
 bool ShowsBlinkingText(const screen::Screen& screen);
 
-// Draws the input method's text being composed (UTF-8) over a rasterised frame, starting at the
-// text cell (row, column) from 1: black on white, underlined, continuing on the next row past
-// column 80 and cut off at the bottom of the screen. A character without a Shift-JIS form shows
-// as the font's replacement glyph.
-void DrawPreedit(std::string_view utf8, int row, int column, std::span<std::uint32_t> rgba);
+// The input method's text while it is being composed.
+struct Preedit {
+  std::string utf8;
+  int selectedStart = 0;  // the segment being converted, in characters from 0
+  int selectedLength = 0;
+
+  bool operator==(const Preedit&) const = default;
+};
+
+// Draws the text being composed over a rasterised frame, starting at the text cell (row,
+// column) from 1: black on white, the segment being converted white on black, underlined. It
+// wraps as the typed text will: a character that would go past `lastColumn` starts the next row
+// at column 1; it is cut off at the bottom of the screen. A character without a Shift-JIS form
+// shows as the font's replacement glyph.
+void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                 std::span<std::uint32_t> rgba);
 
 }  // namespace platform

@@ -62,10 +62,9 @@ TEST(ShowsBlinkingText, OnlyForACharacterInABlinkingColour) {
 
 TEST(DrawPreedit, DrawsAtTheCellAndWrapsWithoutTouchingTheRest) {
   std::vector<std::uint32_t> frame(640 * 400, screen::GraphicsColour(1));
-  DrawPreedit(
-      "\xe4\xbd\x9c"
-      "a",
-      2, 79, frame);  // 作 at 79-80, then a at row 3 column 1
+  DrawPreedit({"\xe4\xbd\x9c"
+               "a"},
+              2, 79, 80, frame);  // 作 at 79-80, then a at row 3 column 1
   const auto at = [&](int x, int y) { return frame[y * 640 + x]; };
   const std::uint32_t blue = screen::GraphicsColour(1);
   const std::uint32_t white = screen::GraphicsColour(7);
@@ -84,9 +83,30 @@ TEST(DrawPreedit, DrawsAtTheCellAndWrapsWithoutTouchingTheRest) {
 
 TEST(DrawPreedit, StopsAtTheBottomOfTheScreen) {
   std::vector<std::uint32_t> frame(640 * 400, 0);
-  DrawPreedit("ab", 20, 80, frame);  // b would go to row 21
+  DrawPreedit({"ab"}, 20, 80, 80, frame);  // b would go to row 21
   EXPECT_NE(frame[399 * 640 + 639], 0u);
   EXPECT_EQ(frame[380 * 640 + 8], 0u);
+}
+
+// The text wraps at the editor's line width, a full-width character that would cross it going
+// to the next row whole; the segment being converted shows white on black.
+TEST(DrawPreedit, WrapsAtTheLineWidthAndReversesTheSegmentBeingConverted) {
+  std::vector<std::uint32_t> frame(640 * 400, screen::GraphicsColour(1));
+  const std::string neko = "\xe7\x8c\xab";  // 猫
+  // a at 75, 猫 cannot take 76-77 past the width 76: row 3 columns 1-2, then b at 3.
+  DrawPreedit({"a" + neko + "b", 1, 1}, 2, 75, 76, frame);
+  const auto cellPaper = [&](int row, int column) {
+    return frame[((row - 1) * 20 + 18) * 640 + (column - 1) * 8 + 7];
+  };
+  const std::uint32_t blue = screen::GraphicsColour(1);
+  const std::uint32_t white = screen::GraphicsColour(7);
+  const std::uint32_t black = screen::GraphicsColour(0);
+  EXPECT_EQ(cellPaper(2, 75), white);
+  EXPECT_EQ(cellPaper(2, 76), blue);  // left empty, as the text leaves it
+  EXPECT_EQ(cellPaper(3, 1), black);  // 猫, being converted
+  EXPECT_EQ(cellPaper(3, 2), black);
+  EXPECT_EQ(cellPaper(3, 3), white);  // b
+  EXPECT_EQ(cellPaper(3, 4), blue);
 }
 
 }  // namespace
