@@ -21,8 +21,9 @@ endforeach()
 add_custom_target(dondon-man ALL DEPENDS ${DONDON_MAN_FILES})
 install(FILES ${DONDON_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
-# The user guide in Japanese, with its screenshots.
+# The user guide in Japanese, with its screenshots; the licences, as Debian keeps them.
 install(FILES docs/guide.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${DONDON_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(DIRECTORY docs/screenshots/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/screenshots
   FILES_MATCHING PATTERN "*.png")
 

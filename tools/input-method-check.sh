@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Types a word through a real Japanese input method into the window program under Xvfb and
+# Types through a real Japanese input method, left on, into the window program under Xvfb and
 # takes screenshots: the start screen, the new composition, the word being composed (drawn at
-# the cursor, with the input method's candidate list beside it after a second conversion) and
-# the word committed. Optional, not part of CI: it needs a large install (ibus, ibus-mozc) and
-# a user other than root with a HOME of its own.
+# the cursor, the segment being converted in reverse, with the input method's candidate list
+# beside it after a second conversion) and the word committed; then the keys that must mean
+# themselves with the input method on: 4 in the closing dialogue goes back, y and n answer F4's
+# question, a word typed into F6's question is converted, 3 in the main menu goes back to the
+# composition, 3 in the closing dialogue discards it and 3 in the main menu then ends.
+# Optional, not part of CI: it needs a large install (ibus, ibus-mozc) and a user other than
+# root with a HOME of its own. The last lines say what each step showed.
 #
 #   sudo bash tools/input-method-check.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
@@ -49,7 +53,30 @@ xdotool type --delay 150 sakubun && xdotool key space && sleep 0.5 && xdotool ke
 import -window root "$out/3-composing.png"
 xdotool key Return && sleep 1
 import -window root "$out/4-committed.png"
-kill "$pid"
+# The closing dialogue: 4 (もどる) at once, back in the editor.
+xdotool key F1 && sleep 1 && xdotool key 4 && sleep 1
+import -window root "$out/5-closing-4-goes-back.png"
+# F4's question: y shows the paragraphs again, n goes back to the editor.
+xdotool key F4 && sleep 1.5 && xdotool key y && sleep 1
+import -window root "$out/6-paragraphs-y-again.png"
+xdotool key n && sleep 1
+import -window root "$out/7-paragraphs-n-back.png"
+# F6's question takes a converted word.
+xdotool key F6 && sleep 1 && xdotool type --delay 150 sakubun && xdotool key space && sleep 1
+xdotool key Return && sleep 0.5 && xdotool key Return && sleep 1
+import -window root "$out/8-word-counted.png"
+xdotool key space && sleep 1
+# Ctrl+T: the main menu, whose 3 goes back to the composition from the editor; F1 and 3
+# (すてる) leave it for the main menu, where 3 ends the program.
+xdotool key ctrl+t && sleep 1 && xdotool key 3 && sleep 1
+import -window root "$out/9-menu-3-back-to-the-editor.png"
+xdotool key F1 && sleep 1 && xdotool key 3 && sleep 1 && xdotool key 3 && sleep 2
+if kill -0 "$pid" 2>/dev/null; then
+  echo "closing dialogue 3, main menu 3: the program did not end" >"$out/ended.txt"
+  kill "$pid"
+else
+  echo "closing dialogue 3, main menu 3: the program ended" >"$out/ended.txt"
+fi
 wait "$pid" || true
 ibus exit || true
 SESSION
@@ -57,3 +84,4 @@ chmod 755 "$out/session.sh"
 chown -R "$user" "$out" "$home/.config"
 su "$user" -c "HOME='$home' timeout 120 xvfb-run -a -s '-screen 0 1400x900x24' '$out/session.sh' '$out'"
 ls "$out"/*.png
+cat "$out/ended.txt"

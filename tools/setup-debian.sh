@@ -10,6 +10,6 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   libsdl2-dev zlib1g-dev libcairo2-dev fonts-ipafont-gothic poppler-utils \
   desktop-file-utils appstream man-db dpkg-dev \
-  xvfb xauth \
+  xvfb xauth xdotool x11-utils \
   emscripten chromium fonts-ipaexfont-mincho libharfbuzz-dev dosfstools fusefat mtools \
   python3 xfonts-shinonome pcf2bdf >/dev/null

@@ -5,15 +5,21 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <system_error>
 
+#include "files/composition_file.h"
 #include "files/run_time_error.h"
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/host/printer/host_printer.h"
 #include "platform/host/termination_signals.h"
+#include "platform/host/user_folders.h"
 #include "platform/sdl/sdl_bell.h"
+#include "platform/sdl/sdl_close_dialog.h"
 #include "platform/sdl/sdl_keyboard.h"
+#include "platform/sdl/sdl_wake.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/window/window_view.h"
 #include "program/program.h"
@@ -34,7 +40,44 @@ int WindowScale() {
   return platform::kDefaultWindowScale;
 }
 
-int Run() {
+const char* Variable(const char* name) { return std::getenv(name); }
+
+// Drive A: and the others. Started from the desktop (--compositions-folder), A: is a folder of
+// compositions of its own, made at the first start; from a terminal it is where it started.
+platform::DriveMap Drives(bool compositionsFolder, const std::filesystem::path& documents) {
+  if (!compositionsFolder) return platform::HostDriveMap();
+  const std::filesystem::path folder = platform::CompositionsFolder(documents);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    std::cerr << "dondon: cannot make the folder " << folder.string() << " (" << error.message()
+              << "); drive A: is the current directory\n";
+    return platform::HostDriveMap();
+  }
+  return platform::DriveMapFromEnvironment(Variable, folder);
+}
+
+// Closing the window with a composition that is not what its file holds asks first; saving
+// from that dialog ends the program without a recovery file.
+bool MayClose(program::Program& program, const platform::SdlWindow& window, bool& saved) {
+  if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return true;
+  switch (platform::AskBeforeClosing(window.Handle())) {
+    case platform::CloseAnswer::SaveAndEnd:
+      if (files::SaveComposition(program, program.FileName) == platform::kDiskOk) {
+        saved = true;
+        return true;
+      }
+      platform::TellSaveFailed(window.Handle());
+      return false;
+    case platform::CloseAnswer::EndWithoutSaving:
+      return true;
+    case platform::CloseAnswer::GoBack:
+      return false;
+  }
+  return false;
+}
+
+int Run(bool compositionsFolder) {
   // SIGTERM, SIGINT and SIGHUP end the program as closing the window does, so that an open
   // composition is kept; SDL is told to leave them alone.
   platform::CatchTerminationSignals();
@@ -45,22 +88,26 @@ int Run() {
     std::cerr << "dondon: " << error << '\n';
     return 1;
   }
+  platform::WakeWindowWhenReadable(platform::TerminationDescriptor());
   screen::Screen screen;
   platform::SdlBell bell;
   platform::SdlKeyboard windowKeys(screen, *window, bell);
   platform::SignalWatchingKeyboard keyboard(windowKeys);
-  const platform::DriveMap drives = platform::HostDriveMap();
+  const std::filesystem::path documents = platform::DocumentsFolder(Variable);
+  const platform::DriveMap drives = Drives(compositionsFolder, documents);
   platform::HostDisk disk(drives);
-  const std::filesystem::path* driveA = drives.Find('A');
-  const auto printer = platform::MakeHostPrinter(
-      std::getenv("DONDON_PRINTER"), driveA != nullptr ? *driveA : std::filesystem::current_path());
+  const auto printer = platform::MakeHostPrinter(std::getenv("DONDON_PRINTER"),
+                                                 platform::PrintoutsFolder(documents));
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, *printer, clock);
+  bool savedOnClose = false;
+  windowKeys.WhenClosing([&] { return MayClose(program, *window, savedOnClose); });
   try {
     shell::RunProgram(program);
   } catch (const platform::InputClosed&) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
+    if (savedOnClose) return 0;
     if (const auto kept = shell::WriteRecoveryComposition(program)) {
       std::cerr << "dondon: the composition was kept in " << sjis::ToUtf8(*kept) << '\n';
     }
@@ -78,8 +125,9 @@ int Run() {
 
 }  // namespace
 
-int main() {
-  const int status = Run();
+int main(int argc, char** argv) {
+  const bool compositionsFolder = argc > 1 && std::string_view(argv[1]) == "--compositions-folder";
+  const int status = Run(compositionsFolder);
   SDL_Quit();
   return status;
 }

@@ -77,4 +77,22 @@ int SaveComposition(program::Program& program, std::string_view name) {
   return WriteCompositionFile(program.disk, name, document::DocumentLines(program.document));
 }
 
+bool DiffersFromItsFile(program::Program& program) {
+  std::string bytes;
+  if (program.FileName.empty() ||
+      program.disk.ReadFile(program.FileName, bytes) != platform::kDiskOk) {
+    return true;
+  }
+  const CompositionLines file = ParseComposition(bytes);
+  if (file.textBeyondLast) return true;
+  const auto withoutEmptyEnd = [](std::span<const std::string> lines) {
+    while (!lines.empty() && lines.back().empty()) lines = lines.first(lines.size() - 1);
+    return lines;
+  };
+  const std::span<const std::string> saved = withoutEmptyEnd(file.lines);
+  const std::span<const std::string> text =
+      withoutEmptyEnd(document::DocumentLines(program.document));
+  return !std::equal(saved.begin(), saved.end(), text.begin(), text.end());
+}
+
 }  // namespace files

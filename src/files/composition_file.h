@@ -28,4 +28,8 @@ bool CreateEmptyFile(program::Program& program, std::string_view name);
 // The disk's code: 0 when saved.
 int SaveComposition(program::Program& program, std::string_view name);
 
+// True unless the composition's file (program.FileName) holds the document's text, empty lines
+// at the end aside: the text changed since it was read or saved, or the file is gone.
+bool DiffersFromItsFile(program::Program& program);
+
 }  // namespace files

@@ -262,6 +262,40 @@ TEST(RunPrintCommand, TellsWhenThePrinterFailsAndLeavesTheTextAlone) {
   EXPECT_TRUE(after.StripShown());
 }
 
+// After a printout one line says where it went, until a key is pressed; a printer that does not
+// say (the replay tool's) adds no line and no key.
+TEST(RunPrintCommand, TellsWhereThePrintoutWent) {
+  using Kind = platform::PrintoutPlace::Kind;
+  const std::string longPath = "/home/hanako/" + std::string(50, 'd') + "/print-001.pdf";
+  struct Case {
+    platform::PrintoutPlace place;
+    std::string row19;  // as the key is awaited
+  };
+  const Case cases[] = {
+      {{Kind::Printer, ""}, std::string(9, ' ') + "D(^_^)D プリンターでいんさつしたよ．"},
+      {{Kind::File, "~/print-001.pdf"},
+       std::string(9, ' ') + "D(^_^)D いんさつは ~/print-001.pdf にできたよ．"},
+      // Cut from the left to fit the row's 79 columns.
+      {{Kind::File, longPath},
+       "D(^_^)D いんさつは …" + longPath.substr(longPath.size() - 45) + " にできたよ．"},
+  };
+  for (const Case& c : cases) {
+    EditorScene scene;
+    scene.test.printer.place = c.place;
+    scene.Keys({"76", "\r", "40", "\r", "y"});
+    EXPECT_THROW(commands::RunPrintCommand(scene.test.program, scene.window),
+                 platform::InputClosed);
+    EXPECT_EQ(sjis::ToUtf8(testing_support::RowText(scene.test.screen, 19)), c.row19);
+    EXPECT_NE(sjis::ToUtf8(testing_support::RowText(scene.test.screen, 17)).find("キーをどれか"),
+              std::string::npos);
+  }
+  EditorScene untold;
+  untold.Keys({"76", "\r", "40", "\r", "y"});
+  commands::RunPrintCommand(untold.test.program, untold.window);
+  EXPECT_EQ(untold.test.printer.jobs.size(), 1u);
+  EXPECT_EQ(untold.window.EditorRequest, editor::kRestartScreen);
+}
+
 TEST(RunFunctionKeyCommand, F2RunsThePrintCommand) {
   EditorScene scene;
   scene.Keys({"20", "\r", "3", "\r", "y"});

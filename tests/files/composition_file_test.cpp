@@ -159,4 +159,36 @@ TEST_F(CompositionFileTest, AFailedSaveReportsItsCodeAndKeepsTheOldFile) {
   EXPECT_EQ(*disk.File("a:\\OUT.TXT"), "old");
 }
 
+// Closing the window asks first only when the text is not what its file holds.
+TEST_F(CompositionFileTest, TheTextDiffersFromItsFileUnlessTheFileHoldsIt) {
+  struct Case {
+    const char* name;
+    const char* file;  // nullptr: there is no file
+    std::vector<std::string> lines;
+    bool differs;
+  };
+  const std::string file = kA + "\r\n" + kI + "\r\n\x1a";
+  const Case cases[] = {
+      {"as_read", file.c_str(), {kA, kI, ""}, false},
+      {"as_saved", file.c_str(), {kA, kI}, false},
+      {"empty_lines_added_at_the_end", file.c_str(), {kA, kI, "", ""}, false},
+      {"a_character_typed", file.c_str(), {kA, kI + kA, ""}, true},
+      {"a_line_taken_away", file.c_str(), {kA, ""}, true},
+      {"an_empty_line_inside", file.c_str(), {kA, "", kI}, true},
+      {"the_file_gone", nullptr, {kA, kI}, true},
+      {"new_and_empty", "\x1a", {""}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::FakeDisk fresh;
+    disk = fresh;
+    if (c.file != nullptr) disk.AddFile("a:\\SAKU.TXT", c.file);
+    program.FileName = "a:\\SAKU.TXT";
+    program.document.LineCount = static_cast<int>(c.lines.size());
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      program.document.TextBuffer[i + 1] = c.lines[i];
+    EXPECT_EQ(files::DiffersFromItsFile(program), c.differs);
+  }
+}
+
 }  // namespace

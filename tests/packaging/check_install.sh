@@ -38,7 +38,7 @@ installed_files() {
   echo bin/dondon bin/dondon-replay bin/dondon-genko
   echo share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
   echo share/man/man1/dondon.1.gz share/man/man1/dondon-replay.1.gz share/man/man1/dondon-genko.1.gz
-  echo share/doc/dondon/guide.md share/doc/dondon/screenshots/title.png
+  echo share/doc/dondon/guide.md share/doc/dondon/screenshots/title.png share/doc/dondon/copyright
   for size in 48 128 256; do echo share/icons/hicolor/${size}x${size}/apps/$APP_ID.png; done
 }
 
@@ -105,6 +105,8 @@ check_metainfo() {
     fail "appstreamcli refused the metainfo"
   grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
     "$prefix/share/metainfo/$APP_ID.metainfo.xml" || fail "the metainfo launches another entry"
+  grep -q "<project_license>MIT</project_license>" "$prefix/share/metainfo/$APP_ID.metainfo.xml" ||
+    fail "the metainfo names no project licence"
 }
 
 check_man() {

@@ -41,6 +41,8 @@ class RecordingPrinter : public platform::Printer {
     jobOpen = false;
     return !fails;
   }
+  platform::PrintoutPlace place;  // where the printer says a printout went
+  platform::PrintoutPlace LastPrintout() const override { return place; }
 };
 
 // Keys are pushed into `keyboard` before the routine under test runs.

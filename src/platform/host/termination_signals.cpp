@@ -1,6 +1,8 @@
 #include "platform/host/termination_signals.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -11,12 +13,21 @@ namespace {
 // Written by the signal handler, so it cannot live in the program's state: a handler gets no
 // context, and a flag of this type is all it may safely touch.
 volatile std::sig_atomic_t terminationRequested = 0;
+// A pipe the handler writes a byte to (write is safe in a handler): a sleeping reader wakes.
+int wakePipe[2] = {-1, -1};
 
-extern "C" void NoteTermination(int) { terminationRequested = 1; }
+extern "C" void NoteTermination(int) {
+  terminationRequested = 1;
+  if (wakePipe[1] >= 0) {
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(wakePipe[1], &byte, 1);
+  }
+}
 
 }  // namespace
 
 void CatchTerminationSignals() {
+  if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   struct sigaction action = {};
   action.sa_handler = NoteTermination;
   action.sa_flags = SA_RESETHAND;  // the handler is used once, then the default comes back
@@ -25,6 +36,8 @@ void CatchTerminationSignals() {
 }
 
 bool TerminationRequested() { return terminationRequested != 0; }
+
+int TerminationDescriptor() { return wakePipe[0]; }
 
 std::string SignalWatchingKeyboard::ReadKey() {
   if (TerminationRequested()) throw InputClosed{};

@@ -15,6 +15,10 @@ void CatchTerminationSignals();
 // True once one of them came.
 bool TerminationRequested();
 
+// A descriptor that becomes readable when one of them came, for a front end that sleeps until
+// something happens; -1 before CatchTerminationSignals.
+int TerminationDescriptor();
+
 // A keyboard that ends the program with InputClosed, as a closed window does, at the first read
 // after a termination signal came, and reads `keys` until then.
 class SignalWatchingKeyboard : public Keyboard {

@@ -9,10 +9,6 @@ namespace platform {
 
 namespace {
 
-// Long enough that a program polling for a key stays nearly idle, short enough that blinking
-// text and the next key are not late.
-constexpr int kIdleWaitMilliseconds = 15;
-
 std::optional<Key> SpecialKey(SDL_Keycode code, bool shift) {
   if (code >= SDLK_F1 && code <= SDLK_F10) return FunctionKey(code - SDLK_F1 + 1, shift);
   switch (code) {
@@ -99,8 +95,10 @@ std::string SdlKeyboard::ReadKey() {
     keyDelivered_ = false;
     return "";
   }
+  // Asleep until an event comes, or until blinking text is due to change.
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, kIdleWaitMilliseconds) == 0) return "";
+  const int wait = window_.MillisecondsToNextChange();
+  if ((wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait)) == 0) return "";
   do {
     std::string key = Handle(event);
     if (!key.empty()) {
@@ -111,11 +109,33 @@ std::string SdlKeyboard::ReadKey() {
   return "";
 }
 
+void SdlKeyboard::WindowChanged(Uint8 change) {
+  switch (change) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      window_.Invalidate();
+      break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      window_.PlaceInputMethodAgain();
+      break;
+    default:
+      break;  // the pointer coming and going changes nothing shown
+  }
+}
+
 std::string SdlKeyboard::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      throw InputClosed{};
+      if (!mayClose_ || mayClose_()) throw InputClosed{};
+      window_.Invalidate();  // the dialog covered it
+      return "";
     case SDL_WINDOWEVENT:
+      WindowChanged(event.window.event);
+      return "";
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       window_.Invalidate();

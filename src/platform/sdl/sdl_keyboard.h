@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -19,18 +20,23 @@ class SdlKeyboard : public Keyboard {
 
   // Shows the screen as it is now, rings the bells it sounded since the last read, then gives
   // one key: a key press, or the whole text the input method committed. When none is waiting it
-  // waits a few milliseconds for one before it returns "". A read after a key returns "".
-  // Throws InputClosed when the window is closed.
+  // sleeps until an event comes or blinking text is due to change, and returns "" when that
+  // event brought no key. A read after a key returns "".
+  // Throws InputClosed when the window is closed and may close.
   std::string ReadKey() override;
   // Text turns the input method on, with its candidate window at the cell; Keys turns it off, so
   // that a printable key means the key itself.
   void ExpectInput(InputKind kind, int row, int column) override;
   void WrapTextAt(int lastColumn) override;
+  // Asked when the window is to close: true lets it close (the read throws InputClosed), false
+  // keeps the program going. Without it the window always closes.
+  void WhenClosing(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
  private:
   // The bytes one event gives the program; "" for an event that is no key.
   std::string Handle(const SDL_Event& event);
   std::string KeyPress(const SDL_Keysym& key);
+  void WindowChanged(Uint8 change);
   std::string Committed(const char* utf8);
 
   const screen::Screen& screen_;
@@ -39,6 +45,7 @@ class SdlKeyboard : public Keyboard {
   int bellsRung_ = 0;
   bool keyDelivered_ = false;
   InputKind kind_ = InputKind::Keys;
+  std::function<bool()> mayClose_;
   Preedit preedit_;
 };
 

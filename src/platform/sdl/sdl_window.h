@@ -1,5 +1,11 @@
 // The window that shows the screen: 640x400 scaled by a whole number, letterboxed when resized,
-// full screen on request, with the input method's preedit drawn at the cursor.
+// full screen on request, with the input method's preedit drawn where text is typed.
+//
+// Where a GPU draws, frames go through SDL's accelerated renderer. Everywhere else they are
+// scaled by the program straight into the window's own surface, and only the rectangles that
+// changed since the shown frame are handed to the display: a key or a blink then costs the few
+// cells it changed instead of a whole scaled frame (SDL's renderers, software GL and software
+// alike, present the whole window every time).
 #pragma once
 
 #include <SDL.h>
@@ -7,7 +13,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/window/window_view.h"
@@ -17,7 +22,8 @@ namespace platform {
 
 class SdlWindow {
  public:
-  // nullptr, with the reason in `error`, where no window can be shown.
+  // nullptr, with the reason in `error`, where no window can be shown. `scale` is the one asked
+  // for; the window takes the largest that fits the display.
   static std::unique_ptr<SdlWindow> Open(int scale, std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
@@ -25,30 +31,45 @@ class SdlWindow {
 
   // Brings the window up to date: a new frame when the screen changed, when blinking text
   // changes its phase or when the preedit changed; the old one again when the window was
-  // uncovered or resized; nothing otherwise.
+  // uncovered or resized; nothing otherwise. The window shows itself with its first frame.
   void Show(const screen::Screen& screen, const Preedit& preedit);
+  // Milliseconds until the shown frame changes by itself (blinking text); -1 when it never does.
+  int MillisecondsToNextChange() const;
   // Where typed text goes next (the input method's candidate window and its preedit), or
   // that keys are read and no text is typed.
   void ExpectText(bool text, int row, int column, int lastColumn);
   int TextRow() const { return textRow_; }
   int TextColumn() const { return textColumn_; }
-  // The window needs to be drawn again (uncovered, resized, its renderer reset).
+  // The window needs to be drawn again whole (uncovered, resized, its renderer reset).
   void Invalidate() {
     framed_ = false;
+    whole_ = true;
     placed_ = false;
   }
+  // The candidate window is placed again (the window came back to the front).
+  void PlaceInputMethodAgain() { placed_ = false; }
   void ToggleFullScreen();
+  // How frames reach the display: "surface", or the name of SDL's renderer.
+  std::string Presenter() const;
+  // For dialogs that belong to the window.
+  SDL_Window* Handle() const { return window_; }
 
  private:
   SdlWindow() = default;
+  bool OpenRenderer(bool acceleratedOnly);
+  void Present(const std::vector<PixelRect>& changed);
+  void PresentWithRenderer(const std::vector<PixelRect>& changed);
+  void PresentOnSurface(const std::vector<PixelRect>& changed);
   void PlaceInputMethod(int row, int column);
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;  // nullptr: the window's surface
   SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> pixels_;
-  bool presented_ = false;
-  bool framed_ = false;  // the texture holds a frame
+  std::vector<std::uint32_t> pixels_;  // the frame being made
+  std::vector<std::uint32_t> shown_;   // the frame the window shows
+  bool visible_ = false;
+  bool framed_ = false;  // shown_ holds the screen's frame
+  bool whole_ = true;    // the whole window is to be drawn, not only what changed
   std::uint64_t revision_ = 0;
   bool blinkVisible_ = true;
   bool blinking_ = false;
@@ -58,6 +79,7 @@ class SdlWindow {
   int textColumn_ = 1;
   int lastTextColumn_ = screen::kColumns;
   bool placed_ = false;  // the candidate window stands at the text cell
+  SDL_Rect windowed_{};  // where the window stood before it went full screen
 };
 
 }  // namespace platform

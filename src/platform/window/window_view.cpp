@@ -1,6 +1,7 @@
 #include "platform/window/window_view.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/input_method_text.h"
 #include "screen/font.h"
@@ -58,6 +59,11 @@ std::optional<int> ParseWindowScale(std::string_view text) {
   return text[0] - '0';
 }
 
+int FittingScale(int asked, int usableWidth, int usableHeight) {
+  const int fits = std::min(usableWidth / screen::kWidth, usableHeight / screen::kHeight);
+  return std::max(1, std::min(asked, fits));
+}
+
 Viewport FitScreen(int windowWidth, int windowHeight) {
   const int scale = std::min(windowWidth / screen::kWidth, windowHeight / screen::kHeight);
   Viewport viewport;
@@ -76,7 +82,66 @@ Viewport FitScreen(int windowWidth, int windowHeight) {
   return viewport;
 }
 
-bool BlinkVisible(std::uint64_t milliseconds) { return milliseconds % 666 < 333; }
+constexpr std::uint64_t kBlinkPhaseMilliseconds = 333;
+
+bool BlinkVisible(std::uint64_t milliseconds) {
+  return milliseconds % (2 * kBlinkPhaseMilliseconds) < kBlinkPhaseMilliseconds;
+}
+
+int MillisecondsToBlinkChange(std::uint64_t milliseconds) {
+  const std::uint64_t cycle = milliseconds % (2 * kBlinkPhaseMilliseconds);
+  return static_cast<int>(kBlinkPhaseMilliseconds - cycle % kBlinkPhaseMilliseconds);
+}
+
+std::vector<PixelRect> ChangedRects(std::span<const std::uint32_t> before,
+                                    std::span<const std::uint32_t> after) {
+  std::vector<PixelRect> rects;
+  for (int band = 0; band < screen::kRows; ++band) {
+    int first = screen::kWidth;
+    int last = -1;
+    for (int y = band * kCellHeight; y < (band + 1) * kCellHeight; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * screen::kWidth;
+      // The row is compared as a whole first: most rows of most frames did not change.
+      if (std::equal(before.begin() + row, before.begin() + row + screen::kWidth,
+                     after.begin() + row)) {
+        continue;
+      }
+      for (int x = 0; x < first; ++x) {
+        if (before[row + x] != after[row + x]) first = x;
+      }
+      for (int x = screen::kWidth - 1; x > last; --x) {
+        if (before[row + x] != after[row + x]) last = x;
+      }
+    }
+    if (last < 0) continue;
+    const int left = first / kCellWidth * kCellWidth;
+    const int right = (last / kCellWidth + 1) * kCellWidth;
+    rects.push_back({left, band * kCellHeight, right - left, kCellHeight});
+  }
+  return rects;
+}
+
+void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int scale, void* pixels,
+               int pitch, int originX, int originY) {
+  auto* const bytes = static_cast<std::uint8_t*>(pixels);
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    auto* const first = reinterpret_cast<std::uint32_t*>(
+                            bytes + static_cast<std::ptrdiff_t>(originY + y * scale) * pitch) +
+                        originX + rect.x * scale;
+    std::uint32_t* out = first;
+    const std::uint32_t* in = rgba.data() + static_cast<std::size_t>(y) * screen::kWidth + rect.x;
+    for (int x = 0; x < rect.width; ++x) {
+      const std::uint32_t pixel = in[x] >> 8;
+      for (int k = 0; k < scale; ++k) *out++ = pixel;
+    }
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(rect.width) * scale * sizeof(std::uint32_t);
+    for (int k = 1; k < scale; ++k) {
+      std::memcpy(reinterpret_cast<std::uint8_t*>(first) + static_cast<std::ptrdiff_t>(k) * pitch,
+                  first, rowBytes);
+    }
+  }
+}
 
 bool ShowsBlinkingText(const screen::Screen& screen) {
   for (int row = 1; row <= screen::kRows; ++row) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "screen/screen.h"
 
@@ -16,6 +17,10 @@ inline constexpr int kDefaultWindowScale = 2;
 
 // The window scale from its setting (DONDON_SCALE): a whole number 1 to 8; nullopt otherwise.
 std::optional<int> ParseWindowScale(std::string_view text);
+
+// The largest whole scale up to `asked` whose window fits the display's usable area; never
+// below 1.
+int FittingScale(int asked, int usableWidth, int usableHeight);
 
 struct Viewport {
   int x = 0;
@@ -33,6 +38,29 @@ Viewport FitScreen(int windowWidth, int windowHeight);
 // Blinking text shows for a third of a second, then hides for as long: about 1.5 blinks a
 // second.
 bool BlinkVisible(std::uint64_t milliseconds);
+
+// Milliseconds from `milliseconds` until BlinkVisible changes, at least 1.
+int MillisecondsToBlinkChange(std::uint64_t milliseconds);
+
+// A rectangle of screen pixels.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+// Where two 640x400 frames differ: for every text row's band of pixel rows that changed, one
+// rectangle from the first to the last changed text cell; none when they are alike.
+std::vector<PixelRect> ChangedRects(std::span<const std::uint32_t> before,
+                                    std::span<const std::uint32_t> after);
+
+// Copies `rect` of a 640x400 RGBA frame, each pixel made `scale` x `scale`, into 32-bit pixels
+// of the form 0x00RRGGBB (`pitch` bytes a row), the screen's top left corner at `origin`.
+void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int scale, void* pixels,
+               int pitch, int originX, int originY);
 
 // True when a cell of the text layer shows a blinking character.
 bool ShowsBlinkingText(const screen::Screen& screen);

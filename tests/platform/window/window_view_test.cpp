@@ -30,6 +30,24 @@ TEST(FitScreen, LargestWholeScaleCentred) {
   }
 }
 
+TEST(FittingScale, LargestThatFitsTheUsableAreaNeverAboveTheAskedNorBelowOne) {
+  struct Case {
+    int asked, width, height, scale;
+  };
+  const Case cases[] = {
+      {2, 1366, 768, 1},   // 800 rows do not fit 768
+      {2, 1366, 740, 1},   // under a panel
+      {2, 1024, 600, 1},   // a small laptop
+      {2, 1920, 1040, 2},  // a full HD screen under a panel
+      {3, 1600, 1000, 2},  // asked 3: 1920 columns would not fit
+      {3, 2560, 1400, 3}, {8, 3840, 2160, 5}, {2, 600, 300, 1},  // smaller than the screen: still 1
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FittingScale(c.asked, c.width, c.height), c.scale)
+        << c.asked << " on " << c.width << "x" << c.height;
+  }
+}
+
 TEST(ParseWindowScale, WholeNumbersOneToEight) {
   EXPECT_EQ(ParseWindowScale("1"), 1);
   EXPECT_EQ(ParseWindowScale("3"), 3);
@@ -47,6 +65,45 @@ TEST(BlinkVisible, AboutOneAndAHalfBlinksASecond) {
   EXPECT_EQ(changes, 12);  // six blinks in four seconds: on and off once each
   EXPECT_TRUE(BlinkVisible(0));
   EXPECT_FALSE(BlinkVisible(400));
+}
+
+TEST(MillisecondsToBlinkChange, ReachesTheNextChangeExactly) {
+  for (std::uint64_t ms = 0; ms < 2000; ms += 7) {
+    const int wait = MillisecondsToBlinkChange(ms);
+    ASSERT_GE(wait, 1);
+    EXPECT_EQ(BlinkVisible(ms + wait - 1), BlinkVisible(ms)) << ms;
+    EXPECT_NE(BlinkVisible(ms + wait), BlinkVisible(ms)) << ms;
+  }
+}
+
+TEST(ChangedRects, OneRectanglePerChangedTextRowFromItsFirstToItsLastChangedCell) {
+  std::vector<std::uint32_t> before(640 * 400, 1);
+  EXPECT_TRUE(ChangedRects(before, before).empty());
+  std::vector<std::uint32_t> after = before;
+  after[20 * 640 + 17] = 2;    // text row 2, column 3
+  after[39 * 640 + 100] = 2;   // text row 2, column 13, the band's last pixel row
+  after[399 * 640 + 639] = 2;  // the last pixel
+  const std::vector<PixelRect> expected = {{16, 20, 88, 20}, {632, 380, 8, 20}};
+  EXPECT_EQ(ChangedRects(before, after), expected);
+}
+
+TEST(ScaleRect, EachPixelBecomesASquareAtTheOriginWithoutAlpha) {
+  std::vector<std::uint32_t> frame(640 * 400, 0x11223344);
+  frame[1 * 640 + 2] = 0xAABBCCFF;
+  constexpr int kWidth = 12;
+  constexpr int kHeight = 8;
+  std::vector<std::uint32_t> out(kWidth * kHeight, 0xDEAD);
+  // Pixels (1..2, 0..1) scaled by 3 at (1, 1): columns 4-9, rows 1-6 of the output.
+  ScaleRect(frame, {1, 0, 2, 2}, 3, out.data(), kWidth * 4, 1, 1);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      std::uint32_t expected = 0xDEAD;
+      if (x >= 4 && x < 10 && y >= 1 && y < 7) {
+        expected = (x >= 7 && y >= 4) ? 0xAABBCC : 0x112233;
+      }
+      EXPECT_EQ(out[y * kWidth + x], expected) << x << "," << y;
+    }
+  }
 }
 
 TEST(ShowsBlinkingText, OnlyForACharacterInABlinkingColour) {

@@ -11,6 +11,7 @@
 
 #include "platform/host/printer/pdf_sheets.h"
 #include "platform/host/printer/printed_pages.h"
+#include "platform/input_method_text.h"
 
 extern char** environ;
 
@@ -51,23 +52,24 @@ bool WriteFileWith(const std::filesystem::path& path, int flags, std::string_vie
 }
 
 // Writes `pdf` into the first of print-001.pdf, print-002.pdf ... in `directory` that does not
-// exist yet; an existing file is never touched.
-bool WriteNewPdfFile(const std::filesystem::path& directory, std::string_view pdf) {
+// exist yet, and gives its path; an existing file is never touched.
+std::optional<std::filesystem::path> WriteNewPdfFile(const std::filesystem::path& directory,
+                                                     std::string_view pdf) {
   for (int number = 1; number <= kMostNumberedFiles; ++number) {
-    const std::filesystem::path path = directory / NumberedName("print", number, ".pdf");
+    std::filesystem::path path = directory / NumberedName("print", number, ".pdf");
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (file < 0) {
       if (errno == EEXIST) continue;
-      return false;
+      return std::nullopt;
     }
     const bool written = WriteAll(file, pdf);
     if (close(file) != 0 || !written) {
       unlink(path.c_str());
-      return false;
+      return std::nullopt;
     }
-    return true;
+    return path;
   }
-  return false;
+  return std::nullopt;
 }
 
 // The first executable `name` in the directories of PATH.
@@ -136,7 +138,10 @@ std::optional<PrinterSetting> ParsePrinterSetting(const char* value,
     if (!setting.starts_with(prefix) || setting.size() == prefix.size()) return std::nullopt;
     return std::string(setting.substr(prefix.size()));
   };
-  if (setting.empty() || setting == "pdf") {
+  if (setting.empty()) {
+    return PrinterSetting{PrinterSetting::Output::kPrinterElsePdf, defaultDirectory.string()};
+  }
+  if (setting == "pdf") {
     return PrinterSetting{PrinterSetting::Output::kPdfFile, defaultDirectory.string()};
   }
   if (setting == "lp") return PrinterSetting{PrinterSetting::Output::kLp, ""};
@@ -150,27 +155,66 @@ std::optional<PrinterSetting> ParsePrinterSetting(const char* value,
   return std::nullopt;
 }
 
+PrintoutPlace FilePlace(const std::filesystem::path& file, const char* home) {
+  std::string path = file.string();
+  const std::string_view homeDirectory = home != nullptr ? home : "";
+  if (homeDirectory.size() > 1 && path.starts_with(homeDirectory) &&
+      path.size() > homeDirectory.size() && path[homeDirectory.size()] == '/') {
+    path.replace(0, homeDirectory.size(), "~");
+  }
+  return {PrintoutPlace::Kind::File, ToCommittedText(path).bytes};
+}
+
 bool HostPrinter::EndJob() {
   const std::string job = std::move(job_);
   job_.clear();
+  place_ = {};
+  return MakeOutput(job);
+}
+
+bool HostPrinter::MakeOutput(const std::string& job) {
+  const auto toFile = [&](const std::filesystem::path& file) {
+    place_ = FilePlace(file, std::getenv("HOME"));
+    return true;
+  };
+  if (setting_.output == PrinterSetting::Output::kRaw) {
+    if (!WriteFileWith(setting_.target, O_CREAT | O_APPEND, job)) return false;
+    // A printer's device is the printer; a file is told as a file.
+    if (std::filesystem::is_regular_file(setting_.target)) return toFile(setting_.target);
+    place_.kind = PrintoutPlace::Kind::Printer;
+    return true;
+  }
+  const std::string pdf = PdfOfJob(job);
+  if (pdf.empty()) return false;
   switch (setting_.output) {
+    case PrinterSetting::Output::kPrinterElsePdf: {
+      // lp without a destination fails where no default printer is set up.
+      if (HandToLp("", pdf)) {
+        place_.kind = PrintoutPlace::Kind::Printer;
+        return true;
+      }
+      std::error_code error;
+      std::filesystem::create_directories(setting_.target, error);
+      const auto file = WriteNewPdfFile(setting_.target, pdf);
+      return file && toFile(*file);
+    }
     case PrinterSetting::Output::kPdfFile: {
-      const std::string pdf = PdfOfJob(job);
-      return !pdf.empty() && WriteNewPdfFile(setting_.target, pdf);
+      const auto file = WriteNewPdfFile(setting_.target, pdf);
+      return file && toFile(*file);
     }
-    case PrinterSetting::Output::kLp: {
-      const std::string pdf = PdfOfJob(job);
-      return !pdf.empty() && HandToLp(setting_.target, pdf);
-    }
+    case PrinterSetting::Output::kLp:
+      if (!HandToLp(setting_.target, pdf)) return false;
+      place_.kind = PrintoutPlace::Kind::Printer;
+      return true;
     case PrinterSetting::Output::kRaw:
-      return WriteFileWith(setting_.target, O_CREAT | O_APPEND, job);
+      break;
   }
   return false;
 }
 
 std::unique_ptr<Printer> MakeHostPrinter(const char* value,
-                                         const std::filesystem::path& driveADirectory) {
-  if (std::optional<PrinterSetting> setting = ParsePrinterSetting(value, driveADirectory)) {
+                                         const std::filesystem::path& printoutsDirectory) {
+  if (std::optional<PrinterSetting> setting = ParsePrinterSetting(value, printoutsDirectory)) {
     return std::make_unique<HostPrinter>(std::move(*setting));
   }
   std::cerr << "dondon: DONDON_PRINTER=" << value

@@ -13,17 +13,19 @@ namespace platform {
 
 struct PrinterSetting {
   enum class Output {
-    kPdfFile,  // a new PDF file per job in `target`, a directory
-    kLp,       // the job's PDF handed to `lp`, to the destination `target` (empty: the default)
-    kRaw,      // the job's bytes appended to `target`, a printer device or a file
+    kPrinterElsePdf,  // the system's default printer; where there is none, kPdfFile in `target`,
+                      // a directory made when it is missing
+    kPdfFile,         // a new PDF file per job in `target`, a directory
+    kLp,   // the job's PDF handed to `lp`, to the destination `target` (empty: the default)
+    kRaw,  // the job's bytes appended to `target`, a printer device or a file
   };
-  Output output = Output::kPdfFile;
+  Output output = Output::kPrinterElsePdf;
   std::string target;
   bool operator==(const PrinterSetting&) const = default;
 };
 
 // The value of DONDON_PRINTER: "pdf:DIR", "lp", "lp:NAME" or "raw:PATH"; no value, or an empty
-// one, is PDF files in `defaultDirectory`. nullopt for anything else.
+// one, is the default printer, else PDF files in `defaultDirectory`. nullopt for anything else.
 std::optional<PrinterSetting> ParsePrinterSetting(const char* value,
                                                   const std::filesystem::path& defaultDirectory);
 
@@ -34,16 +36,24 @@ class HostPrinter : public Printer {
   void BeginJob() override { job_.clear(); }
   void Send(std::string_view bytes) override { job_ += bytes; }
   bool EndJob() override;
+  PrintoutPlace LastPrintout() const override { return place_; }
 
  private:
+  bool MakeOutput(const std::string& job);
+
   PrinterSetting setting_;
   std::string job_;
+  PrintoutPlace place_;
 };
 
-// The printer DONDON_PRINTER names, with PDF files in drive A's directory by default. A value
-// it cannot read is told on stderr once, and gives a printer whose every job fails.
+// The printer DONDON_PRINTER names; by default the system's default printer, else PDF files in
+// `printoutsDirectory`. A value it cannot read is told on stderr once, and gives a printer whose
+// every job fails.
 std::unique_ptr<Printer> MakeHostPrinter(const char* value,
-                                         const std::filesystem::path& driveADirectory);
+                                         const std::filesystem::path& printoutsDirectory);
+
+// A file's place as the child is told it: the path in Shift-JIS, the home directory as "~".
+PrintoutPlace FilePlace(const std::filesystem::path& file, const char* home);
 
 // For the replay tool: job n is written into `directory` as job-00n.prn, the bytes exactly as
 // received, and job-00n.pdf.

@@ -77,8 +77,8 @@ TEST_P(ParsePrinterSettingTest, ReadsTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ParsePrinterSettingTest,
     testing::Values(
-        SettingCase{"Unset", nullptr, PrinterSetting{Output::kPdfFile, "/drive/a"}},
-        SettingCase{"Empty", "", PrinterSetting{Output::kPdfFile, "/drive/a"}},
+        SettingCase{"Unset", nullptr, PrinterSetting{Output::kPrinterElsePdf, "/drive/a"}},
+        SettingCase{"Empty", "", PrinterSetting{Output::kPrinterElsePdf, "/drive/a"}},
         SettingCase{"PdfAlone", "pdf", PrinterSetting{Output::kPdfFile, "/drive/a"}},
         SettingCase{"PdfDirectory", "pdf:/tmp/out", PrinterSetting{Output::kPdfFile, "/tmp/out"}},
         SettingCase{"Lp", "lp", PrinterSetting{Output::kLp, ""}},
@@ -101,7 +101,7 @@ TEST(MakeHostPrinter, AnUnreadableSettingGivesAPrinterThatFails) {
 TEST(HostPrinter, WritesEachJobAsANewPdfFileBesideTheOthers) {
   ScratchDirectory directory;
   WriteFile(directory.path() / "print-002.pdf", "an earlier printout");
-  const auto printer = platform::MakeHostPrinter(nullptr, directory.path());
+  const auto printer = platform::MakeHostPrinter("pdf", directory.path());
   EXPECT_TRUE(Print(*printer, "first\r\n"));
   EXPECT_TRUE(Print(*printer, "second\r\n"));
   EXPECT_TRUE(ReadFile(directory.path() / "print-001.pdf").starts_with("%PDF-"));
@@ -182,6 +182,56 @@ TEST(HostPrinter, FailsWhenLpFailsOrIsMissing) {
   platform::HostPrinter printer({Output::kLp, ""});
   EXPECT_FALSE(Print(printer, "a\r\n"));
   setenv("PATH", oldPath.c_str(), 1);
+}
+
+// By default the system's default printer takes the printout; where lp fails (no default
+// printer, no print system) it becomes a PDF file in its folder, made when missing.
+TEST(HostPrinter, TheDefaultPrinterElseAPdfFileAndTellsWhichItWas) {
+  using Kind = platform::PrintoutPlace::Kind;
+  ScratchDirectory directory;
+  const fs::path printouts = directory.path() / "printouts";
+  {
+    const FakeLp lp(directory.path(), 0);
+    const auto printer = platform::MakeHostPrinter(nullptr, printouts);
+    EXPECT_TRUE(Print(*printer, "a\r\n"));
+    EXPECT_TRUE(lp.Arguments().starts_with("--\n")) << lp.Arguments();
+    EXPECT_EQ(printer->LastPrintout().kind, Kind::Printer);
+    EXPECT_FALSE(fs::exists(printouts));
+  }
+  const FakeLp noDefault(directory.path(), 1);
+  const auto printer = platform::MakeHostPrinter(nullptr, printouts);
+  EXPECT_TRUE(Print(*printer, "a\r\n"));
+  EXPECT_TRUE(ReadFile(printouts / "print-001.pdf").starts_with("%PDF-"));
+  const platform::PrintoutPlace place = printer->LastPrintout();
+  EXPECT_EQ(place.kind, Kind::File);
+  EXPECT_EQ(place.file, (printouts / "print-001.pdf").string());
+}
+
+TEST(HostPrinter, TellsTheFileOrDeviceOfEachPrintout) {
+  using Kind = platform::PrintoutPlace::Kind;
+  ScratchDirectory directory;
+  platform::HostPrinter pdf({Output::kPdfFile, directory.path().string()});
+  EXPECT_EQ(pdf.LastPrintout().kind, Kind::Untold);
+  EXPECT_TRUE(Print(pdf, "a\r\n"));
+  EXPECT_EQ(pdf.LastPrintout().file, (directory.path() / "print-001.pdf").string());
+  platform::HostPrinter file({Output::kRaw, (directory.path() / "bytes").string()});
+  EXPECT_TRUE(Print(file, "a\r\n"));
+  EXPECT_EQ(file.LastPrintout().kind, Kind::File);
+  platform::HostPrinter device({Output::kRaw, "/dev/null"});
+  EXPECT_TRUE(Print(device, "a\r\n"));
+  EXPECT_EQ(device.LastPrintout().kind, Kind::Printer);
+  platform::HostPrinter missing({Output::kPdfFile, (directory.path() / "missing").string()});
+  EXPECT_FALSE(Print(missing, "a\r\n"));
+  EXPECT_EQ(missing.LastPrintout().kind, Kind::Untold);
+}
+
+TEST(FilePlace, TheHomeDirectoryAsATildeInShiftJis) {
+  EXPECT_EQ(platform::FilePlace("/home/hanako/さくぶん/print-001.pdf", "/home/hanako").file,
+            "~/\x82\xb3\x82\xad\x82\xd4\x82\xf1/print-001.pdf");
+  EXPECT_EQ(platform::FilePlace("/home/hanakoko/a.pdf", "/home/hanako").file,
+            "/home/hanakoko/a.pdf");
+  EXPECT_EQ(platform::FilePlace("/srv/a.pdf", nullptr).file, "/srv/a.pdf");
+  EXPECT_EQ(platform::FilePlace("/a.pdf", "/").file, "/a.pdf");
 }
 
 TEST(JobFilesPrinter, WritesTheBytesAndThePdfOfEveryJob) {

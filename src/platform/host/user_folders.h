@@ -1,0 +1,22 @@
+// The user's own folders the program keeps its files in: compositions and printouts under the
+// documents folder the desktop names.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+namespace platform {
+
+// The documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs (in XDG_CONFIG_HOME, else
+// ~/.config), with $HOME put in; ~/Documents where it names none. `variable` looks an
+// environment variable up (nullptr when it is not set).
+std::filesystem::path DocumentsFolder(const std::function<const char*(const char*)>& variable);
+
+// Drive A: of a program started from the desktop: 「さくぶん」 in the documents folder.
+std::filesystem::path CompositionsFolder(const std::filesystem::path& documents);
+
+// Where printouts go as PDF files when there is no printer: 「さくぶんのいんさつ」 beside it,
+// so that the browser of drive A: never lists them among the compositions.
+std::filesystem::path PrintoutsFolder(const std::filesystem::path& documents);
+
+}  // namespace platform

@@ -1,0 +1,199 @@
+"""A virtual display for checking and measuring the window program: Xvfb with its screen kept
+in a file, xdotool for keys, the window manager's close request sent by hand, and /proc for the
+processor time the program takes."""
+import ctypes
+import glob
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+
+def missing_tools():
+    """The programs a session needs that are not installed."""
+    return [tool for tool in ("Xvfb", "xdotool", "xwininfo") if shutil.which(tool) is None]
+
+
+def cpu_seconds(pid):
+    """Processor time of every thread of the process, from the scheduler's nanoseconds."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as f:
+                total += int(f.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass  # a thread that ended meanwhile
+    return total / 1e9
+
+
+def write_png(path, width, height, rgb_rows):
+    """An 8-bit RGB PNG from rows of width * 3 bytes."""
+    raw = b"".join(b"\0" + bytes(row) for row in rgb_rows)
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n")
+        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
+        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+        f.write(chunk(b"IEND", b""))
+
+
+def read_png_rgb(path):
+    """(width, height, rows of RGB bytes) of an 8-bit RGB or RGBA PNG without interlace."""
+    with open(path, "rb") as f:
+        data = f.read()
+    at, idat = 8, b""
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b"IHDR":
+            width, height, _, colour = struct.unpack(">IIBB", body[:10])
+        elif kind == b"IDAT":
+            idat += body
+        at += 12 + length
+    channels = 4 if colour == 6 else 3
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up, corner = previous[i], previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
+        previous = line
+        rows.append(bytes(b for x in range(width) for b in line[x * channels:x * channels + 3]))
+    return width, height, rows
+
+
+class Session:
+    """Xvfb on a display of its own, its screen `width` x `height`, removed on exit."""
+
+    def __init__(self, width, height):
+        self.work = tempfile.mkdtemp(prefix="dondon-xvfb-")
+        fbdir = os.path.join(self.work, "fb")
+        os.makedirs(fbdir)
+        self.display = f":{200 + (os.getpid() * 7 + width) % 700}"
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-fbdir", fbdir,
+             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("SDL_VIDEODRIVER", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.screen_file = os.path.join(fbdir, "Xvfb_screen0")
+        for _ in range(200):
+            if os.path.exists(self.screen_file) and self.xdotool("getmouselocation") is not None:
+                break
+            time.sleep(0.05)
+        with open(self.screen_file, "rb") as f:
+            fields = struct.unpack(">25I", f.read(100))
+        self.width, self.height = fields[4], fields[5]
+        self.bytes_per_line = fields[12]
+        self.offset = fields[0] + fields[19] * 12
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.xvfb.terminate()
+        self.xvfb.wait()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+    def xdotool(self, *arguments):
+        """xdotool's output, or None when it failed."""
+        done = subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True)
+        return done.stdout if done.returncode == 0 else None
+
+    def keys(self, *names):
+        self.xdotool("key", "--delay", "30", *names)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+
+    def window(self, name="DonDon Jr."):
+        """The ids of the windows named `name`."""
+        found = self.xdotool("search", "--name", "^" + name.replace(".", "\\.") + "$")
+        return found.split() if found else []
+
+    def top_windows(self):
+        """The ids of the shown top-level windows."""
+        out = subprocess.run(["xwininfo", "-root", "-children"], env=self.env, capture_output=True,
+                             text=True).stdout
+        ids = [line.split()[0] for line in out.splitlines() if line.strip().startswith("0x")]
+        return [str(int(i, 16)) for i in ids
+                if "IsViewable" in subprocess.run(["xwininfo", "-id", i], env=self.env,
+                                                  capture_output=True, text=True).stdout]
+
+    def geometry(self, window):
+        """(x, y, width, height) of a window."""
+        out = self.xdotool("getwindowgeometry", "--shell", window) or ""
+        values = dict(line.split("=") for line in out.split() if "=" in line)
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def pixels(self):
+        with open(self.screen_file, "rb") as f:
+            f.seek(self.offset)
+            return f.read(self.bytes_per_line * self.height)
+
+    def rgb_rows(self, x, y, width, height):
+        """Rows of RGB bytes of a part of the screen."""
+        data = self.pixels()
+        rows = []
+        for row in range(y, y + height):
+            line = data[row * self.bytes_per_line + x * 4:row * self.bytes_per_line + (x + width) * 4]
+            rows.append(bytes(b for i in range(width) for b in (line[4 * i + 2], line[4 * i + 1], line[4 * i])))
+        return rows
+
+    def lit_box(self):
+        """(left, top, right, bottom) around every pixel that is not black, or None."""
+        data = self.pixels()
+        box = None
+        for y in range(self.height):
+            line = data[y * self.bytes_per_line:y * self.bytes_per_line + self.width * 4]
+            lit = [x for x in range(0, self.width) if line[4 * x] | line[4 * x + 1] | line[4 * x + 2]]
+            if lit:
+                left, right = lit[0], lit[-1] + 1
+                box = (left, y, right, y + 1) if box is None else (
+                    min(box[0], left), box[1], max(box[2], right), y + 1)
+        return box
+
+    def screenshot(self, path):
+        write_png(path, self.width, self.height, self.rgb_rows(0, 0, self.width, self.height))
+
+    def request_close(self, window):
+        """What a window manager sends when the window's close button is pressed."""
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                   ctypes.c_void_p]
+        x11.XFlush.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.display.encode())
+        protocols = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        delete = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        # XClientMessageEvent: type, serial, send_event, display, window, message_type, format,
+        # then five longs of data.
+        event = (ctypes.c_long * 24)()
+        words = [33, 0, 1, display, int(window), protocols, 32, delete, 0]
+        for i, word in enumerate(words):
+            event[i] = word
+        x11.XSendEvent(display, int(window), 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+        x11.XCloseDisplay(display)
