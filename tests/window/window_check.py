@@ -162,57 +162,52 @@ def check_keys_and_text(build):
 
 
 def check_close_dialog(build):
-    with xvfb_session.Session(1366, 768) as session:
-        program = Program(session, build)
-        program.write_new_composition("abc")
-        session.request_close(program.window)
-        wait_for(program.dialog_shown, what="the dialog")
-        time.sleep(0.5)
-        program.shot("close-dialog")
-        program.answer_dialog("Escape")
-        time.sleep(0.5)
-        if program.process.poll() is not None:
-            fail("Esc in the dialog ended the program")
-        session.request_close(program.window)
-        wait_for(program.dialog_shown, what="the dialog again")
-        time.sleep(0.5)
-        program.answer_dialog("Return")
-        try:
-            status = program.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            fail("Enter in the dialog did not end the program")
-        files = sorted(os.listdir(program.drive))
-        saved = [name for name in files if name.lower().endswith(".txt")]
-        content = None
-        if len(saved) == 1:
-            with open(os.path.join(program.drive, saved[0]), "rb") as f:
-                content = f.read()
-    if status != 0:
-        fail(f"the program ended with {status}")
-    if len(saved) != 1 or saved[0].upper().startswith("RECOV"):
-        fail(f"drive A: holds {files}: expected the saved composition alone")
-    if not content.startswith(b"abc\r\n"):
-        fail(f"the saved composition holds {content!r}")
+    def answered(text, answers):
+        """Types `text` into a new composition, closes the window and answers the dialog with
+        each of `answers` in turn (a key, or None for a click on its middle button); the
+        program's exit status (None while it runs on) and drive A:'s files afterwards."""
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build)
+            program.write_new_composition(text)
+            for answer in answers:
+                session.request_close(program.window)
+                wait_for(program.dialog_shown, what="the dialog")
+                time.sleep(0.5)
+                program.shot("close-dialog")
+                if answer is None:
+                    program.click_middle_button()
+                else:
+                    program.answer_dialog(answer)
+                time.sleep(0.5)
+            try:
+                status = program.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                status = None
+            files = {}
+            for name in os.listdir(program.drive):
+                with open(os.path.join(program.drive, name), "rb") as f:
+                    files[name] = f.read()
+            program.end()
+        return status, files
 
-    # Ending without saving keeps the text in a recovery file and leaves the composition's own.
-    with xvfb_session.Session(1366, 768) as session:
-        program = Program(session, build)
-        program.write_new_composition("xyz")
-        session.request_close(program.window)
-        wait_for(program.dialog_shown, what="the dialog")
-        time.sleep(0.5)
-        program.click_middle_button()
-        try:
-            status = program.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            fail("the middle button of the dialog did not end the program")
-        kept = {name: open(os.path.join(program.drive, name), "rb").read()
-                for name in os.listdir(program.drive)}
-    recovered = [name for name in kept if name.upper().startswith("RECOV")]
-    if status != 0 or len(recovered) != 1 or not kept[recovered[0]].startswith(b"xyz\r\n"):
-        fail(f"ending without saving left {kept} with status {status}")
-    if any(content.startswith(b"xyz") for name, content in kept.items() if name not in recovered):
-        fail(f"ending without saving saved the composition: {kept}")
+    def recovered(files):
+        return [name for name in files if name.upper().startswith("RECOV")]
+
+    # Esc goes back (the program runs on), Enter then saves and ends without a recovery file.
+    status, files = answered("abc", ["Escape"])
+    if status is not None:
+        fail(f"Esc in the dialog ended the program with {status}")
+    status, files = answered("abc", ["Escape", "Return"])
+    saved = [name for name in files if name.lower().endswith(".txt")]
+    if status != 0 or len(saved) != 1 or recovered(files) or not files[saved[0]].startswith(b"abc\r\n"):
+        fail(f"Esc then Enter left {files} with status {status}: expected the saved text alone")
+    # The middle button ends without saving and keeps the text in a recovery file.
+    status, files = answered("xyz", [None])
+    kept = recovered(files)
+    if status != 0 or len(kept) != 1 or not files[kept[0]].startswith(b"xyz\r\n"):
+        fail(f"ending without saving left {files} with status {status}")
+    if any(files[name].startswith(b"xyz") for name in files if name not in kept):
+        fail(f"ending without saving saved the composition: {files}")
 
 
 def main():
