@@ -57,24 +57,25 @@ platform::DriveMap Drives(bool compositionsFolder, const std::filesystem::path& 
   return platform::DriveMapFromEnvironment(Variable, folder);
 }
 
+enum class Closing { kStay, kEnd, kEndSaved };
+
 // Closing the window with a composition that is not what its file holds asks first; saving
 // from that dialog ends the program without a recovery file.
-bool MayClose(program::Program& program, const platform::SdlWindow& window, bool& saved) {
-  if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return true;
+Closing AskToClose(program::Program& program, const platform::SdlWindow& window) {
+  if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return Closing::kEnd;
   switch (platform::AskBeforeClosing(window.Handle())) {
     case platform::CloseAnswer::SaveAndEnd:
       if (files::SaveComposition(program, program.FileName) == platform::kDiskOk) {
-        saved = true;
-        return true;
+        return Closing::kEndSaved;
       }
       platform::TellSaveFailed(window.Handle());
-      return false;
+      return Closing::kStay;
     case platform::CloseAnswer::EndWithoutSaving:
-      return true;
+      return Closing::kEnd;
     case platform::CloseAnswer::GoBack:
-      return false;
+      return Closing::kStay;
   }
-  return false;
+  return Closing::kStay;
 }
 
 int Run(bool compositionsFolder) {
@@ -100,14 +101,17 @@ int Run(bool compositionsFolder) {
                                                  platform::PrintoutsFolder(documents));
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, *printer, clock);
-  bool savedOnClose = false;
-  windowKeys.WhenClosing([&] { return MayClose(program, *window, savedOnClose); });
+  Closing closing = Closing::kStay;
+  windowKeys.WhenClosing([&] {
+    closing = AskToClose(program, *window);
+    return closing != Closing::kStay;
+  });
   try {
     shell::RunProgram(program);
   } catch (const platform::InputClosed&) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
-    if (savedOnClose) return 0;
+    if (closing == Closing::kEndSaved) return 0;
     if (const auto kept = shell::WriteRecoveryComposition(program)) {
       std::cerr << "dondon: the composition was kept in " << sjis::ToUtf8(*kept) << '\n';
     }
