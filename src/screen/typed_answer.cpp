@@ -1,6 +1,8 @@
 #include "screen/typed_answer.h"
 
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <optional>
 
 #include "platform/key_codes.h"
@@ -99,8 +101,14 @@ std::optional<double> TypedNumber(std::string_view field) {
   }
   if (!anyDigit) return std::nullopt;
   double value = 0;
+#if defined(_LIBCPP_VERSION)
+  // libc++ (clang's, Emscripten's) has no floating-point from_chars; the digits and the one
+  // point checked above are read alike by strtod in the "C" locale the program runs in.
+  value = std::strtod(std::string(digits).c_str(), nullptr);
+#else
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+#endif
   return field.front() == '-' && value != 0 ? -value : value;
 }
 

@@ -1,0 +1,74 @@
+// dondon-web: the program in a browser page. The page's JavaScript (page.js) owns the canvas,
+// the input and the storage; this runs the same system over them.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+#include "composition_keeper.h"
+#include "platform/host/host_clock.h"
+#include "platform/web/imported_composition.h"
+#include "platform/web/wasm/page_bridge.h"
+#include "platform/web/wasm/web_canvas.h"
+#include "platform/web/wasm/web_disk.h"
+#include "platform/web/wasm/web_keyboard.h"
+#include "platform/web/wasm/web_printer.h"
+#include "shell/program.h"
+#include "shell/run_time_error.h"
+#include "shell/start_up.h"
+
+// A file the page brings in: 'T' (taken) or 'R' (refused), three bytes unused, the length as a
+// 32-bit number, then the bytes to store or the refusal's line. The caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size_t length) {
+  const auto imported = platform::web::ImportComposition(std::string_view(bytes, length));
+  const bool taken = imported.refusal.empty();
+  const std::string& body = taken ? imported.bytes : imported.refusal;
+  const auto size = static_cast<std::uint32_t>(body.size());
+  char* answer = static_cast<char*>(std::malloc(8 + body.size()));
+  std::memset(answer, 0, 8);
+  answer[0] = taken ? 'T' : 'R';
+  std::memcpy(answer + 4, &size, sizeof size);
+  std::memcpy(answer + 8, body.data(), body.size());
+  return answer;
+}
+
+int main() {
+  screen::Screen screen;
+  platform::web::WebCanvas canvas;
+  CompositionKeeper keeper;
+  const Program* running = nullptr;
+  platform::web::WebKeyboard keyboard(screen, canvas, [&] {
+    if (running != nullptr) keeper.Update(*running);
+  });
+  platform::web::WebDisk disk;
+  platform::web::WebPrinter printer;
+  platform::HostClock clock;
+  const auto offerKeptComposition = [&] {
+    const auto scratch = std::make_unique<Program>(screen, keyboard, disk, printer, clock);
+    OfferLastRunsComposition(*scratch);
+  };
+  offerKeptComposition();
+  // A page cannot close itself: after the program's end, a key starts it again.
+  for (;;) {
+    auto program = std::make_unique<Program>(screen, keyboard, disk, printer, clock);
+    running = program.get();
+    bool failed = false;
+    try {
+      RunProgram(*program);
+    } catch (const ProgramEnded& ended) {
+      std::cerr << "dondon: " << FatalErrorReport(ended) << '\n';
+      failed = true;
+    }
+    // A program stopped by an error may leave a composition open: it goes into a recovery file
+    // before the next run starts.
+    keeper.Update(*program);
+    running = nullptr;
+    if (failed) offerKeptComposition();
+    dondon_program_ended(failed ? 1 : 0);
+    while (keyboard.ReadKey().empty()) {
+    }
+  }
+}

@@ -1,0 +1,64 @@
+// The program's imports from the page (declared in wasm/page_bridge.h), linked with
+// --js-library; each hands over to Module.page (page.js).
+mergeInto(LibraryManager.library, {
+  dondon_present: function (rgba) {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 400 * 4));
+  },
+
+  dondon_take_input__deps: ['malloc'],
+  dondon_take_input: function (kind, shift, control) {
+    const taken = Module.page.takeInput();
+    if (taken === null) return 0;
+    HEAP32[kind >> 2] = taken.kind;
+    HEAP32[shift >> 2] = taken.shift ? 1 : 0;
+    HEAP32[control >> 2] = taken.control ? 1 : 0;
+    const size = lengthBytesUTF8(taken.text) + 1;
+    const text = _malloc(size);
+    stringToUTF8(taken.text, text, size);
+    return text;
+  },
+
+  dondon_wait_for_input__deps: ['$Asyncify'],
+  dondon_wait_for_input: function (milliseconds) {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.waitForInput(milliseconds, function () {
+        wakeUp();
+      });
+    });
+  },
+
+  dondon_sync_drives__deps: ['$Asyncify'],
+  dondon_sync_drives: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      Module.page.syncDrives(function (failed) {
+        wakeUp(failed ? 1 : 0);
+      });
+    });
+  },
+
+  dondon_ring_bell: function () {
+    Module.page.ringBell();
+  },
+
+  dondon_print: function (sheets) {
+    Module.page.print(UTF8ToString(sheets));
+  },
+
+  dondon_keep_composition: function (bytes, length) {
+    Module.page.keepComposition(bytes ? HEAPU8.subarray(bytes, bytes + length) : null);
+  },
+
+  dondon_kept_composition__deps: ['malloc'],
+  dondon_kept_composition: function (length) {
+    const kept = Module.page.keptComposition();
+    if (kept === null) return 0;
+    const bytes = _malloc(kept.length || 1);
+    HEAPU8.set(kept, bytes);
+    HEAPU32[length >> 2] = kept.length;
+    return bytes;
+  },
+
+  dondon_program_ended: function (failed) {
+    Module.page.programEnded(failed !== 0);
+  },
+});

@@ -1,0 +1,511 @@
+// The page around the program: the canvas, the keys, the input method's field, the touch bar,
+// drive A:'s persistent storage, files in and out, printing, the bell and the kept composition.
+// The program (dondon-web.js and its .wasm) reaches this through Module.page (see
+// dondon_library.js).
+'use strict';
+
+const kWidth = 640;
+const kHeight = 400;
+const kColumns = 80;
+const kRows = 20;
+const kDriveA = '/drives/A';
+const kKeptComposition = 'dondon.composition';
+// Where the function-key strip lies on the screen, and the width of one of its ten boxes.
+const kStrip = { x: 2, y: 358, height: 22, step: 64, box: 49 };
+
+const $ = (id) => document.getElementById(id);
+
+function say(line) {
+  $('notice').textContent = line;
+}
+
+// ---- Drive A: in the browser's persistent storage ----
+
+const drives = {
+  persistent: false,
+  chain: Promise.resolve(),
+
+  // Before the program starts: /drives/A filled from IndexedDB. Without IndexedDB (or when the
+  // browser denies it) the drive lives in memory, and the page says so.
+  mount() {
+    FS.mkdir('/drives');
+    FS.mkdir(kDriveA);
+    if (typeof indexedDB === 'undefined' || indexedDB === null) {
+      say('このブラウザには ファイルを のこせません。かいた さくぶんは「とりだす」で デバイスに ほぞんしてください。');
+      return;
+    }
+    FS.mount(IDBFS, {}, kDriveA);
+    addRunDependency('drives');
+    let done = false;
+    const finish = (error) => {
+      if (done) return;
+      done = true;
+      this.persistent = !error;
+      if (error) {
+        say('ファイルを しまう ばしょが つかえません。かいた さくぶんは「とりだす」で デバイスに ほぞんしてください。');
+      }
+      removeRunDependency('drives');
+    };
+    // A storage that never answers (some private windows) must not hold the page.
+    setTimeout(() => finish(new Error('no answer')), 3000);
+    FS.syncfs(true, finish);
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  },
+
+  // Copies the drive into IndexedDB; `done(failed)` once it is there. One copy at a time.
+  sync(done) {
+    if (!this.persistent) {
+      done(false);
+      return;
+    }
+    this.chain = this.chain.then(
+      () =>
+        new Promise((resolve) => {
+          FS.syncfs(false, (error) => {
+            if (error) say('ファイルを しまう ばしょが いっぱいです。');
+            done(!!error);
+            resolve();
+          });
+        }),
+    );
+  },
+
+  // Every file of the drive, with its path under the drive (host names, UTF-8).
+  files(folder = kDriveA, prefix = '') {
+    const found = [];
+    for (const name of FS.readdir(folder)) {
+      if (name === '.' || name === '..') continue;
+      const path = folder + '/' + name;
+      const mode = FS.stat(path).mode;
+      if (FS.isDir(mode)) found.push(...this.files(path, prefix + name + '/'));
+      else if (FS.isFile(mode)) found.push({ name: prefix + name, path });
+    }
+    return found.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
+  },
+};
+
+// ---- Input: keys, the input method and the touch bar, queued for the program ----
+
+const input = {
+  queue: [],
+  waking: null, // resumes the program waiting in dondon_wait_for_input
+  timer: 0,
+  idle: false,
+  idleWaiters: [],
+  composing: false,
+  keyAt: null, // when the key not yet drawn was pressed
+  latencies: [],
+
+  push(kind, text, shift = false, control = false) {
+    if (kind !== 2 && this.keyAt === null) this.keyAt = performance.now();
+    this.queue.push({ kind, text, shift, control });
+    this.wake();
+  },
+  take() {
+    return this.queue.shift() || null;
+  },
+  wake() {
+    if (this.waking === null) return;
+    const waking = this.waking;
+    this.waking = null;
+    this.idle = false;
+    clearTimeout(this.timer);
+    waking();
+  },
+  wait(milliseconds, wakeUp) {
+    if (this.queue.length > 0) {
+      wakeUp();
+      return;
+    }
+    this.keyAt = null;
+    this.waking = wakeUp;
+    this.timer = setTimeout(() => this.wake(), milliseconds);
+    this.idle = true;
+    for (const resolve of this.idleWaiters.splice(0)) resolve();
+  },
+  // Resolves when the program has read everything queued and waits for the next input.
+  whenIdle() {
+    if (this.idle && this.queue.length === 0) return Promise.resolve();
+    return new Promise((resolve) => this.idleWaiters.push(resolve));
+  },
+};
+
+// The keys the browser keeps for itself unless stopped; the program's own keys besides.
+const kProgramKeys = new Set([
+  'ArrowUp', 'ArrowDown', 'ArrowLeft', 'ArrowRight', 'PageUp', 'PageDown', 'Insert', 'Delete',
+  'Home', 'Backspace', 'Tab', 'Enter', 'Escape',
+  'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10',
+]);
+
+function onKeyDown(event) {
+  // While the input method composes, its keys belong to it.
+  if (event.isComposing || event.keyCode === 229 || input.composing) return;
+  const letter = event.key.length === 1 && /[a-z]/i.test(event.key);
+  if ((event.ctrlKey && letter) || kProgramKeys.has(event.key)) {
+    event.preventDefault();
+    input.push(0, event.key, event.shiftKey, event.ctrlKey);
+  }
+}
+
+function setUpInputField() {
+  const field = $('ime');
+  field.addEventListener('keydown', onKeyDown);
+  field.addEventListener('compositionstart', () => {
+    input.composing = true;
+  });
+  field.addEventListener('compositionupdate', (event) => input.push(2, event.data));
+  field.addEventListener('compositionend', (event) => {
+    input.composing = false;
+    field.value = '';
+    input.push(2, '');
+    if (event.data) input.push(1, event.data);
+  });
+  field.addEventListener('input', (event) => {
+    if (event.isComposing || input.composing) return;
+    const text = field.value;
+    field.value = '';
+    if (text) input.push(1, text);
+  });
+  // The field keeps the focus, so that keys and the input method always reach the program.
+  field.addEventListener('blur', () => setTimeout(() => keepFocus(), 0));
+  document.addEventListener('keydown', (event) => {
+    if (event.target !== field) onKeyDown(event);
+  });
+  keepFocus();
+}
+
+function keepFocus() {
+  const field = $('ime');
+  if (document.activeElement !== field && !document.querySelector('dialog[open]')) {
+    field.focus({ preventScroll: true });
+  }
+}
+
+// The hidden field sits at the cursor's cell, so the candidate window opens beside it.
+function placeInputField(row, column) {
+  const field = $('ime');
+  const canvas = $('screen');
+  const scale = canvas.getBoundingClientRect().width / kWidth;
+  field.style.left = canvas.offsetLeft + ((column - 1) * kWidth * scale) / kColumns + 'px';
+  field.style.top = canvas.offsetTop + ((row - 1) * kHeight * scale) / kRows + 'px';
+  field.style.height = (kHeight * scale) / kRows + 'px';
+}
+
+function setUpTouch() {
+  const canvas = $('screen');
+  canvas.addEventListener('pointerdown', (event) => {
+    const box = canvas.getBoundingClientRect();
+    const x = ((event.clientX - box.left) * kWidth) / box.width;
+    const y = ((event.clientY - box.top) * kHeight) / box.height;
+    const inStrip = y >= kStrip.y && y < kStrip.y + kStrip.height && x >= kStrip.x;
+    const key = Math.floor((x - kStrip.x) / kStrip.step);
+    if (inStrip && key < 10 && (x - kStrip.x) % kStrip.step < kStrip.box) {
+      event.preventDefault();
+      input.push(0, 'F' + (key + 1));
+    }
+    // Anywhere else the field takes the focus, which brings up a tablet's on-screen keyboard.
+    $('ime').focus({ preventScroll: true });
+  });
+  for (const button of document.querySelectorAll('#keys button[data-key]')) {
+    // pointerdown, not click: the field keeps the focus and the key comes at once.
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      input.push(0, button.dataset.key, false, button.dataset.control === '1');
+    });
+  }
+}
+
+// ---- The screen ----
+
+const canvasView = {
+  context: null,
+  image: null,
+  blinkVisible: true,
+
+  present(rgba) {
+    if (this.context === null) {
+      this.context = $('screen').getContext('2d');
+      this.image = this.context.createImageData(kWidth, kHeight);
+    }
+    this.image.data.set(rgba);
+    this.context.putImageData(this.image, 0, 0);
+    if (input.keyAt !== null) {
+      input.latencies.push(performance.now() - input.keyAt);
+      input.keyAt = null;
+    }
+    if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
+  },
+
+  // The largest whole scale that fits above the key bar; below 640x400 the screen shrinks.
+  fit() {
+    const canvas = $('screen');
+    const bar = $('bar').getBoundingClientRect().height;
+    const width = window.innerWidth;
+    const height = Math.max(1, window.innerHeight - bar);
+    let scale = Math.floor(Math.min(width / kWidth, height / kHeight));
+    if (scale < 1) scale = Math.min(width / kWidth, height / kHeight);
+    canvas.style.width = kWidth * scale + 'px';
+    canvas.style.height = kHeight * scale + 'px';
+  },
+};
+
+// ---- The bell ----
+
+let audio = null;
+function ringBell() {
+  try {
+    audio = audio || new AudioContext();
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.frequency.value = 2000;
+    volume.gain.value = 0.1;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.08);
+  } catch (error) {
+    // No sound on this device: the bell stays silent.
+  }
+}
+
+// ---- Printing ----
+
+// The job's sheets in the print area, one per printed page, then the browser's print dialog.
+function print(sheets) {
+  const area = $('print-area');
+  area.replaceChildren();
+  const pages = sheets.split('\f');
+  pages.pop();
+  for (const text of pages) {
+    const sheet = document.createElement('pre');
+    sheet.className = 'sheet';
+    sheet.textContent = text;
+    area.append(sheet);
+  }
+  // After the program's answer, so that it goes on while the dialog is open.
+  setTimeout(() => window.print(), 0);
+}
+
+// ---- The composition kept while it is open ----
+
+function bytesToString(bytes) {
+  let text = '';
+  for (let i = 0; i < bytes.length; i += 8192) {
+    text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+  }
+  return text;
+}
+
+const keeper = {
+  keep(bytes) {
+    try {
+      if (bytes === null) localStorage.removeItem(kKeptComposition);
+      else localStorage.setItem(kKeptComposition, bytesToString(bytes));
+    } catch (error) {
+      say('いまの さくぶんを のこす ばしょが いっぱいです。ときどき きろくしてください。');
+    }
+  },
+  kept() {
+    let text = null;
+    try {
+      text = localStorage.getItem(kKeptComposition);
+    } catch (error) {
+      return null;
+    }
+    if (text === null) return null;
+    return Uint8Array.from(text, (c) => c.charCodeAt(0));
+  },
+};
+
+// ---- Files in and out ----
+
+const kTextName = /\.txt$/i;
+
+function importFiles(files) {
+  let chain = Promise.resolve();
+  for (const file of files) chain = chain.then(() => importFile(file));
+  return chain.then(() => keepFocus());
+}
+
+async function importFile(file) {
+  if (!kTextName.test(file.name)) {
+    say(`「${file.name}」は さくぶんの ファイル(.TXT)では ありません。`);
+    return;
+  }
+  const path = kDriveA + '/' + file.name;
+  if (FS.analyzePath(path).exists) {
+    say(`「${file.name}」と おなじ なまえの ファイルが もう あります。なまえを かえてから いれてください。`);
+    return;
+  }
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const buffer = _malloc(bytes.length || 1);
+  HEAPU8.set(bytes, buffer);
+  const answer = _dondon_import(buffer, bytes.length);
+  _free(buffer);
+  const taken = HEAPU8[answer] === 84; // 'T'
+  const length = HEAPU32[(answer + 4) >> 2];
+  const body = HEAPU8.slice(answer + 8, answer + 8 + length);
+  _free(answer);
+  if (!taken) {
+    say(`「${file.name}」: ` + new TextDecoder().decode(body));
+    return;
+  }
+  const temporary = kDriveA + '/.import.tmp';
+  FS.writeFile(temporary, body);
+  FS.rename(temporary, path);
+  await new Promise((resolve) => drives.sync(resolve));
+  say(`「${file.name}」を A: に いれました。`);
+}
+
+function download(name, bytes) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// A ZIP archive of stored files (no compression: the bytes go in as they are).
+function zipOf(files) {
+  const table = new Uint32Array(256).map((_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc32 = (bytes) => {
+    let c = 0xffffffff;
+    for (const b of bytes) c = table[(c ^ b) & 0xff] ^ (c >>> 8);
+    return (c ^ 0xffffffff) >>> 0;
+  };
+  const parts = [];
+  const directory = [];
+  let offset = 0;
+  const header = (size) => {
+    const bytes = new Uint8Array(size);
+    return { bytes, view: new DataView(bytes.buffer) };
+  };
+  for (const file of files) {
+    const name = new TextEncoder().encode(file.name);
+    const crc = crc32(file.bytes);
+    const local = header(30 + name.length);
+    local.view.setUint32(0, 0x04034b50, true);
+    local.view.setUint16(4, 20, true);
+    local.view.setUint16(6, 0x0800, true); // names in UTF-8
+    local.view.setUint32(14, crc, true);
+    local.view.setUint32(18, file.bytes.length, true);
+    local.view.setUint32(22, file.bytes.length, true);
+    local.view.setUint16(26, name.length, true);
+    local.bytes.set(name, 30);
+    const central = header(46 + name.length);
+    central.view.setUint32(0, 0x02014b50, true);
+    central.view.setUint16(4, 20, true);
+    central.view.setUint16(6, 20, true);
+    central.view.setUint16(8, 0x0800, true);
+    central.view.setUint32(16, crc, true);
+    central.view.setUint32(20, file.bytes.length, true);
+    central.view.setUint32(24, file.bytes.length, true);
+    central.view.setUint16(28, name.length, true);
+    central.view.setUint32(42, offset, true);
+    central.bytes.set(name, 46);
+    parts.push(local.bytes, file.bytes);
+    directory.push(central.bytes);
+    offset += local.bytes.length + file.bytes.length;
+  }
+  const size = directory.reduce((sum, entry) => sum + entry.length, 0);
+  const end = header(22);
+  end.view.setUint32(0, 0x06054b50, true);
+  end.view.setUint16(8, files.length, true);
+  end.view.setUint16(10, files.length, true);
+  end.view.setUint32(12, size, true);
+  end.view.setUint32(16, offset, true);
+  return new Blob([...parts, ...directory, end.bytes]);
+}
+
+function showExport() {
+  const list = $('export-list');
+  list.replaceChildren();
+  const files = drives.files().filter((file) => !file.name.startsWith('.'));
+  for (const file of files) {
+    const button = document.createElement('button');
+    button.textContent = file.name;
+    button.addEventListener('click', () => download(file.name.split('/').pop(), FS.readFile(file.path)));
+    const item = document.createElement('li');
+    item.append(button);
+    list.append(item);
+  }
+  $('export-all').disabled = files.length === 0;
+  $('export').showModal();
+}
+
+function setUpFiles() {
+  const picker = $('import-picker');
+  $('import').addEventListener('click', () => picker.click());
+  picker.addEventListener('change', () => {
+    importFiles([...picker.files]);
+    picker.value = '';
+  });
+  document.addEventListener('dragover', (event) => event.preventDefault());
+  document.addEventListener('drop', (event) => {
+    event.preventDefault();
+    importFiles([...event.dataTransfer.files]);
+  });
+  $('export-open').addEventListener('click', showExport);
+  $('export-all').addEventListener('click', () => {
+    const files = drives.files().filter((file) => !file.name.startsWith('.'));
+    download('dondon-a.zip', zipOf(files.map((file) => ({ name: file.name, bytes: FS.readFile(file.path) }))));
+  });
+  $('export-close').addEventListener('click', () => {
+    $('export').close();
+    keepFocus();
+  });
+  $('fullscreen').addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else document.documentElement.requestFullscreen().catch(() => {});
+    keepFocus();
+  });
+}
+
+// ---- The page ----
+
+const page = {
+  firstFrameAt: null,
+  present: (rgba) => canvasView.present(rgba),
+  takeInput: () => input.take(),
+  waitForInput: (milliseconds, wakeUp) => input.wait(milliseconds, wakeUp),
+  syncDrives: (done) => drives.sync(done),
+  ringBell,
+  print,
+  keepComposition: (bytes) => keeper.keep(bytes),
+  keptComposition: () => keeper.kept(),
+  programEnded(failed) {
+    say(failed ? 'とまりました。キーを おすと はじめから です。' : 'おわりました。キーを おすと はじめから です。');
+  },
+  placeInputField,
+  // For the page's own checks: the program idle, the keys' times to their frames.
+  whenIdle: () => input.whenIdle(),
+  latencies: () => input.latencies.slice(),
+  files: () => drives.files(),
+  zipOf,
+};
+
+var Module = {
+  page,
+  preRun: [() => drives.mount()],
+  print: (line) => console.log(line),
+  printErr: (line) => console.error(line),
+};
+window.dondonPage = page;
+
+window.addEventListener('DOMContentLoaded', () => {
+  setUpInputField();
+  setUpTouch();
+  setUpFiles();
+  canvasView.fit();
+  placeInputField(1, 1);
+  window.addEventListener('resize', () => canvasView.fit());
+  window.addEventListener('focus', keepFocus);
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
+});

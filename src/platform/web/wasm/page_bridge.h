@@ -1,0 +1,38 @@
+// What the page's JavaScript (dondon_library.js) gives the program: the canvas, the queued
+// input, the drives' persistent storage, the bell, the print dialog and the kept composition.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" {
+
+// Puts 640x400 pixels, R G B A bytes each, on the canvas.
+void dondon_present(const std::uint8_t* rgba);
+
+enum DondonInputKind { kDondonKey = 0, kDondonText = 1, kDondonComposition = 2 };
+// The oldest input the page queued, as UTF-8 the caller frees (a key's name, committed text, or
+// the text being composed), with its kind and modifiers; nullptr when nothing is queued.
+char* dondon_take_input(int* kind, int* shift, int* control);
+
+// Lets the browser run until input is queued or `milliseconds` have passed (an async import:
+// the program's stack is unwound and rewound around it).
+void dondon_wait_for_input(int milliseconds);
+
+// Copies the drives' files into the browser's persistent storage and returns when they are
+// there: 0, or 1 when the storage refused them.
+int dondon_sync_drives(void);
+
+void dondon_ring_bell(void);
+
+// A print job's sheets as UTF-8 text: lines end in "\n", sheets in "\f".
+void dondon_print(const char* sheets);
+
+// The open composition, kept in the page's synchronous storage; nullptr/0 forget it.
+void dondon_keep_composition(const char* bytes, std::size_t length);
+// What was kept at the last run, as bytes the caller frees; nullptr when nothing was kept.
+char* dondon_kept_composition(std::size_t* length);
+
+// The program ended (its end was chosen, or it stopped on an error): the page says so.
+void dondon_program_ended(int failed);
+}

@@ -1,0 +1,158 @@
+// What the page's tests share: the built site served from a local port, Chromium driven by
+// Playwright, the replay scripts played into the page, and the canvas read back.
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { chromium } from 'playwright-core';
+import { PNG } from 'pngjs';
+
+export const root = new URL('../..', import.meta.url).pathname;
+export const site = process.env.DONDON_SITE || join(root, 'build-web/site');
+export const replay = process.env.DONDON_REPLAY || join(root, 'build/dondon-replay');
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript',
+  '.css': 'text/css',
+  '.wasm': 'application/wasm',
+};
+
+// A static file server for the site, as `python3 -m http.server` would serve it.
+export async function serveSite() {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    let file = join(site, path);
+    if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
+    if (!file.startsWith(site) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+}
+
+export async function launch() {
+  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
+  return chromium.launch({ executablePath: process.env.DONDON_CHROMIUM || '/usr/bin/chromium', args });
+}
+
+// A page of the site that has drawn its first frame and waits for a key.
+export async function openSite(context, url) {
+  const page = await context.newPage();
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(url);
+  await waitIdle(page);
+  return page;
+}
+
+export async function waitIdle(page) {
+  await page.waitForFunction(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
+  await page.evaluate(() => window.dondonPage.whenIdle());
+}
+
+// The replay script's tokens: {text}, {key} (Playwright's name), {snap}; bursts are not played.
+export function scriptTokens(text) {
+  const names = {
+    Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight', RollUp: 'PageDown',
+    RollDown: 'PageUp', Ins: 'Insert', Del: 'Delete', Home: 'Home', BS: 'Backspace', Tab: 'Tab',
+    Enter: 'Enter', Esc: 'Escape',
+  };
+  const tokens = [];
+  const pattern = /#[^\n]*|"((?:[^"\\]|\\.)*)"|<([^>]+)>|(\S)/g;
+  for (const [, quoted, named, other] of text.matchAll(pattern)) {
+    if (quoted !== undefined) tokens.push({ text: quoted.replace(/\\(.)/g, '$1') });
+    else if (named !== undefined && named.startsWith('snap:')) tokens.push({ snap: named.slice(5) });
+    else if (named !== undefined) {
+      const control = /^C-([A-Z])$/.exec(named);
+      const shift = /^S-(F\d+)$/.exec(named);
+      tokens.push({ key: control ? `Control+${control[1].toLowerCase()}` : shift ? `Shift+${shift[1]}` : names[named] || named });
+    } else if (other !== undefined && other !== '#') {
+      throw new Error(`a token the page cannot play: ${other}`);
+    }
+  }
+  return tokens;
+}
+
+// Text arrives as the input method commits it.
+export async function commitText(page, text) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Input.insertText', { text });
+  await session.detach();
+}
+
+// Plays the tokens; at each snapshot, `atSnap(name)` runs with the program idle.
+export async function play(page, tokens, atSnap) {
+  for (const token of tokens) {
+    if (token.text !== undefined) await commitText(page, token.text);
+    else if (token.key !== undefined) await page.keyboard.press(token.key);
+    else {
+      await page.evaluate(() => window.dondonPage.whenIdle());
+      await atSnap(token.snap);
+    }
+  }
+  await page.evaluate(() => window.dondonPage.whenIdle());
+}
+
+export async function canvasPixels(page) {
+  const data = await page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
+    return btoa(text);
+  });
+  return Buffer.from(data, 'base64');
+}
+
+// RGBA bytes of a replay snapshot's PNG.
+export function pngPixels(file) {
+  return PNG.sync.read(readFileSync(file)).data;
+}
+
+// How many pixels differ, 0 when the two frames are the same.
+export function differingPixels(a, b) {
+  if (a.length !== b.length) return Math.max(a.length, b.length) / 4;
+  let count = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2] || a[i + 3] !== b[i + 3]) count++;
+  }
+  return count;
+}
+
+// Runs dondon-replay on a script, with drive A: a copy of `driveA` when given; the directory of
+// its snapshots and the directory drive A: was.
+export function runReplay(scriptFile, driveA, extra = []) {
+  const work = mkdtempSync(join(tmpdir(), 'dondon-web-'));
+  const drive = join(work, 'drive-a');
+  execFileSync('mkdir', ['-p', drive]);
+  if (driveA) execFileSync('cp', ['-a', `${driveA}/.`, drive]);
+  const out = join(work, 'out');
+  execFileSync(replay, ['--drive', `A=${drive}`, '--out', out, ...extra, scriptFile]);
+  return { out, drive, work };
+}
+
+// Puts files into the page's drive A: and its persistent storage, as a test's fixture.
+export async function putFiles(page, files) {
+  await page.evaluate(async (entries) => {
+    for (const { name, base64 } of entries) {
+      FS.writeFile('/drives/A/' + name, Uint8Array.from(atob(base64), (c) => c.charCodeAt(0)));
+    }
+    await new Promise((resolve) => FS.syncfs(false, resolve));
+  }, files.map(({ name, bytes }) => ({ name, base64: Buffer.from(bytes).toString('base64') })));
+}
+
+export async function readStoredFile(page, name) {
+  const base64 = await page.evaluate((path) => {
+    if (!FS.analyzePath(path).exists) return null;
+    const bytes = FS.readFile(path);
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    return btoa(text);
+  }, '/drives/A/' + name);
+  return base64 === null ? null : Buffer.from(base64, 'base64');
+}

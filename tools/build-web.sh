@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the web edition into DIR: index.html at its root, with the page's style, script, service
+# worker and the program's .js and .wasm beside it. Serve DIR with any static file server.
+#   bash tools/build-web.sh DIR
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: bash tools/build-web.sh DIR" >&2; exit 2; }
+out=$1
+cd "$(dirname "$0")/.."
+if ! command -v emcc >/dev/null || ! command -v cmake >/dev/null || ! command -v ninja >/dev/null; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends emscripten cmake ninja-build >/dev/null
+fi
+# Debian's emscripten finds its node modules here.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+emcmake cmake -S apps/dondon-web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+jobs=$(nproc)
+[ "$jobs" -le 6 ] || jobs=6
+cmake --build build-web -j "$jobs"
+mkdir -p "$out"
+cp web/index.html web/page.css web/service-worker.js src/platform/web/page.js \
+  build-web/dondon-web.js build-web/dondon-web.wasm "$out"/
+echo "built the web edition in $out"
