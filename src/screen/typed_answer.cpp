@@ -2,8 +2,8 @@
 
 #include <charconv>
 #include <cstdlib>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "platform/key_codes.h"
 #include "sjis/message_text.h"

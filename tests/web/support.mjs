@@ -45,6 +45,7 @@ export async function launch() {
 export async function openSite(context, url) {
   const page = await context.newPage();
   page.on('pageerror', (error) => console.error('page error:', error.message));
+  if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
   await page.goto(url);
   await waitIdle(page);
   return page;

@@ -17,7 +17,14 @@ DriveMap WebDrives() {
 WebDisk::WebDisk() : HostDisk(WebDrives()) {}
 
 int WebDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode mode) {
-  const int code = HostDisk::WriteFile(name, bytes, mode);
+  // The browser's file system has no hard links, which the host disk's new files go through.
+  // Nothing else writes to it while this runs (the page has one thread), so a file that is not
+  // there now is still new when it is put in place.
+  if (mode == WriteMode::kCreateNew) {
+    std::string old;
+    if (ReadFile(name, old) == kDiskOk) return kFileExists;
+  }
+  const int code = HostDisk::WriteFile(name, bytes, WriteMode::kReplace);
   if (code != kDiskOk) return code;
   return dondon_sync_drives() == 0 ? kDiskOk : kDiskFull;
 }

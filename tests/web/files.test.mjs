@@ -1,0 +1,155 @@
+// Drive A: in the browser's storage: saves survive the tab, files go in and out byte for byte,
+// and text typed but never saved comes back as a recovery file.
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  commitText, launch, openSite, play, readStoredFile, root, runReplay, scriptTokens, serveSite,
+  waitIdle,
+} from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+const sjis = (bytes) => new TextDecoder('shift_jis').decode(bytes);
+
+async function storedNames(page) {
+  return page.evaluate(() => window.dondonPage.files().map((file) => file.name));
+}
+
+test('a saved composition is still there, byte for byte, after the tab is closed', async () => {
+  const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
+  const { drive } = runReplay(script, null);
+  const [name] = readdirSync(drive);
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
+    await page.close();
+    const again = await openSite(context, server.url);
+    assert.deepEqual(await storedNames(again), [name]);
+    assert.deepEqual(await readStoredFile(again, name), readFileSync(join(drive, name)));
+  } finally {
+    await context.close();
+  }
+});
+
+// The local headers of a ZIP archive without compression: name and bytes of each entry.
+function zipEntries(archive) {
+  const entries = [];
+  for (let at = 0; archive.readUInt32LE(at) === 0x04034b50; ) {
+    const size = archive.readUInt32LE(at + 18);
+    const nameLength = archive.readUInt16LE(at + 26);
+    const extra = archive.readUInt16LE(at + 28);
+    const name = archive.subarray(at + 30, at + 30 + nameLength).toString('utf8');
+    const start = at + 30 + nameLength + extra;
+    entries.push({ name, bytes: archive.subarray(start, start + size), crc: archive.readUInt32LE(at + 14) });
+    at = start + size;
+  }
+  return entries;
+}
+
+function crc32(bytes) {
+  let c = ~0;
+  for (const byte of bytes) {
+    c ^= byte;
+    for (let k = 0; k < 8; k++) c = (c >>> 1) ^ (0xedb88320 & -(c & 1));
+  }
+  return ~c >>> 0;
+}
+
+async function exported(page, click) {
+  const [download] = await Promise.all([page.waitForEvent('download'), click()]);
+  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+}
+
+test('files brought in are stored as they are and come out byte for byte, one or all as a ZIP', async () => {
+  const shiftJis = Buffer.from([0x82, 0xa0, 0x0d, 0x0a, 0x0d, 0x0a, 0x8a, 0xbf, 0x0d, 0x0a, 0x1a]);
+  const utf8 = Buffer.from('あ\n漢字\n', 'utf8');
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.setInputFiles('#import-picker', [
+      { name: 'SAKU.TXT', mimeType: 'text/plain', buffer: shiftJis },
+      { name: 'memo.txt', mimeType: 'text/plain', buffer: utf8 },
+    ]);
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('memo.txt'));
+    assert.deepEqual(await storedNames(page), ['SAKU.TXT', 'memo.txt']);
+    assert.deepEqual(await readStoredFile(page, 'SAKU.TXT'), shiftJis);
+    assert.equal(sjis(await readStoredFile(page, 'memo.txt')), 'あ\r\n漢字\r\n');
+
+    await page.click('#export-open');
+    const one = await exported(page, () => page.click('#export-list button >> text=SAKU.TXT'));
+    assert.deepEqual(one, { name: 'SAKU.TXT', bytes: shiftJis });
+    const all = await exported(page, () => page.click('#export-all'));
+    assert.equal(all.name, 'dondon-a.zip');
+    const entries = zipEntries(all.bytes);
+    assert.deepEqual(entries.map((entry) => entry.name), ['SAKU.TXT', 'memo.txt']);
+    assert.deepEqual(entries[0].bytes, shiftJis);
+    assert.deepEqual(entries[1].bytes, await readStoredFile(page, 'memo.txt'));
+    for (const entry of entries) assert.equal(entry.crc, crc32(entry.bytes), entry.name);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a file that cannot be a composition is refused with a line, and nothing stored changes', async () => {
+  const stored = Buffer.from([0x82, 0xa0, 0x0d, 0x0a]);
+  const cases = [
+    { name: 'EMPTY.TXT', buffer: Buffer.alloc(0), says: 'なにも かいてありません' },
+    { name: 'FACE.TXT', buffer: Buffer.from('あ😀\n', 'utf8'), says: 'つかえない もじが あります: 😀' },
+    { name: 'PHOTO.TXT', buffer: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 0, 0, 0x0d]), says: 'よめません' },
+    { name: 'photo.png', buffer: stored, says: '.TXT' },
+    { name: 'SAKU.TXT', buffer: Buffer.from('ちがう\n', 'utf8'), says: 'おなじ なまえ' },
+  ];
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.setInputFiles('#import-picker', [{ name: 'SAKU.TXT', mimeType: 'text/plain', buffer: stored }]);
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('いれました'));
+    for (const { name, buffer, says } of cases) {
+      await page.setInputFiles('#import-picker', [{ name, mimeType: 'text/plain', buffer }]);
+      await page.waitForFunction((n) => document.getElementById('notice').textContent.includes(n), name);
+      const notice = await page.textContent('#notice');
+      assert.ok(notice.includes(says), `${name}: ${notice}`);
+    }
+    assert.deepEqual(await storedNames(page), ['SAKU.TXT']);
+    assert.deepEqual(await readStoredFile(page, 'SAKU.TXT'), stored);
+  } finally {
+    await context.close();
+  }
+});
+
+test('text typed and never saved comes back as a recovery file when the tab was closed', async () => {
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await commitText(page, '2');
+    await commitText(page, 'きょうは はれ');
+    await page.keyboard.press('Enter');
+    await commitText(page, 'あしたも');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    await page.close();
+    const again = await openSite(context, server.url);
+    assert.deepEqual(await storedNames(again), ['RECOV001.TXT']);
+    // The typed lines, then the editor's empty lines and the end byte as every composition file.
+    const kept = await readStoredFile(again, 'RECOV001.TXT');
+    assert.equal(kept.at(-1), 0x1a);
+    assert.match(sjis(kept.subarray(0, -1)), /^きょうは はれ\r\nあしたも(\r\n)+$/);
+    // Offered once: the next start finds nothing more to recover.
+    await again.close();
+    const third = await openSite(context, server.url);
+    assert.deepEqual(await storedNames(third), ['RECOV001.TXT']);
+  } finally {
+    await context.close();
+  }
+});
