@@ -126,15 +126,17 @@ export function differingPixels(a, b) {
 }
 
 // Runs dondon-replay on a script, with drive A: a copy of `driveA` when given; the directory of
-// its snapshots and the directory drive A: was.
-export function runReplay(scriptFile, driveA, extra = []) {
+// its snapshots, the directory drive A: was and the one its printer's jobs went to.
+export function runReplay(scriptFile, driveA) {
   const work = mkdtempSync(join(tmpdir(), 'dondon-web-'));
   const drive = join(work, 'drive-a');
   execFileSync('mkdir', ['-p', drive]);
   if (driveA) execFileSync('cp', ['-a', `${driveA}/.`, drive]);
   const out = join(work, 'out');
-  execFileSync(replay, ['--drive', `A=${drive}`, '--out', out, ...extra, scriptFile]);
-  return { out, drive, work };
+  const printer = join(work, 'printer');
+  execFileSync('mkdir', ['-p', printer]);
+  execFileSync(replay, ['--drive', `A=${drive}`, '--out', out, '--printer', printer, scriptFile]);
+  return { out, drive, printer };
 }
 
 // Puts files into the page's drive A: and its persistent storage, as a test's fixture.

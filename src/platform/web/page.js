@@ -96,8 +96,9 @@ const input = {
   keyAt: null, // when the key not yet drawn was pressed
   latencies: [],
 
-  push(kind, text, shift = false, control = false) {
-    if (kind !== 2 && this.keyAt === null) this.keyAt = performance.now();
+  // `at`: when the key was pressed (the event's time), for the time to its frame.
+  push(kind, text, shift = false, control = false, at = performance.now()) {
+    if (kind !== 2 && this.keyAt === null) this.keyAt = at;
     this.queue.push({ kind, text, shift, control });
     this.wake();
   },
@@ -143,7 +144,7 @@ function onKeyDown(event) {
   const letter = event.key.length === 1 && /[a-z]/i.test(event.key);
   if ((event.ctrlKey && letter) || kProgramKeys.has(event.key)) {
     event.preventDefault();
-    input.push(0, event.key, event.shiftKey, event.ctrlKey);
+    input.push(0, event.key, event.shiftKey, event.ctrlKey, event.timeStamp);
   }
 }
 
@@ -158,18 +159,19 @@ function setUpInputField() {
     input.composing = false;
     field.value = '';
     input.push(2, '');
-    if (event.data) input.push(1, event.data);
+    if (event.data) input.push(1, event.data, false, false, event.timeStamp);
   });
   field.addEventListener('input', (event) => {
     if (event.isComposing || input.composing) return;
     const text = field.value;
     field.value = '';
-    if (text) input.push(1, text);
+    if (text) input.push(1, text, false, false, event.timeStamp);
   });
   // The field keeps the focus, so that keys and the input method always reach the program.
   field.addEventListener('blur', () => setTimeout(() => keepFocus(), 0));
+  // Keys pressed elsewhere on the page go to the program too, but not a dialog's own.
   document.addEventListener('keydown', (event) => {
-    if (event.target !== field) onKeyDown(event);
+    if (event.target !== field && !document.querySelector('dialog[open]')) onKeyDown(event);
   });
   keepFocus();
 }
@@ -426,6 +428,11 @@ function showExport() {
   const list = $('export-list');
   list.replaceChildren();
   const files = drives.files().filter((file) => !file.name.startsWith('.'));
+  if (files.length === 0) {
+    const item = document.createElement('li');
+    item.textContent = 'A: には まだ ファイルが ありません。';
+    list.append(item);
+  }
   for (const file of files) {
     const button = document.createElement('button');
     button.textContent = file.name;
@@ -455,10 +462,8 @@ function setUpFiles() {
     const files = drives.files().filter((file) => !file.name.startsWith('.'));
     download('dondon-a.zip', zipOf(files.map((file) => ({ name: file.name, bytes: FS.readFile(file.path) }))));
   });
-  $('export-close').addEventListener('click', () => {
-    $('export').close();
-    keepFocus();
-  });
+  $('export-close').addEventListener('click', () => $('export').close());
+  $('export').addEventListener('close', keepFocus);
   $('fullscreen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
@@ -489,9 +494,19 @@ const page = {
   zipOf,
 };
 
+// Once the program is loaded the page needs no server: from then on its policy refuses every
+// request it could make (policies given later only ever add restrictions).
+function refuseRequests() {
+  const policy = document.createElement('meta');
+  policy.httpEquiv = 'Content-Security-Policy';
+  policy.content = "connect-src 'none'";
+  document.head.append(policy);
+}
+
 var Module = {
   page,
   preRun: [() => drives.mount()],
+  onRuntimeInitialized: refuseRequests,
   print: (line) => console.log(line),
   printErr: (line) => console.error(line),
 };

@@ -1,0 +1,102 @@
+// Printing through the browser's dialog, and a page that talks to no server once loaded.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import {
+  commitText, launch, openSite, play, root, runReplay, scriptTokens, serveSite,
+} from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serveSite();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// The sheets of a print stream as text: a sheet at each form feed, its lines as the stream ends
+// them, a sheet with no text left out.
+function streamSheets(stream) {
+  return new TextDecoder('shift_jis')
+    .decode(stream)
+    .split('\f')
+    .map((sheet) => sheet.replace(/\r\n/g, '\n').replace(/\n+$/, ''))
+    .filter((sheet) => sheet.trim() !== '');
+}
+
+test('a print job becomes a page of the stream\'s text, a sheet at each form feed, shown in the print dialog', async () => {
+  const script = join(root, 'tests/scenarios/print-pages-of-two/script.txt');
+  const { printer } = runReplay(script, null);
+  const stream = readFileSync(join(printer, 'job-001.prn'));
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.evaluate(() => {
+      window.printDialogs = 0;
+      window.print = () => window.printDialogs++;
+    });
+    await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
+    await page.waitForFunction(() => window.printDialogs > 0);
+    const sheets = await page.$$eval('#print-area .sheet', (all) => all.map((sheet) => sheet.textContent.replace(/\n+$/, '')));
+    assert.deepEqual(sheets, streamSheets(stream));
+    assert.equal(sheets.length, 4);
+    assert.equal(await page.evaluate(() => window.printDialogs), 1);
+    // On paper only the sheets show, each on a page of its own.
+    await page.emulateMedia({ media: 'print' });
+    assert.equal(await page.isVisible('#screen'), false);
+    assert.equal(await page.isVisible('#print-area'), true);
+    const breaks = await page.$$eval('#print-area .sheet', (all) => all.map((sheet) => getComputedStyle(sheet).breakAfter));
+    assert.deepEqual(breaks, ['page', 'page', 'page', 'auto']);
+  } finally {
+    await context.close();
+  }
+});
+
+test('once loaded the page makes no request, and its policy refuses any', async () => {
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const requests = [];
+    context.on('request', (request) => requests.push(request.url()));
+    // Writing, saving, the analysis, printing and the file dialogues.
+    await commitText(page, '2');
+    await commitText(page, '今日は 学校へ 行きました。');
+    await page.keyboard.press('F3');
+    await commitText(page, 'x');
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await page.keyboard.press('F1');
+    await commitText(page, '1');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    await page.click('#export-open');
+    await page.click('#export-close');
+    const refused = await page.evaluate(() =>
+      fetch('data.txt').then(() => 'fetched', (error) => error.name),
+    );
+    assert.equal(refused, 'TypeError');
+    assert.deepEqual(requests, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a page loaded once opens again without a network', async () => {
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.reload();
+    await page.waitForFunction(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
+  } finally {
+    await context.close();
+  }
+});
