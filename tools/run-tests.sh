@@ -16,4 +16,6 @@ for variant in normal sanitize; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+# The web edition in headless Chromium, its pictures checked against the normal build's replay.
+bash tests/web/run.sh build-ci-normal
 bash tools/run-fuzz.sh 10 build-ci-fuzz

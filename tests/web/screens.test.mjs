@@ -4,7 +4,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  canvasPixels, differingPixels, launch, openSite, play, pngPixels, putFiles, root, runReplay,
+  canvasPixels, commitText, differingPixels, launch, openSite, play, pngPixels, putFiles, root, runReplay,
   scriptTokens, serveSite,
 } from './support.mjs';
 
@@ -65,3 +65,48 @@ for (const name of kScenarios) {
     }
   });
 }
+
+// A script played another way must draw the same pictures.
+async function sameAsReplay(tokens, playInPage) {
+  const { writeFileSync, mkdtempSync } = await import('node:fs');
+  const { tmpdir } = await import('node:os');
+  const script = join(mkdtempSync(join(tmpdir(), 'dondon-script-')), 'script.txt');
+  writeFileSync(script, tokens);
+  const { out } = runReplay(script, null);
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await playInPage(page);
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    const differing = await framesDiffer(page, pngPixels(join(out, 'final.png')));
+    assert.equal(differing, 0, `${differing} pixels differ`);
+  } finally {
+    await context.close();
+  }
+}
+
+test('a tap on a box of the function-key strip and the on-screen keys press their keys', async () => {
+  await sameAsReplay('"2" "あい" <Enter> "う" <Left> <F3>', async (page) => {
+    await commitText(page, '2');
+    await commitText(page, 'あい');
+    await page.click('#keys button[data-key="Enter"]');
+    await commitText(page, 'う');
+    await page.click('#keys button[data-key="ArrowLeft"]');
+    // The F3 box: the third of the strip's boxes along the bottom of the screen.
+    const box = await page.locator('#screen').boundingBox();
+    const scale = box.width / 640;
+    await page.mouse.click(box.x + (2 + 2 * 64 + 24) * scale, box.y + 368 * scale);
+  });
+});
+
+test('keys pressed while the input method composes are its own; the committed text is one read', async () => {
+  await sameAsReplay('"2" "運動会" <Enter> "x"', async (page) => {
+    const session = await page.context().newCDPSession(page);
+    await commitText(page, '2');
+    await session.send('Input.imeSetComposition', { text: 'うんどうかい', selectionStart: 6, selectionEnd: 6 });
+    for (const key of ['Enter', 'Backspace', 'ArrowLeft', 'F3']) await page.keyboard.press(key);
+    await session.send('Input.insertText', { text: '運動会' });
+    await page.keyboard.press('Enter');
+    await commitText(page, 'x');
+  });
+});
