@@ -153,3 +153,44 @@ test('text typed and never saved comes back as a recovery file when the tab was 
     await context.close();
   }
 });
+
+test('without the browser\'s storage the page says so and still writes into a drive of its own', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+  try {
+    const page = await openSite(context, server.url);
+    assert.match(await page.textContent('#notice'), /ファイルを のこせません/);
+    const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
+    await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
+    assert.equal((await storedNames(page)).length, 1);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a save the full storage refuses is told, and the stored files stay as they were', async () => {
+  const stored = Buffer.from('あいう\r\n', 'utf8');
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.setInputFiles('#import-picker', [{ name: 'SAKU.TXT', mimeType: 'text/plain', buffer: stored }]);
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('いれました'));
+    const kept = await readStoredFile(page, 'SAKU.TXT');
+    await page.evaluate(() => {
+      IDBObjectStore.prototype.put = () => {
+        throw new DOMException('the storage is full', 'QuotaExceededError');
+      };
+    });
+    const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
+    await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
+    assert.match(await page.textContent('#notice'), /いっぱい/);
+    if (process.env.DONDON_SHOTS) await page.screenshot({ path: join(process.env.DONDON_SHOTS, 'storage-full.png') });
+    await page.close();
+    // The composition was not saved, so it is still open and comes back as a recovery file.
+    const again = await openSite(context, server.url);
+    assert.deepEqual(await storedNames(again), ['RECOV001.TXT', 'SAKU.TXT']);
+    assert.deepEqual(await readStoredFile(again, 'SAKU.TXT'), kept);
+  } finally {
+    await context.close();
+  }
+});

@@ -5,6 +5,10 @@ mergeInto(LibraryManager.library, {
     Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 400 * 4));
   },
 
+  dondon_place_input: function (row, column) {
+    Module.page.placeInputField(row, column);
+  },
+
   dondon_take_input__deps: ['malloc'],
   dondon_take_input: function (kind, shift, control) {
     const taken = Module.page.takeInput();

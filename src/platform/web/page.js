@@ -184,7 +184,9 @@ function keepFocus() {
 }
 
 // The hidden field sits at the cursor's cell, so the candidate window opens beside it.
-function placeInputField(row, column) {
+let inputCell = { row: 1, column: 1 };
+function placeInputField(row = inputCell.row, column = inputCell.column) {
+  inputCell = { row, column };
   const field = $('ime');
   const canvas = $('screen');
   const scale = canvas.getBoundingClientRect().width / kWidth;
@@ -354,7 +356,10 @@ async function importFile(file) {
   const temporary = kDriveA + '/.import.tmp';
   FS.writeFile(temporary, body);
   FS.rename(temporary, path);
-  await new Promise((resolve) => drives.sync(resolve));
+  if (await new Promise((resolve) => drives.sync(resolve))) {
+    FS.unlink(path); // not kept: the storage refused it, and the drive shows what is kept
+    return;
+  }
   say(`「${file.name}」を A: に いれました。`);
 }
 
@@ -517,9 +522,16 @@ window.addEventListener('DOMContentLoaded', () => {
   setUpTouch();
   setUpFiles();
   canvasView.fit();
-  placeInputField(1, 1);
-  window.addEventListener('resize', () => canvasView.fit());
+  placeInputField();
+  window.addEventListener('resize', () => {
+    canvasView.fit();
+    placeInputField();
+  });
   window.addEventListener('focus', keepFocus);
+  // Text being written is kept anyway; the question only saves a child a recovery file.
+  window.addEventListener('beforeunload', (event) => {
+    if (keeper.kept() !== null) event.preventDefault();
+  });
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
   }

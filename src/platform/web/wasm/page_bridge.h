@@ -10,6 +10,9 @@ extern "C" {
 // Puts 640x400 pixels, R G B A bytes each, on the canvas.
 void dondon_present(const std::uint8_t* rgba);
 
+// Puts the input method's hidden field at the text cell (row, column), from 1.
+void dondon_place_input(int row, int column);
+
 enum DondonInputKind { kDondonKey = 0, kDondonText = 1, kDondonComposition = 2 };
 // The oldest input the page queued, as UTF-8 the caller frees (a key's name, committed text, or
 // the text being composed), with its kind and modifiers; nullptr when nothing is queued.

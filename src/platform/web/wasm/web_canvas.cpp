@@ -24,8 +24,11 @@ void WebCanvas::Show(const screen::Screen& screen, std::string_view composition)
   const bool due = !framed_ || screen.Revision() != revision_ ||
                    (blinking_ && blinkVisible != blinkVisible_) || composition != composition_ ||
                    (!composition.empty() && cursorMoved);
-  row_ = screen.Row();
-  column_ = screen.Column();
+  if (cursorMoved) {
+    row_ = screen.Row();
+    column_ = screen.Column();
+    dondon_place_input(row_, column_);
+  }
   if (!due) return;
   screen::Rasterise(screen, blinkVisible, pixels_);
   if (!composition.empty()) DrawComposition(composition, row_, column_, pixels_);
