@@ -184,6 +184,7 @@ test('a save the full storage refuses is told, and the stored files stay as they
     const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
     await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
     assert.match(await page.textContent('#notice'), /いっぱい/);
+    assert.deepEqual(await storedNames(page), ['SAKU.TXT']);
     if (process.env.DONDON_SHOTS) await page.screenshot({ path: join(process.env.DONDON_SHOTS, 'storage-full.png') });
     await page.close();
     // The composition was not saved, so it is still open and comes back as a recovery file.

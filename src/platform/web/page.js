@@ -52,7 +52,8 @@ const drives = {
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   },
 
-  // Copies the drive into IndexedDB; `done(failed)` once it is there. One copy at a time.
+  // Copies the drive into IndexedDB; `done(failed)` once it is there. One copy at a time. When
+  // the storage refuses, the drive is read back from it, so that it shows only what is kept.
   sync(done) {
     if (!this.persistent) {
       done(false);
@@ -62,9 +63,16 @@ const drives = {
       () =>
         new Promise((resolve) => {
           FS.syncfs(false, (error) => {
-            if (error) say('ファイルを しまう ばしょが いっぱいです。');
-            done(!!error);
-            resolve();
+            const finish = () => {
+              done(!!error);
+              resolve();
+            };
+            if (!error) {
+              finish();
+              return;
+            }
+            say('ファイルを しまう ばしょが いっぱいです。');
+            FS.syncfs(true, finish);
           });
         }),
     );
@@ -356,10 +364,7 @@ async function importFile(file) {
   const temporary = kDriveA + '/.import.tmp';
   FS.writeFile(temporary, body);
   FS.rename(temporary, path);
-  if (await new Promise((resolve) => drives.sync(resolve))) {
-    FS.unlink(path); // not kept: the storage refused it, and the drive shows what is kept
-    return;
-  }
+  if (await new Promise((resolve) => drives.sync(resolve))) return;
   say(`「${file.name}」を A: に いれました。`);
 }
 
