@@ -100,3 +100,20 @@ test('a page loaded once opens again without a network', async () => {
     await context.close();
   }
 });
+
+test('a second tab of the site does not start the program while the first one runs it', async () => {
+  const context = await browser.newContext();
+  try {
+    const first = await openSite(context, server.url);
+    const second = await context.newPage();
+    await second.goto(server.url);
+    await second.waitForFunction(() => document.getElementById('notice').textContent.includes('ほかの タブ'));
+    assert.equal(await second.evaluate(() => window.dondonPage.firstFrameAt), null);
+    // Closing the first tab lets a new one run it.
+    await first.close();
+    await second.reload();
+    await second.waitForFunction(() => window.dondonPage.firstFrameAt !== null);
+  } finally {
+    await context.close();
+  }
+});

@@ -110,3 +110,23 @@ test('keys pressed while the input method composes are its own; the committed te
     await commitText(page, 'x');
   });
 });
+
+test('after the program\'s end the page says so, and a key starts it again', async () => {
+  const { out } = runReplay(join(root, 'tests/scenarios/start-screen/script.txt'), null);
+  await sameAsReplay('"3"', async (page) => {
+    await commitText(page, '3');
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('おわりました'));
+  });
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await commitText(page, '3');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    const differing = await framesDiffer(page, pngPixels(join(out, 'start.png')));
+    assert.equal(differing, 0, `${differing} pixels differ`);
+  } finally {
+    await context.close();
+  }
+});

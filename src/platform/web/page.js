@@ -22,6 +22,7 @@ function say(line) {
 // ---- Drive A: in the browser's persistent storage ----
 
 const drives = {
+  mounted: false,
   persistent: false,
   chain: Promise.resolve(),
 
@@ -30,6 +31,7 @@ const drives = {
   mount() {
     FS.mkdir('/drives');
     FS.mkdir(kDriveA);
+    this.mounted = true;
     if (typeof indexedDB === 'undefined' || indexedDB === null) {
       say('このブラウザには ファイルを のこせません。かいた さくぶんは「とりだす」で デバイスに ほぞんしてください。');
       return;
@@ -231,16 +233,12 @@ function setUpTouch() {
 
 const canvasView = {
   context: null,
-  image: null,
-  blinkVisible: true,
 
+  // `rgba` is a view of the program's own frame buffer, drawn without a copy.
   present(rgba) {
-    if (this.context === null) {
-      this.context = $('screen').getContext('2d');
-      this.image = this.context.createImageData(kWidth, kHeight);
-    }
-    this.image.data.set(rgba);
-    this.context.putImageData(this.image, 0, 0);
+    if (this.context === null) this.context = $('screen').getContext('2d', { alpha: false });
+    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
+    this.context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
     if (input.keyAt !== null) {
       input.latencies.push(performance.now() - input.keyAt);
       input.keyAt = null;
@@ -333,6 +331,7 @@ const keeper = {
 const kTextName = /\.txt$/i;
 
 function importFiles(files) {
+  if (!drives.mounted) return Promise.resolve();
   let chain = Promise.resolve();
   for (const file of files) chain = chain.then(() => importFile(file));
   return chain.then(() => keepFocus());
@@ -435,6 +434,7 @@ function zipOf(files) {
 }
 
 function showExport() {
+  if (!drives.mounted) return;
   const list = $('export-list');
   list.replaceChildren();
   const files = drives.files().filter((file) => !file.name.startsWith('.'));
@@ -513,9 +513,28 @@ function refuseRequests() {
   document.head.append(policy);
 }
 
+// One tab at a time runs the program: each tab holds its own copy of drive A:, and a second one
+// storing its copy would take away the files the first one saved meanwhile.
+function startInOneTabOnly() {
+  if (!navigator.locks) {
+    drives.mount();
+    return;
+  }
+  addRunDependency('one-tab');
+  navigator.locks.request('dondon-drive-a', { ifAvailable: true }, (lock) => {
+    if (lock === null) {
+      say('DonDon Jr. は ほかの タブで ひらいています。そちらを つかってください。');
+      return undefined;
+    }
+    drives.mount();
+    removeRunDependency('one-tab');
+    return new Promise(() => {}); // held as long as the tab is open
+  });
+}
+
 var Module = {
   page,
-  preRun: [() => drives.mount()],
+  preRun: [startInOneTabOnly],
   onRuntimeInitialized: refuseRequests,
   print: (line) => console.log(line),
   printErr: (line) => console.error(line),
