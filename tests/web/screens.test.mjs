@@ -130,3 +130,18 @@ test('after the program\'s end the page says so, and a key starts it again', asy
     await context.close();
   }
 });
+
+test('the keys a browser keeps for itself (F5, Backspace, Tab, Ctrl+letters) reach the program', async () => {
+  let origin;
+  await sameAsReplay('"2" "あいう" <Tab> <BS> <Left> <C-A> "え" <C-F> <F5>', async (page) => {
+    origin = await page.evaluate(() => performance.timeOrigin);
+    await commitText(page, '2');
+    await commitText(page, 'あいう');
+    for (const key of ['Tab', 'Backspace', 'ArrowLeft', 'Control+a']) await page.keyboard.press(key);
+    await commitText(page, 'え');
+    await page.keyboard.press('Control+f');
+    await page.keyboard.press('F5');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    assert.equal(await page.evaluate(() => performance.timeOrigin), origin, 'F5 reloaded the page');
+  });
+});
