@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the web edition into DIR: index.html at its root, with the page's style, script, service
-# worker and the program's .js and .wasm beside it. Serve DIR with any static file server.
+# Builds the web edition into DIR: index.html at its root, with the page's style, its service
+# worker and the program's .js (the page's script linked in) and .wasm beside it. Serve DIR with any static file server.
 #   bash tools/build-web.sh DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: bash tools/build-web.sh DIR" >&2; exit 2; }
@@ -19,6 +19,6 @@ jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 cmake --build build-web -j "$jobs"
 mkdir -p "$out"
-cp web/index.html web/page.css web/service-worker.js src/platform/web/page.js \
-  build-web/dondon-web.js build-web/dondon-web.wasm "$out"/
+cp web/index.html web/page.css web/service-worker.js build-web/dondon-web.js build-web/dondon-web.wasm \
+  "$out"/
 echo "built the web edition in $out"

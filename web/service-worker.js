@@ -1,6 +1,6 @@
 // Keeps the site's own files so that the page opens without a network once it has been loaded.
 const kCache = 'dondon-web-1';
-const kFiles = ['./', 'index.html', 'page.css', 'page.js', 'dondon-web.js', 'dondon-web.wasm'];
+const kFiles = ['./', 'index.html', 'page.css', 'dondon-web.js', 'dondon-web.wasm'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

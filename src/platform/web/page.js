@@ -1,7 +1,8 @@
 // The page around the program: the canvas, the keys, the input method's field, the touch bar,
 // drive A:'s persistent storage, files in and out, printing, the bell and the kept composition.
-// The program (dondon-web.js and its .wasm) reaches this through Module.page (see
-// dondon_library.js).
+// Linked into dondon-web.js ahead of the program (--pre-js), in a scope of its own; the program
+// reaches it through Module.page (see dondon_library.js).
+(() => {
 'use strict';
 
 const kWidth = 640;
@@ -532,13 +533,9 @@ function startInOneTabOnly() {
   });
 }
 
-var Module = {
-  page,
-  preRun: [startInOneTabOnly],
-  onRuntimeInitialized: refuseRequests,
-  print: (line) => console.log(line),
-  printErr: (line) => console.error(line),
-};
+Module.page = page;
+Module.preRun = [startInOneTabOnly];
+Module.onRuntimeInitialized = refuseRequests;
 window.dondonPage = page;
 
 window.addEventListener('DOMContentLoaded', () => {
@@ -560,3 +557,4 @@ window.addEventListener('DOMContentLoaded', () => {
     navigator.serviceWorker.register('service-worker.js').catch(() => {});
   }
 });
+})();
