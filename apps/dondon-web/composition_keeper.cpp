@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "files/composition_file.h"
+#include "document/document.h"
 #include "files/composition_format.h"
 #include "files/recovery_file.h"
 #include "platform/web/wasm/page_bridge.h"
@@ -12,13 +12,14 @@
 namespace {
 
 // The composition's name, a NUL, then its lines as the composition file holds them.
-std::string Kept(const Program& program) {
-  return program.FileName + '\0' + FormatComposition(DocumentLines(program));
+std::string Kept(const program::Program& program) {
+  return program.FileName + '\0' +
+         files::FormatComposition(document::DocumentLines(program.document));
 }
 
 }  // namespace
 
-void CompositionKeeper::Update(const Program& program) {
+void CompositionKeeper::Update(const program::Program& program) {
   if (!program.CompositionOpen) {
     if (!kept_.empty()) dondon_keep_composition(nullptr, 0);
     kept_.clear();
@@ -30,7 +31,7 @@ void CompositionKeeper::Update(const Program& program) {
   dondon_keep_composition(kept_.data(), kept_.size());
 }
 
-void OfferLastRunsComposition(Program& program) {
+void OfferLastRunsComposition(program::Program& program) {
   std::size_t length = 0;
   const std::unique_ptr<char, decltype(&std::free)> kept(dondon_kept_composition(&length),
                                                          &std::free);
@@ -42,12 +43,12 @@ void OfferLastRunsComposition(Program& program) {
     return;
   }
   program.FileName = bytes.substr(0, cut);
-  const CompositionLines composition = ParseComposition(bytes.substr(cut + 1));
+  const files::CompositionLines composition = files::ParseComposition(bytes.substr(cut + 1));
   for (const std::string& line : composition.lines) {
-    program.TextBuffer[++program.LineCount] = line;
+    program.document.TextBuffer[++program.document.LineCount] = line;
   }
   // A composition that holds no text leaves no file; nothing is lost by forgetting it.
   const bool nothingToKeep = std::all_of(composition.lines.begin(), composition.lines.end(),
                                          [](const std::string& line) { return line.empty(); });
-  if (nothingToKeep || WriteRecoveryFile(program)) dondon_keep_composition(nullptr, 0);
+  if (nothingToKeep || files::WriteRecoveryFile(program)) dondon_keep_composition(nullptr, 0);
 }

@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "shell/program.h"
+#include "program/program.h"
 
 class CompositionKeeper {
  public:
   // Keeps the program's composition when it changed since it was last kept; forgets it when no
   // composition is open.
-  void Update(const Program& program);
+  void Update(const program::Program& program);
 
  private:
   std::string kept_;
@@ -20,4 +20,4 @@ class CompositionKeeper {
 // What the last run kept, written as a recovery file in A: (as the window program writes one
 // when it is closed) and then forgotten; kept on when the file could not be written. `scratch`
 // is a program of its own that holds the composition for the writing and nothing else.
-void OfferLastRunsComposition(Program& scratch);
+void OfferLastRunsComposition(program::Program& scratch);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "composition_keeper.h"
+#include "files/run_time_error.h"
 #include "platform/host/host_clock.h"
 #include "platform/web/imported_composition.h"
 #include "platform/web/wasm/page_bridge.h"
@@ -16,8 +17,7 @@
 #include "platform/web/wasm/web_disk.h"
 #include "platform/web/wasm/web_keyboard.h"
 #include "platform/web/wasm/web_printer.h"
-#include "shell/program.h"
-#include "shell/run_time_error.h"
+#include "program/program.h"
 #include "shell/start_up.h"
 
 // A file the page brings in: 'T' (taken) or 'R' (refused), three bytes unused, the length as a
@@ -39,7 +39,7 @@ int main() {
   screen::Screen screen;
   platform::web::WebCanvas canvas;
   CompositionKeeper keeper;
-  const Program* running = nullptr;
+  const program::Program* running = nullptr;
   platform::web::WebKeyboard keyboard(screen, canvas, [&] {
     if (running != nullptr) keeper.Update(*running);
   });
@@ -47,19 +47,19 @@ int main() {
   platform::web::WebPrinter printer;
   platform::HostClock clock;
   const auto offerKeptComposition = [&] {
-    const auto scratch = std::make_unique<Program>(screen, keyboard, disk, printer, clock);
+    const auto scratch = std::make_unique<program::Program>(screen, keyboard, disk, printer, clock);
     OfferLastRunsComposition(*scratch);
   };
   offerKeptComposition();
   // A page cannot close itself: after the program's end, a key starts it again.
   for (;;) {
-    auto program = std::make_unique<Program>(screen, keyboard, disk, printer, clock);
+    auto program = std::make_unique<program::Program>(screen, keyboard, disk, printer, clock);
     running = program.get();
     bool failed = false;
     try {
-      RunProgram(*program);
-    } catch (const ProgramEnded& ended) {
-      std::cerr << "dondon: " << FatalErrorReport(ended) << '\n';
+      shell::RunProgram(*program);
+    } catch (const files::ProgramEnded& ended) {
+      std::cerr << "dondon: " << files::FatalErrorReport(ended) << '\n';
       failed = true;
     }
     // A program stopped by an error may leave a composition open: it goes into a recovery file

@@ -43,7 +43,7 @@ bool IsUtf8BeyondAscii(std::string_view bytes) {
 // A control byte no composition holds: a binary file, not text.
 bool IsForeignControl(unsigned char byte) {
   return byte < 0x20 && byte != '\r' && byte != '\n' && byte != '\t' && byte != '\f' &&
-         byte != static_cast<unsigned char>(kEndOfFile);
+         byte != static_cast<unsigned char>(files::kEndOfFile);
 }
 
 bool IsReadableShiftJis(std::string_view bytes) {
@@ -101,7 +101,7 @@ ImportedComposition ImportComposition(std::string_view file) {
   } else {
     return Refused("さくぶんの ファイルでは ないので よめません。");
   }
-  const CompositionLines composition = ParseComposition(result.bytes);
+  const files::CompositionLines composition = files::ParseComposition(result.bytes);
   if (composition.textBeyondLast) return Refused("このファイルは ながすぎて よめません。");
   if (std::all_of(composition.lines.begin(), composition.lines.end(),
                   [](const std::string& line) { return line.empty(); })) {

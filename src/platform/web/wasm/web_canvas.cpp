@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include "platform/web/wasm/page_bridge.h"
-#include "platform/window_layout.h"
+#include "platform/window/window_view.h"
 #include "screen/rasterise.h"
 
 namespace platform::web {
@@ -31,7 +31,7 @@ void WebCanvas::Show(const screen::Screen& screen, std::string_view composition)
   }
   if (!due) return;
   screen::Rasterise(screen, blinkVisible, pixels_);
-  if (!composition.empty()) DrawComposition(composition, row_, column_, pixels_);
+  if (!composition.empty()) DrawPreedit(composition, row_, column_, pixels_);
   // 0xRRGGBBAA words into the canvas's R G B A byte order.
   for (std::uint32_t& pixel : pixels_) pixel = __builtin_bswap32(pixel);
   dondon_present(reinterpret_cast<const std::uint8_t*>(pixels_.data()));
