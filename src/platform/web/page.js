@@ -159,51 +159,69 @@ function onKeyDown(event) {
   }
 }
 
-function setUpInputField() {
-  const field = $('ime');
-  field.addEventListener('keydown', onKeyDown);
-  field.addEventListener('compositionstart', () => {
-    input.composing = true;
-  });
-  field.addEventListener('compositionupdate', (event) => input.push(2, event.data));
-  field.addEventListener('compositionend', (event) => {
-    input.composing = false;
-    field.value = '';
-    input.push(2, '');
-    if (event.data) input.push(1, event.data, false, false, event.timeStamp);
-  });
-  field.addEventListener('input', (event) => {
-    if (event.isComposing || input.composing) return;
-    const text = field.value;
-    field.value = '';
-    if (text) input.push(1, text, false, false, event.timeStamp);
-  });
-  // The field keeps the focus, so that keys and the input method always reach the program.
-  field.addEventListener('blur', () => setTimeout(() => keepFocus(), 0));
+// Two hidden fields take the typing: the text field, where the input method works, wherever the
+// program reads text; the keys field, a password field (browsers keep the input method off in
+// one), wherever it reads keys, so that a digit or "y" means that key. Without word from the
+// program of what it reads, the text field takes everything.
+const fields = { text: null, keys: null, active: null };
+
+function setUpInputFields() {
+  fields.text = $('ime');
+  fields.keys = $('keys-field');
+  fields.active = fields.text;
+  for (const field of [fields.text, fields.keys]) {
+    field.addEventListener('keydown', onKeyDown);
+    field.addEventListener('compositionstart', () => {
+      input.composing = true;
+    });
+    field.addEventListener('compositionupdate', (event) => input.push(2, event.data));
+    field.addEventListener('compositionend', (event) => {
+      input.composing = false;
+      field.value = '';
+      input.push(2, '');
+      if (event.data) input.push(1, event.data, false, false, event.timeStamp);
+    });
+    field.addEventListener('input', (event) => {
+      if (event.isComposing || input.composing) return;
+      const text = field.value;
+      field.value = '';
+      if (text) input.push(1, text, false, false, event.timeStamp);
+    });
+    // The field keeps the focus, so that keys and the input method always reach the program.
+    field.addEventListener('blur', () => setTimeout(() => keepFocus(), 0));
+  }
   // Keys pressed elsewhere on the page go to the program too, but not a dialog's own.
   document.addEventListener('keydown', (event) => {
-    if (event.target !== field && !document.querySelector('dialog[open]')) onKeyDown(event);
+    const inField = event.target === fields.text || event.target === fields.keys;
+    if (!inField && !document.querySelector('dialog[open]')) onKeyDown(event);
   });
   keepFocus();
 }
 
 function keepFocus() {
-  const field = $('ime');
-  if (document.activeElement !== field && !document.querySelector('dialog[open]')) {
-    field.focus({ preventScroll: true });
+  if (document.activeElement !== fields.active && !document.querySelector('dialog[open]')) {
+    fields.active.focus({ preventScroll: true });
   }
 }
 
-// The hidden field sits at the cursor's cell, so the candidate window opens beside it.
+// The active field sits at the cell where typed text would appear, so that the input method's
+// candidate window opens beside it.
 let inputCell = { row: 1, column: 1 };
 function placeInputField(row = inputCell.row, column = inputCell.column) {
   inputCell = { row, column };
-  const field = $('ime');
+  const field = fields.active;
   const canvas = $('screen');
   const scale = canvas.getBoundingClientRect().width / kWidth;
   field.style.left = canvas.offsetLeft + ((column - 1) * kWidth * scale) / kColumns + 'px';
   field.style.top = canvas.offsetTop + ((row - 1) * kHeight * scale) / kRows + 'px';
   field.style.height = (kHeight * scale) / kRows + 'px';
+}
+
+// What the program reads next: text (1) or keys (0), and the cell of its first character.
+function expectInput(text, row, column) {
+  fields.active = text ? fields.text : fields.keys;
+  placeInputField(row, column);
+  keepFocus();
 }
 
 function setUpTouch() {
@@ -219,7 +237,7 @@ function setUpTouch() {
       input.push(0, 'F' + (key + 1));
     }
     // Anywhere else the field takes the focus, which brings up a tablet's on-screen keyboard.
-    $('ime').focus({ preventScroll: true });
+    fields.active.focus({ preventScroll: true });
   });
   for (const button of document.querySelectorAll('#keys button[data-key]')) {
     // pointerdown, not click: the field keeps the focus and the key comes at once.
@@ -498,6 +516,7 @@ const page = {
     say(failed ? 'とまりました。キーを おすと はじめから です。' : 'おわりました。キーを おすと はじめから です。');
   },
   placeInputField,
+  expectInput,
   // For the page's own checks: the program idle, the keys' times to their frames.
   whenIdle: () => input.whenIdle(),
   latencies: () => input.latencies.slice(),
@@ -539,7 +558,7 @@ Module.onRuntimeInitialized = refuseRequests;
 window.dondonPage = page;
 
 window.addEventListener('DOMContentLoaded', () => {
-  setUpInputField();
+  setUpInputFields();
   setUpTouch();
   setUpFiles();
   canvasView.fit();
