@@ -93,6 +93,11 @@ const drives = {
     }
     return found.sort((a, b) => (a.name < b.name ? -1 : a.name > b.name ? 1 : 0));
   },
+
+  // The files a child sees: not the hidden ones the writing leaves for a moment.
+  shown() {
+    return this.files().filter((file) => !file.name.split('/').pop().startsWith('.'));
+  },
 };
 
 // ---- Input: keys, the input method and the touch bar, queued for the program ----
@@ -396,7 +401,9 @@ function download(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// A ZIP archive of stored files (no compression: the bytes go in as they are).
+// A ZIP archive of stored files: the bytes go in as they are, without compression, which for a
+// folder of short compositions needs only the headers and a CRC written here, and keeps the
+// site free of a library fetched or bundled at build time.
 function zipOf(files) {
   const table = new Uint32Array(256).map((_, n) => {
     let c = n;
@@ -456,7 +463,7 @@ function showExport() {
   if (!drives.mounted) return;
   const list = $('export-list');
   list.replaceChildren();
-  const files = drives.files().filter((file) => !file.name.startsWith('.'));
+  const files = drives.shown();
   if (files.length === 0) {
     const item = document.createElement('li');
     item.textContent = 'A: には まだ ファイルが ありません。';
@@ -488,7 +495,7 @@ function setUpFiles() {
   });
   $('export-open').addEventListener('click', showExport);
   $('export-all').addEventListener('click', () => {
-    const files = drives.files().filter((file) => !file.name.startsWith('.'));
+    const files = drives.shown();
     download('dondon-a.zip', zipOf(files.map((file) => ({ name: file.name, bytes: FS.readFile(file.path) }))));
   });
   $('export-close').addEventListener('click', () => $('export').close());
@@ -521,7 +528,6 @@ const page = {
   whenIdle: () => input.whenIdle(),
   latencies: () => input.latencies.slice(),
   files: () => drives.files(),
-  zipOf,
 };
 
 // Once the program is loaded the page needs no server: from then on its policy refuses every
