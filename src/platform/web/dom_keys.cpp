@@ -50,9 +50,11 @@ bool IsLetter(std::string_view key) {
 }  // namespace
 
 std::string DomKeyBytes(std::string_view key, bool shift, bool control) {
-  if (control && IsLetter(key)) return ControlKeyBytes(key[0]);
-  if (const int number = FunctionKeyNumber(key)) return KeyBytes(FunctionKey(number, shift));
-  if (const auto named = NamedKey(key)) return KeyBytes(*named);
+  if (control && IsLetter(key)) return std::string(1, ControlKeyByte(key[0]));
+  if (const int number = FunctionKeyNumber(key)) {
+    return std::string(KeyBytes(FunctionKey(number, shift)));
+  }
+  if (const auto named = NamedKey(key)) return std::string(KeyBytes(*named));
   return "";
 }
 

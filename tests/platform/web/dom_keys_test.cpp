@@ -11,7 +11,7 @@ struct DomKeyCase {
   std::string_view key;
   bool shift;
   bool control;
-  std::string bytes;  // "" for a key the program does not read as a key
+  std::string_view bytes;  // "" for a key the program does not read as a key
 };
 
 TEST(DomKeys, BrowserKeyNamesGiveTheWindowProgramsKeys) {
