@@ -117,3 +117,24 @@ test('a second tab of the site does not start the program while the first one ru
     await context.close();
   }
 });
+
+test('a character the program cannot hold rings the bell, a tone through Web Audio', async () => {
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    await page.evaluate(() => {
+      window.tones = 0;
+      const start = OscillatorNode.prototype.start;
+      OscillatorNode.prototype.start = function (...args) {
+        window.tones++;
+        return start.apply(this, args);
+      };
+    });
+    await commitText(page, '2');
+    await commitText(page, 'あ😀い');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    assert.equal(await page.evaluate(() => window.tones), 1);
+  } finally {
+    await context.close();
+  }
+});
