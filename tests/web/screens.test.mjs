@@ -126,6 +126,7 @@ test('after the program\'s end the page says so, and a key starts it again', asy
     await page.evaluate(() => window.dondonPage.whenIdle());
     const differing = await framesDiffer(page, pngPixels(join(out, 'start.png')));
     assert.equal(differing, 0, `${differing} pixels differ`);
+    assert.equal(await page.textContent('#notice'), '');
   } finally {
     await context.close();
   }

@@ -118,8 +118,14 @@ const input = {
     this.queue.push({ kind, text, shift, control });
     this.wake();
   },
+  ended: false, // the program has ended: the key that starts it again takes the line away
   take() {
-    return this.queue.shift() || null;
+    const taken = this.queue.shift() || null;
+    if (taken !== null && taken.kind !== 2 && this.ended) {
+      this.ended = false;
+      say('');
+    }
+    return taken;
   },
   wake() {
     if (this.waking === null) return;
@@ -521,6 +527,7 @@ const page = {
   keptComposition: () => keeper.kept(),
   programEnded(failed) {
     say(failed ? 'とまりました。キーを おすと はじめから です。' : 'おわりました。キーを おすと はじめから です。');
+    input.ended = true;
   },
   placeInputField,
   expectInput,
