@@ -138,3 +138,18 @@ test('a character the program cannot hold rings the bell, a tone through Web Aud
     await context.close();
   }
 });
+
+test('a browser that cannot run the program says so under the screen', async () => {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused by the policy'));
+    WebAssembly.instantiate = () => Promise.reject(new Error('refused by the policy'));
+  });
+  try {
+    const page = await context.newPage();
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('うごきません'));
+  } finally {
+    await context.close();
+  }
+});

@@ -568,6 +568,8 @@ function startInOneTabOnly() {
 Module.page = page;
 Module.preRun = [startInOneTabOnly];
 Module.onRuntimeInitialized = refuseRequests;
+// A browser that refuses to run the program (too old for the page's policy) says so.
+Module.onAbort = () => say('このブラウザでは DonDon Jr. が うごきません。あたらしい ブラウザで ひらいてください。');
 window.dondonPage = page;
 
 window.addEventListener('DOMContentLoaded', () => {
