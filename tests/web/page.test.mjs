@@ -153,3 +153,33 @@ test('a browser that cannot run the program says so under the screen', async () 
     await context.close();
   }
 });
+
+test('the input method works only where text is typed, its field at the cell where the text goes', async () => {
+  const context = await browser.newContext();
+  try {
+    const page = await openSite(context, server.url);
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    // The field's place in screen cells.
+    const cell = () =>
+      page.evaluate(() => {
+        const screen = document.getElementById('screen').getBoundingClientRect();
+        const field = document.activeElement.getBoundingClientRect();
+        const scale = screen.width / 640;
+        return { row: 1 + Math.round((field.top - screen.top) / (20 * scale)), column: 1 + Math.round((field.left - screen.left) / (8 * scale)) };
+      });
+    assert.equal(await focused(), 'keys-field'); // the main menu takes keys
+    await commitText(page, '2');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    assert.equal(await focused(), 'ime'); // the editor takes text
+    const start = await cell();
+    await commitText(page, 'あいう');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    assert.deepEqual(await cell(), { row: start.row, column: start.column + 6 });
+    await page.keyboard.press('F1'); // the closing dialogue's menu takes keys again
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    assert.equal(await focused(), 'keys-field');
+    assert.equal(await page.evaluate(() => document.activeElement.type), 'password');
+  } finally {
+    await context.close();
+  }
+});

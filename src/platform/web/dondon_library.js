@@ -5,8 +5,8 @@ mergeInto(LibraryManager.library, {
     Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 400 * 4));
   },
 
-  dondon_place_input: function (row, column) {
-    Module.page.placeInputField(row, column);
+  dondon_expect_input: function (text, row, column) {
+    Module.page.expectInput(text !== 0, row, column);
   },
 
   dondon_take_input__deps: ['malloc'],

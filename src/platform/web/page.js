@@ -172,8 +172,7 @@ function onKeyDown(event) {
 
 // Two hidden fields take the typing: the text field, where the input method works, wherever the
 // program reads text; the keys field, a password field (browsers keep the input method off in
-// one), wherever it reads keys, so that a digit or "y" means that key. Without word from the
-// program of what it reads, the text field takes everything.
+// one), wherever it reads keys, so that a digit or "y" means that key.
 const fields = { text: null, keys: null, active: null };
 
 function setUpInputFields() {
@@ -529,7 +528,6 @@ const page = {
     say(failed ? 'とまりました。キーを おすと はじめから です。' : 'おわりました。キーを おすと はじめから です。');
     input.ended = true;
   },
-  placeInputField,
   expectInput,
   // For the page's own checks: the program idle, the keys' times to their frames.
   whenIdle: () => input.whenIdle(),

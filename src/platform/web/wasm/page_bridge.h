@@ -10,8 +10,9 @@ extern "C" {
 // Puts 640x400 pixels, R G B A bytes each, on the canvas.
 void dondon_present(const std::uint8_t* rgba);
 
-// Puts the input method's hidden field at the text cell (row, column), from 1.
-void dondon_place_input(int row, int column);
+// What the program reads next, text (1) or keys (0), and the text cell (row, column from 1) of
+// its first character: the page's typing field for it takes the focus there.
+void dondon_expect_input(int text, int row, int column);
 
 enum DondonInputKind { kDondonKey = 0, kDondonText = 1, kDondonComposition = 2 };
 // The oldest input the page queued, as UTF-8 the caller frees (a key's name, committed text, or

@@ -1,12 +1,11 @@
 // The program's screen on the page's canvas: a new frame only when the screen changed, the
-// blinking text's phase turned or the input method's text being composed changed.
+// blinking text's phase turned or the input method's preedit changed.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/window/window_view.h"
 #include "screen/screen.h"
 
 namespace platform::web {
@@ -14,7 +13,10 @@ namespace platform::web {
 class WebCanvas {
  public:
   WebCanvas();
-  void Show(const screen::Screen& screen, std::string_view composition);
+  // Where typed text goes next (row, column from 1) and the last column it fills before it
+  // wraps: the preedit is drawn there.
+  void ExpectText(int row, int column, int lastColumn);
+  void Show(const screen::Screen& screen, const Preedit& preedit);
   // Milliseconds until blinking text on the shown frame changes phase; -1 when nothing blinks.
   int MillisecondsToNextBlink() const;
 
@@ -24,9 +26,10 @@ class WebCanvas {
   std::uint64_t revision_ = 0;
   bool blinking_ = false;
   bool blinkVisible_ = true;
-  int row_ = 0;
-  int column_ = 0;
-  std::string composition_;
+  int textRow_ = 1;
+  int textColumn_ = 1;
+  int lastTextColumn_ = screen::kColumns;
+  Preedit preedit_;
 };
 
 }  // namespace platform::web

@@ -24,8 +24,21 @@ WebKeyboard::WebKeyboard(const screen::Screen& screen, WebCanvas& canvas,
       beforeWait_(std::move(beforeWait)),
       bellsRung_(screen.BellCount()) {}
 
+void WebKeyboard::ExpectInput(InputKind kind, int row, int column) {
+  kind_ = kind;
+  textRow_ = row;
+  textColumn_ = column;
+  if (kind == InputKind::Keys) preedit_ = {};
+  canvas_.ExpectText(row, column, screen::kColumns);
+  dondon_expect_input(kind == InputKind::Text ? 1 : 0, row, column);
+}
+
+void WebKeyboard::WrapTextAt(int lastColumn) {
+  canvas_.ExpectText(textRow_, textColumn_, lastColumn);
+}
+
 std::string WebKeyboard::ReadKey() {
-  canvas_.Show(screen_, composition_);
+  canvas_.Show(screen_, preedit_);
   for (; bellsRung_ < screen_.BellCount(); ++bellsRung_) dondon_ring_bell();
   if (keyDelivered_) {
     keyDelivered_ = false;
@@ -49,17 +62,18 @@ std::string WebKeyboard::NextKey() {
   while (char* taken = dondon_take_input(&kind, &shift, &control)) {
     const std::unique_ptr<char, decltype(&std::free)> input(taken, &std::free);
     if (kind == kDondonComposition) {
-      composition_ = input.get();
-      canvas_.Show(screen_, composition_);
+      // Where keys are read there is no preedit, whatever the page's input method does.
+      if (kind_ == InputKind::Text) preedit_.utf8 = input.get();
+      canvas_.Show(screen_, preedit_);
       continue;
     }
     std::string key;
     if (kind == kDondonText) {
-      composition_.clear();
+      preedit_ = {};
       const CommittedText text = ToCommittedText(input.get());
       for (int i = 0; i < text.dropped; ++i) dondon_ring_bell();
       key = text.bytes;
-    } else if (composition_.empty()) {
+    } else if (preedit_.utf8.empty()) {
       // While the input method composes, its keys (Enter, Backspace, the arrows) belong to it.
       key = DomKeyBytes(input.get(), shift != 0, control != 0);
     }

@@ -7,6 +7,7 @@
 
 #include "platform/keyboard.h"
 #include "platform/web/wasm/web_canvas.h"
+#include "platform/window/window_view.h"
 #include "screen/screen.h"
 
 namespace platform::web {
@@ -21,6 +22,10 @@ class WebKeyboard : public Keyboard {
   // lets the browser run until one comes or blinking text is due, and returns "". A read after
   // a key returns "".
   std::string ReadKey() override;
+  // The input method works only where text is read: the page's text field takes the typing
+  // there, its keys field (no input method) elsewhere; either sits at the given cell.
+  void ExpectInput(InputKind kind, int row, int column) override;
+  void WrapTextAt(int lastColumn) override;
 
  private:
   // The next queued input that is a key for the program; "" when the queue holds none.
@@ -31,7 +36,10 @@ class WebKeyboard : public Keyboard {
   std::function<void()> beforeWait_;
   int bellsRung_ = 0;
   bool keyDelivered_ = false;
-  std::string composition_;  // the input method's text while it is being composed (UTF-8)
+  InputKind kind_ = InputKind::Text;
+  int textRow_ = 1;
+  int textColumn_ = 1;
+  Preedit preedit_;  // the input method's text while it is being composed
 };
 
 }  // namespace platform::web
