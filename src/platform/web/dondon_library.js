@@ -1,8 +1,8 @@
 // The program's imports from the page (declared in wasm/page_bridge.h), linked with
 // --js-library; each hands over to Module.page (page.js).
 mergeInto(LibraryManager.library, {
-  dondon_present: function (rgba) {
-    Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 400 * 4));
+  dondon_present: function (rgba, x, y, width, height, last) {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + 640 * 400 * 4), { x, y, width, height }, last !== 0);
   },
 
   dondon_expect_input: function (text, row, column) {

@@ -263,11 +263,13 @@ function setUpTouch() {
 const canvasView = {
   context: null,
 
-  // `rgba` is a view of the program's own frame buffer, drawn without a copy.
-  present(rgba) {
+  // `rgba` is a view of the program's own frame buffer, its `rect` drawn without a copy.
+  present(rgba, rect, last) {
     if (this.context === null) this.context = $('screen').getContext('2d', { alpha: false });
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    this.context.putImageData(new ImageData(pixels, kWidth, kHeight), 0, 0);
+    const frame = new ImageData(pixels, kWidth, kHeight);
+    this.context.putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
+    if (!last) return;
     if (input.keyAt !== null) {
       input.latencies.push(performance.now() - input.keyAt);
       input.keyAt = null;
@@ -516,7 +518,7 @@ function setUpFiles() {
 
 const page = {
   firstFrameAt: null,
-  present: (rgba) => canvasView.present(rgba),
+  present: (rgba, rect, last) => canvasView.present(rgba, rect, last),
   takeInput: () => input.take(),
   waitForInput: (milliseconds, wakeUp) => input.wait(milliseconds, wakeUp),
   syncDrives: (done) => drives.sync(done),

@@ -7,8 +7,9 @@
 
 extern "C" {
 
-// Puts 640x400 pixels, R G B A bytes each, on the canvas.
-void dondon_present(const std::uint8_t* rgba);
+// Puts the rectangle (x, y, width, height) of a 640x400 frame, R G B A bytes a pixel, on the
+// canvas; `last` when it is the frame's last changed rectangle.
+void dondon_present(const std::uint8_t* rgba, int x, int y, int width, int height, int last);
 
 // What the program reads next, text (1) or keys (0), and the text cell (row, column from 1) of
 // its first character: the page's typing field for it takes the focus there.

@@ -13,7 +13,8 @@ std::uint64_t Now() { return static_cast<std::uint64_t>(emscripten_get_now()); }
 
 }  // namespace
 
-WebCanvas::WebCanvas() : pixels_(screen::kWidth * screen::kHeight) {}
+WebCanvas::WebCanvas()
+    : pixels_(screen::kWidth * screen::kHeight), shown_(pixels_.size()), canvas_(pixels_.size()) {}
 
 void WebCanvas::ExpectText(int row, int column, int lastColumn) {
   if (row == textRow_ && column == textColumn_ && lastColumn == lastTextColumn_) return;
@@ -32,9 +33,22 @@ void WebCanvas::Show(const screen::Screen& screen, const Preedit& preedit) {
   if (!preedit.utf8.empty()) {
     DrawPreedit(preedit, textRow_, textColumn_, lastTextColumn_, pixels_);
   }
-  // 0xRRGGBBAA words into the canvas's R G B A byte order.
-  for (std::uint32_t& pixel : pixels_) pixel = __builtin_bswap32(pixel);
-  dondon_present(reinterpret_cast<const std::uint8_t*>(pixels_.data()));
+  // Only what changed goes to the canvas: a key changes a row or two.
+  const std::vector<PixelRect> rects =
+      framed_ ? ChangedRects(shown_, pixels_)
+              : std::vector<PixelRect>{{0, 0, screen::kWidth, screen::kHeight}};
+  shown_.swap(pixels_);
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const PixelRect& rect = rects[i];
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+      const std::size_t start = static_cast<std::size_t>(y) * screen::kWidth + rect.x;
+      for (std::size_t at = start; at < start + rect.width; ++at) {
+        canvas_[at] = __builtin_bswap32(shown_[at]);  // 0xRRGGBBAA into R G B A bytes
+      }
+    }
+    dondon_present(reinterpret_cast<const std::uint8_t*>(canvas_.data()), rect.x, rect.y,
+                   rect.width, rect.height, i + 1 == rects.size() ? 1 : 0);
+  }
   framed_ = true;
   revision_ = screen.Revision();
   blinkVisible_ = blinkVisible;

@@ -21,7 +21,9 @@ class WebCanvas {
   int MillisecondsToNextBlink() const;
 
  private:
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t> pixels_;  // the frame being made, 0xRRGGBBAA
+  std::vector<std::uint32_t> shown_;   // the frame on the canvas, 0xRRGGBBAA
+  std::vector<std::uint32_t> canvas_;  // the same in the canvas's R G B A byte order
   bool framed_ = false;
   std::uint64_t revision_ = 0;
   bool blinking_ = false;
