@@ -7,13 +7,15 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "platform/host/open_beneath.h"
 #include "platform/input_method_text.h"
 #include "sjis/sjis.h"
 
@@ -48,6 +50,30 @@ int CodeOf(int error) {
   }
 }
 
+// A host descriptor, closed when it goes.
+class Descriptor {
+ public:
+  explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+  Descriptor(Descriptor&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    return *this;
+  }
+  ~Descriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+  int get() const { return descriptor_; }
+  bool ok() const { return descriptor_ >= 0; }
+
+ private:
+  int descriptor_;
+};
+
+// A host path beneath a drive's directory: "" for the directory itself.
+std::string Join(const std::string& relative, const std::string& name) {
+  return relative.empty() ? name : relative + "/" + name;
+}
+
 // One entry of a host directory, as the system sees it.
 struct HostEntry {
   std::string hostName;  // empty for "." and ".."
@@ -55,10 +81,11 @@ struct HostEntry {
   std::optional<std::string> sjisName;  // the host name in Shift-JIS, when it has that form
 };
 
-std::uint8_t AttributeOf(const std::string& path, const std::string& hostName,
-                         const struct stat& status) {
+std::uint8_t AttributeOf(int directory, const std::string& hostName, const struct stat& status) {
   std::uint8_t attribute = S_ISDIR(status.st_mode) ? kDirectory : kArchive;
-  if ((status.st_mode & 0222) == 0 || access(path.c_str(), W_OK) != 0) attribute |= kReadOnly;
+  if ((status.st_mode & 0222) == 0 || faccessat(directory, hostName.c_str(), W_OK, 0) != 0) {
+    attribute |= kReadOnly;
+  }
   if (hostName.front() == '.') attribute |= kHidden;
   return attribute;
 }
@@ -96,37 +123,65 @@ void AssignShownNames(std::vector<HostEntry>& entries) {
   }
 }
 
-// Lists a host directory in the host's order; in a subdirectory "." and ".." come first. A
-// drive's directory that is gone is a missing disk, a subdirectory that is gone a missing path.
-int ListDirectory(const std::string& directory, bool isRoot, std::vector<HostEntry>& entries) {
-  entries.clear();
-  DIR* stream = opendir(directory.c_str());
-  if (stream == nullptr) {
-    if (errno != ENOENT && errno != ENOTDIR) return CodeOf(errno);
-    return isRoot ? kDiskNotReady : kPathNotFound;
+// One drive during one operation: its directory held open, so that every path is taken
+// beneath it.
+struct Drive {
+  Descriptor root;
+  Resolution resolution = Resolution::kKernel;
+
+  int Open(const std::string& relative, int flags, mode_t mode = 0) const {
+    return OpenBeneath(root.get(), relative, flags, resolution, mode);
   }
-  if (!isRoot) {
-    entries.push_back({"", {".", kDirectory}, "."});
-    entries.push_back({"", {"..", kDirectory}, ".."});
+
+  // The status of an entry of an open directory; a symbolic link stands for what it points to,
+  // and one that leads outside the drive (or anywhere, where links are not followed) for
+  // nothing: false.
+  bool StatusOf(int directory, const std::string& relative, const std::string& hostName,
+                struct stat& status) const {
+    if (fstatat(directory, hostName.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (!S_ISLNK(status.st_mode)) return true;
+    const Descriptor target(Open(Join(relative, hostName), O_PATH));
+    return target.ok() && fstat(target.get(), &status) == 0;
   }
-  std::vector<HostEntry> found;
-  while (const dirent* item = readdir(stream)) {
-    const std::string hostName = item->d_name;
-    if (hostName == "." || hostName == "..") continue;
-    const std::string path = directory + "/" + hostName;
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0) continue;
-    if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) continue;
-    found.push_back(
-        {hostName, {"", AttributeOf(path, hostName, status)}, sjis::FromUtf8(hostName)});
+
+  // Lists a host directory in the host's order; in a subdirectory "." and ".." come first. A
+  // drive's directory that is gone is a missing disk, a subdirectory that is gone a missing
+  // path.
+  int List(const std::string& relative, std::vector<HostEntry>& entries) const {
+    const bool isRoot = relative.empty();
+    entries.clear();
+    const int descriptor = Open(relative, O_RDONLY | O_DIRECTORY);
+    DIR* stream = descriptor < 0 ? nullptr : fdopendir(descriptor);
+    if (stream == nullptr) {
+      const int error = errno;
+      if (descriptor >= 0) close(descriptor);
+      if (error != ENOENT && error != ENOTDIR && error != ELOOP && error != EXDEV) {
+        return CodeOf(error);
+      }
+      return isRoot ? kDiskNotReady : kPathNotFound;
+    }
+    if (!isRoot) {
+      entries.push_back({"", {".", kDirectory}, "."});
+      entries.push_back({"", {"..", kDirectory}, ".."});
+    }
+    std::vector<HostEntry> found;
+    while (const dirent* item = readdir(stream)) {
+      const std::string hostName = item->d_name;
+      if (hostName == "." || hostName == "..") continue;
+      struct stat status;
+      if (!StatusOf(descriptor, relative, hostName, status)) continue;
+      if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) continue;
+      found.push_back(
+          {hostName, {"", AttributeOf(descriptor, hostName, status)}, sjis::FromUtf8(hostName)});
+    }
+    closedir(stream);
+    AssignShownNames(found);
+    for (auto& entry : found) {
+      if (!entry.shown.name.empty()) entries.push_back(std::move(entry));
+    }
+    return kDiskOk;
   }
-  closedir(stream);
-  AssignShownNames(found);
-  for (auto& entry : found) {
-    if (!entry.shown.name.empty()) entries.push_back(std::move(entry));
-  }
-  return kDiskOk;
-}
+};
 
 // The entry a name component stands for: its shown name, or its own name in Shift-JIS, in
 // either letter case.
@@ -142,10 +197,10 @@ const HostEntry* FindEntry(const std::vector<HostEntry>& entries, std::string_vi
   return nullptr;
 }
 
-// A name taken apart: the host directory it lies in and its last component.
+// A name taken apart: its drive, the host directory it lies in and its last component.
 struct Location {
-  std::string directory;
-  bool isRoot = true;
+  Drive drive;
+  std::string directory;  // beneath the drive's directory
   std::string leaf;
 };
 
@@ -162,59 +217,48 @@ std::vector<std::string> SplitComponents(std::string_view path) {
   return components;
 }
 
-class Resolver {
- public:
-  explicit Resolver(const DriveMap& drives) : drives_(drives) {}
-
-  int Resolve(std::string_view name, Location& location) const {
-    char letter = 'A';
-    if (name.size() >= 2 && name[1] == ':') {
-      letter = name[0];
-      name.remove_prefix(2);
-    }
-    const std::filesystem::path* root = drives_.Find(letter);
-    struct stat status;
-    if (root == nullptr || stat(root->c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
-      return kDiskNotReady;
-    }
-    std::vector<std::string> components = SplitComponents(name);
-    location.leaf = components.back();
-    components.pop_back();
-    // ".." and "." are taken by name, so no path can climb above the drive's directory.
-    std::vector<std::string> hostDirectories;
-    std::vector<HostEntry> entries;
-    for (const auto& component : components) {
-      if (component.empty() || component == ".") continue;
-      if (component == "..") {
-        if (!hostDirectories.empty()) hostDirectories.pop_back();
-        continue;
-      }
-      const std::string here = Join(root->string(), hostDirectories);
-      if (const int code = ListDirectory(here, hostDirectories.empty(), entries); code != kDiskOk) {
-        return code;
-      }
-      const HostEntry* entry = FindEntry(entries, component);
-      if (entry == nullptr || (entry->shown.attribute & kDirectory) == 0) return kPathNotFound;
-      hostDirectories.push_back(entry->hostName);
-    }
-    location.directory = Join(root->string(), hostDirectories);
-    location.isRoot = hostDirectories.empty();
-    return kDiskOk;
+int Resolve(const DriveMap& drives, Resolution resolution, std::string_view name,
+            Location& location) {
+  char letter = 'A';
+  if (name.size() >= 2 && name[1] == ':') {
+    letter = name[0];
+    name.remove_prefix(2);
   }
-
-  static std::string Join(std::string path, const std::vector<std::string>& names) {
-    for (const auto& name : names) path += "/" + name;
-    return path;
+  const std::filesystem::path* root = drives.Find(letter);
+  if (root == nullptr) return kDiskNotReady;
+  location.drive.root = Descriptor(open(root->c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+  location.drive.resolution = resolution;
+  if (!location.drive.root.ok()) return kDiskNotReady;
+  std::vector<std::string> components = SplitComponents(name);
+  location.leaf = components.back();
+  components.pop_back();
+  // ".." and "." are taken by name, so no path can climb above the drive's directory.
+  std::vector<std::string> hostDirectories;
+  std::vector<HostEntry> entries;
+  const auto joined = [&hostDirectories] {
+    std::string relative;
+    for (const auto& directory : hostDirectories) relative = Join(relative, directory);
+    return relative;
+  };
+  for (const auto& component : components) {
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      if (!hostDirectories.empty()) hostDirectories.pop_back();
+      continue;
+    }
+    if (const int code = location.drive.List(joined(), entries); code != kDiskOk) return code;
+    const HostEntry* entry = FindEntry(entries, component);
+    if (entry == nullptr || (entry->shown.attribute & kDirectory) == 0) return kPathNotFound;
+    hostDirectories.push_back(entry->hostName);
   }
-
- private:
-  const DriveMap& drives_;
-};
+  location.directory = joined();
+  return kDiskOk;
+}
 
 // The existing entry a location names, when there is one.
 int LookUp(const Location& location, std::optional<HostEntry>& found) {
   std::vector<HostEntry> entries;
-  const int code = ListDirectory(location.directory, location.isRoot, entries);
+  const int code = location.drive.List(location.directory, entries);
   if (code != kDiskOk) return code;
   const HostEntry* entry = FindEntry(entries, location.leaf);
   if (entry != nullptr) found = *entry;
@@ -241,22 +285,40 @@ std::optional<std::string> NewHostName(const std::string& leaf) {
   return hostName;
 }
 
-void SyncDirectory(const std::string& directory) {
-  const int descriptor = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
-  close(descriptor);
+// The host path a descriptor stands for, as the kernel names it.
+std::optional<std::string> PathOf(int descriptor) {
+  char path[4096];
+  const std::string link = "/proc/self/fd/" + std::to_string(descriptor);
+  const ssize_t length = readlink(link.c_str(), path, sizeof path);
+  if (length <= 0 || static_cast<std::size_t>(length) >= sizeof path) return std::nullopt;
+  return std::string(path, static_cast<std::size_t>(length));
 }
 
-// Creates a new hidden file in `directory` for the contents to come: its descriptor, with its
-// name in `temporary`; a negative descriptor with the disk's code in `code` when none could be
-// made.
-int OpenTemporary(const std::string& directory, unsigned& serial, std::string& temporary,
-                  int& code) {
+// Where a file reached through a symbolic link that stays on the drive really lies: the
+// directory beneath the drive's and the file's own name in it.
+std::optional<std::pair<std::string, std::string>> LinkTarget(const Location& location,
+                                                              const std::string& hostName) {
+  const Descriptor target(location.drive.Open(Join(location.directory, hostName), O_PATH));
+  if (!target.ok()) return std::nullopt;
+  const auto rootPath = PathOf(location.drive.root.get());
+  const auto targetPath = PathOf(target.get());
+  if (!rootPath || !targetPath) return std::nullopt;
+  const std::string prefix = *rootPath == "/" ? "/" : *rootPath + "/";
+  if (!targetPath->starts_with(prefix)) return std::nullopt;
+  const std::string relative = targetPath->substr(prefix.size());
+  const std::size_t cut = relative.rfind('/');
+  if (cut == std::string::npos) return std::make_pair(std::string(), relative);
+  return std::make_pair(relative.substr(0, cut), relative.substr(cut + 1));
+}
+
+// Creates a new hidden file in the open `directory` for the contents to come: its descriptor,
+// with its name in `temporary`; a negative descriptor with the disk's code in `code` when none
+// could be made.
+int OpenTemporary(int directory, unsigned& serial, std::string& temporary, int& code) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = directory + "/.dondon-" + std::to_string(getpid()) + "-" +
-                std::to_string(++serial) + ".tmp";
-    const int descriptor = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    temporary = ".dondon-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
+    const int descriptor = openat(directory, temporary.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0) return descriptor;
     if (errno != EEXIST) {
       code = CodeOf(errno);
@@ -267,12 +329,11 @@ int OpenTemporary(const std::string& directory, unsigned& serial, std::string& t
   return -1;
 }
 
-// The new contents go to a hidden file beside `target`, reach the disk, and only then take the
-// target's place, so the old file stays whole until the new one is complete. A replaced file
-// hands on its `permissions`.
-int WriteInPlaceOf(const std::string& target, std::string_view bytes,
+// The new contents go to a hidden file beside `target` in the open `directory`, reach the disk,
+// and only then take the target's place, so the old file stays whole until the new one is
+// complete. A replaced file hands on its `permissions`.
+int WriteInPlaceOf(int directory, const std::string& target, std::string_view bytes,
                    std::optional<mode_t> permissions, WriteMode mode, unsigned& serial) {
-  const std::string directory = target.substr(0, target.rfind('/'));
   std::string temporary;
   int code = kDiskOk;
   const int descriptor = OpenTemporary(directory, serial, temporary, code);
@@ -286,17 +347,19 @@ int WriteInPlaceOf(const std::string& target, std::string_view bytes,
   if (code == kDiskOk) {
     if (mode == WriteMode::kCreateNew) {
       // link() never replaces: a file that appeared meanwhile is kept.
-      if (link(temporary.c_str(), target.c_str()) != 0) code = CodeOf(errno);
-      unlink(temporary.c_str());
-    } else if (rename(temporary.c_str(), target.c_str()) != 0) {
+      if (linkat(directory, temporary.c_str(), directory, target.c_str(), 0) != 0) {
+        code = CodeOf(errno);
+      }
+      unlinkat(directory, temporary.c_str(), 0);
+    } else if (renameat(directory, temporary.c_str(), directory, target.c_str()) != 0) {
       code = CodeOf(errno);
     }
   }
   if (code != kDiskOk) {
-    unlink(temporary.c_str());
+    unlinkat(directory, temporary.c_str(), 0);
     return code;
   }
-  SyncDirectory(directory);
+  fsync(directory);
   return kDiskOk;
 }
 
@@ -305,72 +368,75 @@ int WriteInPlaceOf(const std::string& target, std::string_view bytes,
 int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
   bytes.clear();
   Location location;
-  if (const int code = Resolver(drives_).Resolve(name, location); code != kDiskOk) return code;
+  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
+    return code;
+  }
   std::optional<HostEntry> entry;
   if (const int code = LookUp(location, entry); code != kDiskOk) return code;
   if (!entry || (entry->shown.attribute & kDirectory) != 0) return kFileNotFound;
-  const std::string path = location.directory + "/" + entry->hostName;
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return errno == ENOENT ? kFileNotFound : CodeOf(errno);
+  const Descriptor file(location.drive.Open(Join(location.directory, entry->hostName), O_RDONLY));
+  if (!file.ok())
+    return errno == ENOENT || errno == ELOOP || errno == EXDEV ? kFileNotFound : CodeOf(errno);
   struct stat status;
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-    close(descriptor);
-    return kFileNotFound;
-  }
+  if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return kFileNotFound;
   bytes.reserve(static_cast<std::size_t>(status.st_size));
   char chunk[1 << 16];
-  int code = kDiskOk;
   for (;;) {
-    const ssize_t got = read(descriptor, chunk, sizeof chunk);
-    if (got == 0) break;
+    const ssize_t got = read(file.get(), chunk, sizeof chunk);
+    if (got == 0) return kDiskOk;
     if (got < 0) {
       if (errno == EINTR) continue;
-      code = kDiskNotReady;
-      break;
+      bytes.clear();
+      return kDiskNotReady;
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
   }
-  close(descriptor);
-  if (code != kDiskOk) bytes.clear();
-  return code;
 }
 
 int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode mode) {
   Location location;
-  if (const int code = Resolver(drives_).Resolve(name, location); code != kDiskOk) return code;
+  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
+    return code;
+  }
   std::optional<HostEntry> entry;
   if (const int code = LookUp(location, entry); code != kDiskOk) return code;
+  std::string directory = location.directory;
   std::string hostName;
   std::optional<mode_t> permissions;
   if (entry) {
     if (mode == WriteMode::kCreateNew) return kFileExists;
     if ((entry->shown.attribute & (kDirectory | kReadOnly)) != 0) return kWriteProtected;
     hostName = entry->hostName;
+    const Descriptor parent(location.drive.Open(directory, O_PATH | O_DIRECTORY));
     struct stat status;
-    if (stat((location.directory + "/" + hostName).c_str(), &status) == 0) {
-      permissions = status.st_mode & 07777;
+    if (parent.ok() && fstatat(parent.get(), hostName.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode)) {
+      // A file reached through a symbolic link is saved where the link points, and the link
+      // stays; only a link that stays on the drive is listed, and so reaches here.
+      const auto target = LinkTarget(location, hostName);
+      if (!target) return kWriteProtected;
+      std::tie(directory, hostName) = *target;
     }
+    const Descriptor file(location.drive.Open(Join(directory, hostName), O_PATH));
+    if (file.ok() && fstat(file.get(), &status) == 0) permissions = status.st_mode & 07777;
   } else {
     const auto newName = NewHostName(location.leaf);
     if (!newName) return kBadFileName;
     hostName = *newName;
   }
-  // A file reached through a symbolic link is saved where the link points, and the link stays.
-  std::string target = location.directory + "/" + hostName;
-  if (char* real = realpath(target.c_str(), nullptr)) {
-    target = real;
-    free(real);
-  }
-  return WriteInPlaceOf(target, bytes, permissions, mode, temporarySerial_);
+  const Descriptor parent(location.drive.Open(directory, O_RDONLY | O_DIRECTORY));
+  if (!parent.ok()) return errno == ENOENT ? kPathNotFound : CodeOf(errno);
+  return WriteInPlaceOf(parent.get(), hostName, bytes, permissions, mode, temporarySerial_);
 }
 
 int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {
   record = SearchRecord{};
   Location location;
-  if (const int code = Resolver(drives_).Resolve(pattern, location); code != kDiskOk) return code;
+  if (const int code = Resolve(drives_, resolution_, pattern, location); code != kDiskOk) {
+    return code;
+  }
   std::vector<HostEntry> entries;
-  if (const int code = ListDirectory(location.directory, location.isRoot, entries);
-      code != kDiskOk) {
+  if (const int code = location.drive.List(location.directory, entries); code != kDiskOk) {
     return code;
   }
   const bool plainName = !HasWildcard(location.leaf);

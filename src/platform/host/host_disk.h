@@ -3,17 +3,21 @@
 // Host names are UTF-8; the system sees their Shift-JIS form. A name that is a valid 8.3 name in
 // Shift-JIS is shown upper-cased; any other (too long, a character with no Shift-JIS form, a
 // character a short name may not hold, or the same name as another but for letter case) is
-// shown as a stable short alias, and every shown name opens its file again.
+// shown as a stable short alias, and every shown name opens its file again. A symbolic link is
+// listed and followed only where it stays beneath its drive's directory.
 #pragma once
 
 #include "platform/disk.h"
 #include "platform/host/drive_map.h"
+#include "platform/host/open_beneath.h"
 
 namespace platform {
 
 class HostDisk : public Disk {
  public:
-  explicit HostDisk(DriveMap drives) : drives_(std::move(drives)) {}
+  // Every path is opened beneath its drive's directory as `resolution` does it.
+  explicit HostDisk(DriveMap drives, Resolution resolution = AvailableResolution())
+      : drives_(std::move(drives)), resolution_(resolution) {}
 
   int ReadFile(std::string_view name, std::string& bytes) override;
   int WriteFile(std::string_view name, std::string_view bytes, WriteMode mode) override;
@@ -22,6 +26,7 @@ class HostDisk : public Disk {
 
  private:
   DriveMap drives_;
+  Resolution resolution_;
   unsigned temporarySerial_ = 0;
 };
 

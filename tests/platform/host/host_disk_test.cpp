@@ -317,15 +317,55 @@ TEST_F(HostDiskTest, ReplacingKeepsThePermissionsAndLeavesNothingBehind) {
 }
 
 TEST_F(HostDiskTest, AFileReachedThroughALinkIsSavedWhereTheLinkPoints) {
+  if (AvailableResolution() != Resolution::kKernel) GTEST_SKIP() << "links are not followed here";
   fs::create_directory(root_ / "real");
   WriteHostFile(root_ / "real" / "saku.txt", "old");
-  fs::create_symlink(root_ / "real" / "saku.txt", root_ / "link.txt");
+  fs::create_symlink("real/saku.txt", root_ / "link.txt");
   HostDisk disk = Disk();
   ASSERT_EQ(disk.WriteFile("a:\\LINK.TXT", "new", WriteMode::kReplace), kDiskOk);
   EXPECT_TRUE(fs::is_symlink(root_ / "link.txt"));
   EXPECT_EQ(ReadHostFile(root_ / "real" / "saku.txt"), "new");
   EXPECT_EQ(Leftovers(root_), 0);
   EXPECT_EQ(Leftovers(root_ / "real"), 0);
+}
+
+// Links that lead out of the drive, by either way of opening beneath it: none is listed,
+// followed for reading, or written through, and nothing outside changes.
+TEST_F(HostDiskTest, NoSymbolicLinkLeadsOutOfTheDrive) {
+  const fs::path drive = root_ / "drive";
+  fs::create_directories(drive / "inner");
+  WriteHostFile(root_ / "secret.txt", "secret");
+  fs::create_directory(root_ / "outdir");
+  fs::create_symlink("/", drive / "ROOT");
+  fs::create_symlink("../secret.txt", drive / "SAKU.TXT");
+  fs::create_symlink(root_ / "outdir", drive / "OUT");
+  fs::create_symlink("../../secret.txt", drive / "inner" / "DEEP.TXT");
+  fs::create_symlink(drive / "inner", drive / "ABS");  // absolute, even if it points inside
+  drives_.directories['A'] = drive;
+  for (const Resolution resolution : {Resolution::kKernel, Resolution::kComponentWalk}) {
+    if (resolution == Resolution::kKernel && AvailableResolution() != resolution) continue;
+    SCOPED_TRACE(resolution == Resolution::kKernel ? "openat2" : "component walk");
+    HostDisk disk(drives_, resolution);
+    EXPECT_EQ(Names(disk, "a:\\*.*"), std::vector<std::string>{"INNER"});
+    EXPECT_EQ(Names(disk, "a:\\INNER\\*.*"), (std::vector<std::string>{".", ".."}));
+    std::string bytes;
+    EXPECT_EQ(disk.ReadFile("a:\\ROOT\\ETC\\PASSWD", bytes), kPathNotFound);
+    EXPECT_EQ(disk.ReadFile("a:\\SAKU.TXT", bytes), kFileNotFound);
+    EXPECT_EQ(disk.ReadFile("a:\\INNER\\DEEP.TXT", bytes), kFileNotFound);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(disk.WriteFile("a:\\ROOT\\tmp\\ESCAPED.TXT", "x", WriteMode::kReplace),
+              kPathNotFound);
+    EXPECT_EQ(disk.WriteFile("a:\\OUT\\ESCAPED.TXT", "x", WriteMode::kReplace), kPathNotFound);
+    EXPECT_EQ(disk.WriteFile("a:\\SAKU.TXT", "x", WriteMode::kCreateNew), kFileExists);
+    // Replacing the name replaces the link itself, never what it points to.
+    ASSERT_EQ(disk.WriteFile("a:\\INNER\\DEEP.TXT", "mine", WriteMode::kReplace), kDiskOk);
+    EXPECT_FALSE(fs::is_symlink(drive / "inner" / "DEEP.TXT"));
+    fs::remove(drive / "inner" / "DEEP.TXT");
+    fs::create_symlink("../../secret.txt", drive / "inner" / "DEEP.TXT");
+    EXPECT_EQ(ReadHostFile(root_ / "secret.txt"), "secret");
+    EXPECT_TRUE(fs::is_empty(root_ / "outdir"));
+    EXPECT_FALSE(fs::exists("/tmp/ESCAPED.TXT"));
+  }
 }
 
 TEST_F(HostDiskTest, AReadOnlyFileIsNotReplaced) {
