@@ -1,5 +1,6 @@
 // dondon-replay: the program without a window, its keyboard fed from a script, its screen
 // written out as snapshots.
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/host/printer/host_printer.h"
+#include "platform/host/recovery_shelter.h"
 #include "platform/host/whole_file.h"
 #include "platform/replay/fixed_clock.h"
 #include "platform/replay/replay_options.h"
@@ -58,7 +60,12 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     // The script is used up: the program stops where it waits for the next key.
   } catch (const files::ProgramEnded& ended) {
     // The program ended by itself, on an unrecoverable error.
-    std::cerr << "dondon-replay: " << files::FatalErrorReport(ended) << '\n';
+    std::cerr << "dondon-replay: "
+              << files::FatalErrorReport(
+                     ended.errorCode,
+                     platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
+                                               platform::RecoveryShelters(std::getenv)))
+              << '\n';
   }
   platform::WriteSnapshot(screen, options.outDirectory, "final");
   return 0;

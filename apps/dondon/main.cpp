@@ -9,11 +9,13 @@
 #include <system_error>
 
 #include "files/composition_file.h"
+#include "files/recovery_file.h"
 #include "files/run_time_error.h"
 #include "platform/host/drive_map.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/host/printer/host_printer.h"
+#include "platform/host/recovery_shelter.h"
 #include "platform/host/termination_signals.h"
 #include "platform/host/user_folders.h"
 #include "platform/sdl/sdl_bell.h"
@@ -112,12 +114,26 @@ int Run(bool compositionsFolder) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
     if (closing == Closing::kEndSaved) return 0;
-    if (const auto kept = shell::WriteRecoveryComposition(program)) {
-      std::cerr << "dondon: the composition was kept in " << sjis::ToUtf8(*kept) << '\n';
+    // A drive that takes no file sends it to the user's own folders. (The desktop's message
+    // box can say the same with platform::RecoveryNotice.)
+    const auto bytes =
+        program.CompositionOpen ? files::RecoveryBytes(program.document) : std::nullopt;
+    const auto kept = platform::KeptOrSheltered(shell::WriteRecoveryComposition(program), bytes,
+                                                platform::RecoveryShelters(std::getenv));
+    if (kept) {
+      std::cerr << "dondon: the composition was kept in " << *kept << '\n';
+    } else if (bytes) {
+      std::cerr << "dondon: the composition could not be kept: no drive or folder took it\n";
+      return 1;
     }
   } catch (const files::ProgramEnded& ended) {
     // An unrecoverable error: its message stays on the screen until a key or the window's close.
-    std::cerr << "dondon: " << files::FatalErrorReport(ended) << '\n';
+    std::cerr << "dondon: "
+              << files::FatalErrorReport(
+                     ended.errorCode,
+                     platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
+                                               platform::RecoveryShelters(std::getenv)))
+              << '\n';
     try {
       screen::WaitForKey(screen, keyboard);
     } catch (const platform::InputClosed&) {

@@ -1,18 +1,16 @@
 #include "files/recovery_file.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <vector>
 
 #include "files/composition_format.h"
 #include "files/file_names.h"
+#include "platform/numbered_file.h"
 
 namespace files {
 
 namespace {
-
-constexpr int kMostRecoveryFiles = 999;
 
 // The directory part of a file name ("a:\SUB\" of "a:\SUB\SAKU.TXT", "a:" of "a:SAKU.TXT"); ""
 // for a name without a drive or a directory.
@@ -24,26 +22,26 @@ std::string DirectoryOf(const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> WriteRecoveryFile(program::Program& program) {
-  const std::span<const std::string> lines = document::DocumentLines(program.document);
+std::optional<std::string> RecoveryBytes(const document::Document& document) {
+  const std::span<const std::string> lines = document::DocumentLines(document);
   if (std::all_of(lines.begin(), lines.end(),
                   [](const std::string& line) { return line.empty(); })) {
     return std::nullopt;  // nothing to keep
   }
+  return FormatComposition(lines);
+}
+
+std::optional<std::string> WriteRecoveryFile(program::Program& program) {
+  const auto bytes = RecoveryBytes(program.document);
+  if (!bytes) return std::nullopt;
   std::vector<std::string> places;
   if (const std::string beside = DirectoryOf(program.FileName); !beside.empty()) {
     places.push_back(beside);
   }
   places.emplace_back("a:\\");
   for (const std::string& place : places) {
-    for (int serial = 1; serial <= kMostRecoveryFiles; ++serial) {
-      char leaf[16];
-      std::snprintf(leaf, sizeof leaf, "RECOV%03d.TXT", serial);
-      const std::string name = place + leaf;
-      const int code =
-          WriteCompositionFile(program.disk, name, lines, platform::WriteMode::kCreateNew);
-      if (code == platform::kDiskOk) return name;
-      if (code != platform::kFileExists) break;  // this place cannot take it: try the next
+    if (auto name = platform::WriteNumberedFile(program.disk, place, "RECOV", ".TXT", *bytes)) {
+      return name;
     }
   }
   return std::nullopt;

@@ -18,15 +18,16 @@ constexpr std::string_view kBadNameMessage = "(+_+; ファイルの名前がへ�
 constexpr std::string_view kUnrecoverableMessage = "回復不可能のエラーです．ERR=";
 
 [[noreturn]] void EndProgram(program::Program& program, int code) {
-  throw ProgramEnded{code, WriteRecoveryFile(program)};
+  auto kept = WriteRecoveryFile(program);
+  throw ProgramEnded{code, kept, kept ? std::nullopt : RecoveryBytes(program.document)};
 }
 
 }  // namespace
 
-std::string FatalErrorReport(const ProgramEnded& ended) {
-  std::string report = "unrecoverable error " + std::to_string(ended.errorCode) + "; ";
-  if (ended.recoveryFile) {
-    report += "the composition was kept in " + sjis::ToUtf8(*ended.recoveryFile);
+std::string FatalErrorReport(int errorCode, const std::optional<std::string>& keptIn) {
+  std::string report = "unrecoverable error " + std::to_string(errorCode) + "; ";
+  if (keptIn) {
+    report += "the composition was kept in " + *keptIn;
   } else {
     report += "no composition was kept (no text, or no disk would take it)";
   }

@@ -14,10 +14,14 @@ namespace files {
 struct ProgramEnded {
   int errorCode = 0;
   std::optional<std::string> recoveryFile;  // where the composition was kept
+  // The recovery file's bytes when there was text but no drive took it: the program's entry
+  // keeps them elsewhere.
+  std::optional<std::string> textNotKept;
 };
 
-// The fatal error report the program's entry gives on the host, one line of text.
-std::string FatalErrorReport(const ProgramEnded& ended);
+// The fatal error report the program's entry gives on the host, one line of text: the error and
+// `keptIn`, where the composition went (UTF-8), or that none was kept.
+std::string FatalErrorReport(int errorCode, const std::optional<std::string>& keptIn);
 
 // The two errors the handler recovers from: they are told to the child and the work goes on.
 enum class Recovered { kNoDisk, kBadPath };
