@@ -1,14 +1,15 @@
 #include "platform/host/printer/host_printer.h"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
 
+#include "platform/host/printer/bounded_child.h"
 #include "platform/host/printer/pdf_sheets.h"
 #include "platform/host/printer/printed_pages.h"
 #include "platform/input_method_text.h"
@@ -87,29 +88,27 @@ std::optional<std::string> FindProgram(const std::string& name) {
 }
 
 // Runs `program` with `arguments` (no shell in between), its standard output discarded, and
-// waits for it; true when it exits with 0.
-bool RunAndWait(const std::string& program, std::vector<std::string> arguments) {
+// waits for it at most `timeout`; true when it exits with 0.
+bool RunAndWait(const std::string& program, std::vector<std::string> arguments,
+                std::chrono::milliseconds timeout) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
   const int discard = open("/dev/null", O_WRONLY | O_CLOEXEC);
-  const pid_t child = fork();
-  if (child == 0) {
-    if (discard >= 0) dup2(discard, STDOUT_FILENO);
-    execve(program.c_str(), argv.data(), environ);
-    _exit(kExecFailed);
-  }
+  const bool done = RunBounded(
+      [&] {
+        if (discard >= 0) dup2(discard, STDOUT_FILENO);
+        execve(program.c_str(), argv.data(), environ);
+        return kExecFailed;
+      },
+      timeout);
   if (discard >= 0) close(discard);
-  if (child < 0) return false;
-  int status = 0;
-  while (waitpid(child, &status, 0) < 0) {
-    if (errno != EINTR) return false;
-  }
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return done;
 }
 
 // Hands the PDF to the system's print command through a temporary file.
-bool HandToLp(const std::string& destination, std::string_view pdf) {
+bool HandToLp(const std::string& destination, std::string_view pdf,
+              std::chrono::milliseconds timeout) {
   const std::optional<std::string> lp = FindProgram("lp");
   if (!lp) return false;
   const char* temporary = std::getenv("TMPDIR");
@@ -123,7 +122,7 @@ bool HandToLp(const std::string& destination, std::string_view pdf) {
     std::vector<std::string> arguments = {"lp"};
     if (!destination.empty()) arguments.insert(arguments.end(), {"-d", destination});
     arguments.insert(arguments.end(), {"--", path});
-    printed = RunAndWait(*lp, std::move(arguments));
+    printed = RunAndWait(*lp, std::move(arguments), timeout);
   }
   unlink(path.c_str());
   return printed;
@@ -178,7 +177,13 @@ bool HostPrinter::MakeOutput(const std::string& job) {
     return true;
   };
   if (setting_.output == PrinterSetting::Output::kRaw) {
-    if (!WriteFileWith(setting_.target, O_CREAT | O_APPEND, job)) return false;
+    // A device may block on its opening or its writing: a child does both. Its path is made
+    // before, as the child of a program with threads should not allocate.
+    const std::filesystem::path device = setting_.target;
+    if (!RunBounded([&] { return WriteFileWith(device, O_CREAT | O_APPEND, job) ? 0 : 1; },
+                    timeout_)) {
+      return false;
+    }
     // A printer's device is the printer; a file is told as a file.
     if (std::filesystem::is_regular_file(setting_.target)) return toFile(setting_.target);
     place_.kind = PrintoutPlace::Kind::Printer;
@@ -189,7 +194,7 @@ bool HostPrinter::MakeOutput(const std::string& job) {
   switch (setting_.output) {
     case PrinterSetting::Output::kPrinterElsePdf: {
       // lp without a destination fails where no default printer is set up.
-      if (HandToLp("", pdf)) {
+      if (HandToLp("", pdf, timeout_)) {
         place_.kind = PrintoutPlace::Kind::Printer;
         return true;
       }
@@ -203,7 +208,7 @@ bool HostPrinter::MakeOutput(const std::string& job) {
       return file && toFile(*file);
     }
     case PrinterSetting::Output::kLp:
-      if (!HandToLp(setting_.target, pdf)) return false;
+      if (!HandToLp(setting_.target, pdf, timeout_)) return false;
       place_.kind = PrintoutPlace::Kind::Printer;
       return true;
     case PrinterSetting::Output::kRaw:
@@ -212,10 +217,28 @@ bool HostPrinter::MakeOutput(const std::string& job) {
   return false;
 }
 
+std::chrono::milliseconds PrintTimeout(const char* value) {
+  const std::string_view setting = value != nullptr ? value : "";
+  int seconds = 0;
+  const auto [end, error] =
+      std::from_chars(setting.data(), setting.data() + setting.size(), seconds);
+  if (setting.empty() || error != std::errc() || end != setting.data() + setting.size() ||
+      seconds < 1 || seconds > kLongestPrintTimeout) {
+    if (!setting.empty()) {
+      std::cerr << "dondon: DONDON_PRINT_TIMEOUT wants whole seconds from 1 to "
+                << kLongestPrintTimeout << "; printing waits "
+                << kDefaultPrintTimeout.count() / 1000 << " s\n";
+    }
+    return kDefaultPrintTimeout;
+  }
+  return std::chrono::seconds(seconds);
+}
+
 std::unique_ptr<Printer> MakeHostPrinter(const char* value,
                                          const std::filesystem::path& printoutsDirectory) {
   if (std::optional<PrinterSetting> setting = ParsePrinterSetting(value, printoutsDirectory)) {
-    return std::make_unique<HostPrinter>(std::move(*setting));
+    return std::make_unique<HostPrinter>(std::move(*setting),
+                                         PrintTimeout(std::getenv("DONDON_PRINT_TIMEOUT")));
   }
   std::cerr << "dondon: DONDON_PRINTER=" << value
             << " is none of pdf:DIR, lp, lp:NAME, raw:PATH; nothing can be printed\n";

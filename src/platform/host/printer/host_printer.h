@@ -1,6 +1,7 @@
 // The printers of the host system: PDF files, the system's print command, or raw bytes.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,10 +30,21 @@ struct PrinterSetting {
 std::optional<PrinterSetting> ParsePrinterSetting(const char* value,
                                                   const std::filesystem::path& defaultDirectory);
 
-// Keeps a job's bytes and makes the output at the job's end.
+// How long a job may take to reach a print command or a device before it counts as failed.
+inline constexpr std::chrono::milliseconds kDefaultPrintTimeout = std::chrono::seconds(30);
+inline constexpr int kLongestPrintTimeout = 3600;  // seconds
+
+// DONDON_PRINT_TIMEOUT: whole seconds, 1 to kLongestPrintTimeout; no value is the default, and so
+// is any other value, told on stderr.
+std::chrono::milliseconds PrintTimeout(const char* value);
+
+// Keeps a job's bytes and makes the output at the job's end. A print command or a device that
+// does not finish within `timeout`, or before a termination signal, is ended and the job fails.
 class HostPrinter : public Printer {
  public:
-  explicit HostPrinter(PrinterSetting setting) : setting_(std::move(setting)) {}
+  explicit HostPrinter(PrinterSetting setting,
+                       std::chrono::milliseconds timeout = kDefaultPrintTimeout)
+      : setting_(std::move(setting)), timeout_(timeout) {}
   void BeginJob() override { job_.clear(); }
   void Send(std::string_view bytes) override { job_ += bytes; }
   bool EndJob() override;
@@ -42,6 +54,7 @@ class HostPrinter : public Printer {
   bool MakeOutput(const std::string& job);
 
   PrinterSetting setting_;
+  std::chrono::milliseconds timeout_;
   std::string job_;
   PrintoutPlace place_;
 };

@@ -1,7 +1,13 @@
 #include "platform/host/printer/host_printer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,11 +16,13 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "commands/print_stream.h"
 #include "platform/host/printer/pdf_sheets.h"
 #include "platform/host/printer/printed_pages.h"
+#include "platform/host/termination_signals.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -232,6 +240,108 @@ TEST(FilePlace, TheHomeDirectoryAsATildeInShiftJis) {
             "/home/hanakoko/a.pdf");
   EXPECT_EQ(platform::FilePlace("/srv/a.pdf", nullptr).file, "/srv/a.pdf");
   EXPECT_EQ(platform::FilePlace("/a.pdf", "/").file, "/a.pdf");
+}
+
+// A print command that never returns: it notes its process id, then sleeps.
+class HangingLp {
+ public:
+  explicit HangingLp(const fs::path& directory) : directory_(directory) {
+    const char* path = std::getenv("PATH");
+    oldPath_ = path != nullptr ? path : "";
+    const char* temporary = std::getenv("TMPDIR");
+    oldTemporary_ = temporary != nullptr ? temporary : "";
+    const fs::path script = directory / "lp";
+    WriteFile(script, "#!/bin/sh\necho $$ > '" + (directory / "pid").string() + ".new'\nmv '" +
+                          (directory / "pid").string() + ".new' '" + (directory / "pid").string() +
+                          "'\nexec sleep 1000\n");
+    fs::permissions(script, fs::perms::owner_all);
+    fs::create_directory(directory / "temporary");
+    setenv("PATH", (directory.string() + ":" + oldPath_).c_str(), 1);
+    setenv("TMPDIR", (directory / "temporary").c_str(), 1);
+  }
+  ~HangingLp() {
+    setenv("PATH", oldPath_.c_str(), 1);
+    if (oldTemporary_.empty()) {
+      unsetenv("TMPDIR");
+    } else {
+      setenv("TMPDIR", oldTemporary_.c_str(), 1);
+    }
+  }
+  // The print command's process id, once it runs.
+  std::optional<pid_t> Pid() const {
+    const std::string pid = ReadFile(directory_ / "pid");
+    if (pid.empty()) return std::nullopt;
+    return static_cast<pid_t>(std::stoi(pid));
+  }
+  bool TemporaryFilesLeft() const { return !fs::is_empty(directory_ / "temporary"); }
+
+ private:
+  fs::path directory_;
+  std::string oldPath_;
+  std::string oldTemporary_;
+};
+
+bool Gone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+TEST(HostPrinter, APrintCommandOrDeviceThatHangsIsEndedAtTheTimeOut) {
+  ScratchDirectory directory;
+  const HangingLp lp(directory.path());
+  const fs::path fifo = directory.path() / "device";  // a device no one reads: opening blocks
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<PrinterSetting> settings = {{Output::kLp, ""}, {Output::kRaw, fifo.string()}};
+  for (const PrinterSetting& setting : settings) {
+    SCOPED_TRACE(setting.output == Output::kLp ? "lp" : "raw");
+    platform::HostPrinter printer(setting, std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Print(printer, "a\r\n"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  }
+  ASSERT_TRUE(lp.Pid().has_value()) << "lp never ran";
+  EXPECT_TRUE(Gone(*lp.Pid())) << "lp was left running";
+  EXPECT_FALSE(lp.TemporaryFilesLeft());
+}
+
+TEST(HostPrinter, ATerminationSignalEndsAHangingPrintCommand) {
+  ScratchDirectory directory;
+  const HangingLp lp(directory.path());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform::CatchTerminationSignals();
+    platform::HostPrinter printer({Output::kLp, ""}, std::chrono::seconds(600));
+    const bool printed = Print(printer, "a\r\n");
+    _exit(!printed && platform::TerminationRequested() ? 0 : 2);
+  }
+  for (int wait = 0; wait < 2000 && !lp.Pid(); ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(lp.Pid().has_value()) << "lp never ran";
+  kill(child, SIGTERM);
+  int status = 0;
+  pid_t done = 0;
+  for (int wait = 0; wait < 2000 && done == 0; ++wait) {
+    done = waitpid(child, &status, WNOHANG);
+    if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (done == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    FAIL() << "printing went on after the signal";
+  }
+  ASSERT_TRUE(WIFEXITED(status)) << "the signal ended the process at once";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(Gone(*lp.Pid())) << "lp was left running";
+  EXPECT_FALSE(lp.TemporaryFilesLeft());
+}
+
+TEST(PrintTimeout, WholeSecondsInRangeOrTheDefault) {
+  using std::chrono::seconds;
+  EXPECT_EQ(platform::PrintTimeout(nullptr), platform::kDefaultPrintTimeout);
+  EXPECT_EQ(platform::PrintTimeout("5"), seconds(5));
+  EXPECT_EQ(platform::PrintTimeout("3600"), seconds(3600));
+  for (const char* bad : {"", "0", "-3", "3601", "5s", "1.5", "x"}) {
+    EXPECT_EQ(platform::PrintTimeout(bad), platform::kDefaultPrintTimeout) << bad;
+  }
 }
 
 TEST(JobFilesPrinter, WritesTheBytesAndThePdfOfEveryJob) {
