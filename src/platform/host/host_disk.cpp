@@ -329,28 +329,56 @@ int OpenTemporary(int directory, unsigned& serial, std::string& temporary, int& 
   return -1;
 }
 
+bool Lacks(int error) { return error == ENOSYS || error == EOPNOTSUPP || error == ENOTSUP; }
+
+// Gives the finished hidden file `temporary` the name `target`, which must be new: renameat2's
+// no-replace where the file system has it, else a hard link, else (FAT has neither) the target
+// created empty with O_EXCL and then replaced. A file that appeared meanwhile is kept.
+int TakeNewName(int directory, const std::string& temporary, const std::string& target,
+                const HostFileCalls& calls) {
+  if (calls.renameNoReplace(directory, temporary.c_str(), directory, target.c_str()) == 0) {
+    return kDiskOk;
+  }
+  if (errno != EINVAL && !Lacks(errno)) return CodeOf(errno);
+  if (calls.link(directory, temporary.c_str(), directory, target.c_str()) == 0) {
+    unlinkat(directory, temporary.c_str(), 0);
+    return kDiskOk;
+  }
+  if (errno != EPERM && errno != EMLINK && !Lacks(errno)) return CodeOf(errno);
+  const int reserved =
+      openat(directory, target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (reserved < 0) return CodeOf(errno);
+  close(reserved);
+  if (renameat(directory, temporary.c_str(), directory, target.c_str()) != 0) {
+    const int code = CodeOf(errno);
+    unlinkat(directory, target.c_str(), 0);
+    return code;
+  }
+  return kDiskOk;
+}
+
 // The new contents go to a hidden file beside `target` in the open `directory`, reach the disk,
 // and only then take the target's place, so the old file stays whole until the new one is
-// complete. A replaced file hands on its `permissions`.
+// complete. A replaced file hands on its `permissions` where the file system keeps any.
 int WriteInPlaceOf(int directory, const std::string& target, std::string_view bytes,
-                   std::optional<mode_t> permissions, WriteMode mode, unsigned& serial) {
+                   std::optional<mode_t> permissions, WriteMode mode, const HostFileCalls& calls,
+                   unsigned& serial) {
   std::string temporary;
   int code = kDiskOk;
   const int descriptor = OpenTemporary(directory, serial, temporary, code);
   if (descriptor < 0) return code;
   code = WriteAll(descriptor, bytes);
-  if (code == kDiskOk && permissions && fchmod(descriptor, *permissions) != 0) {
+  if (code == kDiskOk && permissions && calls.changeMode(descriptor, *permissions) != 0 &&
+      errno != EPERM && !Lacks(errno)) {
     code = CodeOf(errno);
   }
-  if (code == kDiskOk && fsync(descriptor) != 0) code = CodeOf(errno);
+  if (code == kDiskOk && fsync(descriptor) != 0 && errno != EINVAL && !Lacks(errno)) {
+    code = CodeOf(errno);
+  }
   if (close(descriptor) != 0 && code == kDiskOk) code = CodeOf(errno);
   if (code == kDiskOk) {
     if (mode == WriteMode::kCreateNew) {
-      // link() never replaces: a file that appeared meanwhile is kept.
-      if (linkat(directory, temporary.c_str(), directory, target.c_str(), 0) != 0) {
-        code = CodeOf(errno);
-      }
-      unlinkat(directory, temporary.c_str(), 0);
+      code = TakeNewName(directory, temporary, target, calls);
     } else if (renameat(directory, temporary.c_str(), directory, target.c_str()) != 0) {
       code = CodeOf(errno);
     }
@@ -426,7 +454,7 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
   }
   const Descriptor parent(location.drive.Open(directory, O_RDONLY | O_DIRECTORY));
   if (!parent.ok()) return errno == ENOENT ? kPathNotFound : CodeOf(errno);
-  return WriteInPlaceOf(parent.get(), hostName, bytes, permissions, mode, temporarySerial_);
+  return WriteInPlaceOf(parent.get(), hostName, bytes, permissions, mode, calls_, temporarySerial_);
 }
 
 int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {

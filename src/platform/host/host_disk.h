@@ -7,17 +7,37 @@
 // listed and followed only where it stays beneath its drive's directory.
 #pragma once
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/disk.h"
 #include "platform/host/drive_map.h"
 #include "platform/host/open_beneath.h"
 
 namespace platform {
 
+// The host calls that some file systems lack (FAT has no hard links and no permissions, and a
+// FUSE mount may refuse renameat2's flags); tests put failing ones in.
+struct HostFileCalls {
+  int (*renameNoReplace)(int, const char*, int, const char*) = [](int from, const char* old, int to,
+                                                                  const char* name) {
+    return renameat2(from, old, to, name, RENAME_NOREPLACE);
+  };
+  int (*link)(int, const char*, int, const char*) = [](int from, const char* old, int to,
+                                                       const char* name) {
+    return linkat(from, old, to, name, 0);
+  };
+  int (*changeMode)(int, mode_t) = fchmod;
+};
+
 class HostDisk : public Disk {
  public:
   // Every path is opened beneath its drive's directory as `resolution` does it.
-  explicit HostDisk(DriveMap drives, Resolution resolution = AvailableResolution())
-      : drives_(std::move(drives)), resolution_(resolution) {}
+  explicit HostDisk(DriveMap drives, Resolution resolution = AvailableResolution(),
+                    HostFileCalls calls = {})
+      : drives_(std::move(drives)), resolution_(resolution), calls_(calls) {}
 
   int ReadFile(std::string_view name, std::string& bytes) override;
   int WriteFile(std::string_view name, std::string_view bytes, WriteMode mode) override;
@@ -27,6 +47,7 @@ class HostDisk : public Disk {
  private:
   DriveMap drives_;
   Resolution resolution_;
+  HostFileCalls calls_;
   unsigned temporarySerial_ = 0;
 };
 
