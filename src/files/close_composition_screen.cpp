@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "files/composition_file.h"
+#include "files/composition_origin.h"
 #include "files/file_name_entry_screen.h"
 #include "platform/disk.h"
 #include "screen/shared_routines.h"
@@ -40,6 +41,8 @@ constexpr screen::MenuLayout kMenu{
 constexpr screen::Place kNotSavedHeading{9, 25};
 constexpr screen::Place kNotSavedReason{11, 33};
 constexpr screen::Place kCurrentName{18, 33};
+// The line above it, saying why choice 1 asks a new name instead of saving.
+constexpr screen::Place kWhyANewName{17, 30};
 
 int AskChoice(program::Program& program) {
   screen::Screen& screen = program.screen;
@@ -84,22 +87,38 @@ void TellNotSaved(program::Program& program, int code) {
   screen::WaitForAnyKey(screen, program.keyboard);
 }
 
+// Asks a new name, as choice 2 does, and saves under it; the name is kept when the save works.
+int SaveUnderNewName(program::Program& program) {
+  screen::Screen& screen = program.screen;
+  screen::WriteMessageAt(screen, kCurrentName, kCurrentNameOpen, false);
+  screen.Print(program.FileName, false);
+  screen.Print(sjis::MessageText(kCurrentNameClose), true);
+  int existingFile = 0;
+  std::string newName = EnterFileName(program, existingFile);
+  const int code = SaveComposition(program, newName);
+  if (code == platform::kDiskOk) program.FileName = std::move(newName);
+  return code;
+}
+
 }  // namespace
 
-int SaveOrRename(program::Program& program, int choice) {
-  if (choice == 1) return SaveComposition(program, program.FileName);
-  if (choice == 2) {
-    screen::Screen& screen = program.screen;
-    screen::WriteMessageAt(screen, kCurrentName, kCurrentNameOpen, false);
-    screen.Print(program.FileName, false);
-    screen.Print(sjis::MessageText(kCurrentNameClose), true);
-    int existingFile = 0;
-    std::string newName = EnterFileName(program, existingFile);
-    const int code = SaveComposition(program, newName);
-    if (code == platform::kDiskOk) program.FileName = std::move(newName);
-    return code;
+Saved SaveOrRename(program::Program& program, int choice) {
+  if (choice == 1) {
+    ReplaceCheck check = CheckReplace(program, program.FileName);
+    if (check == ReplaceCheck::kSafe || check == ReplaceCheck::kNoFile) {
+      const int code =
+          SaveComposition(program, program.FileName,
+                          check == ReplaceCheck::kSafe ? platform::WriteMode::kReplace
+                                                       : platform::WriteMode::kCreateNew);
+      if (code != platform::kFileExists) return {code, false};
+      check = ReplaceCheck::kNotReadFromIt;  // it appeared just now
+    }
+    // The file is not this composition's as it was read: a new name, so that both stay.
+    screen::WriteMessageAt(program.screen, kWhyANewName, WhyANewName(check), false);
+    return {SaveUnderNewName(program), true};
   }
-  return platform::kDiskOk;
+  if (choice == 2) return {SaveUnderNewName(program), true};
+  return {platform::kDiskOk, false};
 }
 
 Closing CloseComposition(program::Program& program) {
@@ -107,14 +126,16 @@ Closing CloseComposition(program::Program& program) {
     const int choice = AskChoice(program);
     switch (choice) {
       case 1:
-      case 2:
-        if (const int code = SaveOrRename(program, choice); code != platform::kDiskOk) {
-          TellNotSaved(program, code);
+      case 2: {
+        const Saved saved = SaveOrRename(program, choice);
+        if (saved.code != platform::kDiskOk) {
+          TellNotSaved(program, saved.code);
           continue;  // back to the dialogue
         }
-        if (choice == 1) return Closing::kEndRun;
+        if (!saved.underNewName) return Closing::kEndRun;
         program.screen.Clear();
         return Closing::kBackToComposition;
+      }
       case 3:
         return Closing::kEndRun;
       default:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/composition_format.h"
+#include "files/composition_origin.h"
 #include "files/dialogue_places.h"
 #include "files/file_name_entry_screen.h"
 #include "files/run_time_error.h"
@@ -60,6 +61,7 @@ bool ReadComposition(program::Program& program) {
   }
   std::move(read.lines.begin(), read.lines.end(), program.document.TextBuffer.begin() + 1);
   program.document.LineCount = static_cast<int>(read.lines.size()) + 1;
+  program.Origin = OriginOf(program.FileName, bytes, false);
   return true;
 }
 
@@ -67,14 +69,20 @@ bool CreateEmptyFile(program::Program& program, std::string_view name) {
   // Only a name that matched nothing gets here; an existing file of that name is one the
   // listing does not show, and is kept.
   const int code = WriteCompositionFile(program.disk, name, {}, platform::WriteMode::kCreateNew);
-  if (code == platform::kDiskOk) return true;
+  if (code == platform::kDiskOk) {
+    program.Origin = OriginOf(name, FormatComposition({}), false);
+    return true;
+  }
   HandleRunTimeError(
       program, code == platform::kDiskNotReady ? platform::kDiskNotReady : platform::kPathNotFound);
   return false;
 }
 
-int SaveComposition(program::Program& program, std::string_view name) {
-  return WriteCompositionFile(program.disk, name, document::DocumentLines(program.document));
+int SaveComposition(program::Program& program, std::string_view name, platform::WriteMode mode) {
+  const std::string bytes = FormatComposition(document::DocumentLines(program.document));
+  const int code = program.disk.WriteFile(name, bytes, mode);
+  if (code == platform::kDiskOk) program.Origin = OriginOf(name, bytes, false);
+  return code;
 }
 
 bool DiffersFromItsFile(program::Program& program) {

@@ -14,7 +14,8 @@ namespace files {
 // With a name: does nothing.
 void LoadOrCreateComposition(program::Program& program);
 
-// Reads program.FileName into slots 1 onward and sets LineCount to the lines read plus one.
+// Reads program.FileName into slots 1 onward, sets LineCount to the lines read plus one and
+// notes the file as the composition's origin.
 // A file that cannot be read, or whose text goes on past line 998 (a later save would cut it),
 // is refused with a message and the any-key prompt, and nothing changes: false.
 bool ReadComposition(program::Program& program);
@@ -24,9 +25,11 @@ bool ReadComposition(program::Program& program);
 // run-time error handler as a bad name, a missing disk as such: false.
 bool CreateEmptyFile(program::Program& program, std::string_view name);
 
-// Writes slots 1 to LineCount as the file `name`, replacing the old file whole or not at all.
-// The disk's code: 0 when saved.
-int SaveComposition(program::Program& program, std::string_view name);
+// Writes slots 1 to LineCount as the file `name`, replacing the old file whole or not at all
+// (with kCreateNew: only when there is none). The disk's code: 0 when saved, and the file is
+// then the composition's origin.
+int SaveComposition(program::Program& program, std::string_view name,
+                    platform::WriteMode mode = platform::WriteMode::kReplace);
 
 // True unless the composition's file (program.FileName) holds the document's text, empty lines
 // at the end aside: the text changed since it was read or saved, or the file is gone.

@@ -1,6 +1,9 @@
 // Everything one run of the program holds: the document, the program-wide values and the ports.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/document.h"
@@ -11,6 +14,14 @@
 #include "screen/screen.h"
 
 namespace program {
+
+// The file a composition was read from or last saved as, as it was then.
+struct FileOrigin {
+  std::string name;
+  std::size_t size = 0;
+  std::uint64_t hash = 0;
+  bool bytesLeftOut = false;  // reading it dropped bytes, so replacing it would lose them
+};
 
 struct Program {
   Program(screen::Screen& screen, platform::Keyboard& keyboard, platform::Disk& disk,
@@ -24,7 +35,8 @@ struct Program {
   platform::Printer& printer;
   platform::Clock& clock;
 
-  std::string FileName;  // the composition's name; empty when none is chosen yet
+  std::string FileName;              // the composition's name; empty when none is chosen yet
+  std::optional<FileOrigin> Origin;  // none for a new composition not saved yet
   // An editing run holds a composition: stopping the program now must keep it in a file.
   bool CompositionOpen = false;
   std::string Clipboard;

@@ -76,6 +76,7 @@ void DrawMenu(screen::Screen& screen) {
 void StartComposition(program::Program& program, std::string_view fileName, int lineCount,
                       const EditingRun& runEditor) {
   program.FileName = fileName;
+  program.Origin.reset();  // read or created on the way, or a new composition no file holds
   program.document.LineCount = lineCount;
   document::ClearSlots(program.document, 0, document::kLastSlot);
   runEditor(program);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "files/composition_origin.h"
 #include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
 
@@ -19,6 +21,7 @@ class CloseCompositionTest : public testing_support::ProgramTest {
   void SetUp() override {
     disk.AddFile("a:\\SAKU.TXT", "old\r\n\x1a");
     program.FileName = "a:\\SAKU.TXT";
+    program.Origin = files::OriginOf(program.FileName, "old\r\n\x1a", false);
     program.document.LineCount = 2;
     program.document.TextBuffer[1] = "new";
   }
@@ -116,7 +119,7 @@ TEST_F(CloseCompositionTest, AFailedSaveIsToldAndTheDialogueComesBack) {
       {platform::kPathNotFound, "ファイルの名前がへんだぞ！"},
   };
   for (const Case& c : cases) {
-    disk.FailOperation(1, c.code);
+    disk.FailOperation(2, c.code);  // the save, after the look at the file it replaces
     Type({"1"});
     Then([&] {
       EXPECT_EQ(RowFrom(9, 25), Sjis("P(+_+)P きろくできませんでした。"));
@@ -143,6 +146,60 @@ TEST_F(CloseCompositionTest, ANewNameInAMissingDirectoryKeepsTheOldName) {
   EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
   EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "new\r\n\r\n\x1a");
   EXPECT_EQ(closing, files::Closing::kEndRun);
+}
+
+// Choice 1 replaces only the file this composition came from, as it was: otherwise it says why
+// and asks a name as choice 2 does, and both files stay.
+TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
+  struct Case {
+    const char* what;
+    std::function<void(program::Program&, testing_support::FakeDisk&)> arrange;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"a new composition of an existing file's name",
+       [](program::Program& p, testing_support::FakeDisk&) { p.Origin.reset(); },
+       "P(+_+)P おなじなまえのファイルがもうあるよ。"},
+      {"a file read from another name",
+       [](program::Program& p, testing_support::FakeDisk&) {
+         p.Origin = files::OriginOf("a:\\OTHER.TXT", "old\r\n\x1a", false);
+       },
+       "P(+_+)P おなじなまえのファイルがもうあるよ。"},
+      {"its file changed by another window",
+       [](program::Program&, testing_support::FakeDisk& d) { d.AddFile("a:\\SAKU.TXT", "theirs\r\n\x1a"); },
+       "P(+_+)P ほかでこのファイルがかきかえられたよ。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    const std::string newName = "a:\\NEU" + std::to_string(&c - cases) + ".TXT";
+    c.arrange(program, disk);
+    const std::string before = *disk.File("a:\\SAKU.TXT");
+    Type({"1"});
+    Then([&] {
+      EXPECT_EQ(RowFrom(17, 30), Sjis(c.why));
+      EXPECT_EQ(RowFrom(18, 33), Sjis("（いまのなまえ　　 a:\\SAKU.TXT ）"));
+    });
+    ASSERT_TRUE(Close({newName, kEnter}));
+    EXPECT_EQ(closing, files::Closing::kBackToComposition);
+    EXPECT_EQ(program.FileName, newName);
+    ASSERT_NE(disk.File(newName), nullptr);
+    EXPECT_EQ(*disk.File(newName), "new\r\n\r\n\x1a");
+    EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), before);
+    // Saved, the new file is its own: choice 1 then replaces it.
+    program.document.TextBuffer[1] = "newer";
+    ASSERT_TRUE(Close({"1"}));
+    EXPECT_EQ(closing, files::Closing::kEndRun);
+    EXPECT_EQ(*disk.File(newName), "newer\r\n\r\n\x1a");
+  }
+}
+
+TEST_F(CloseCompositionTest, OneSavesANewCompositionWhoseNameIsFreeAtOnce) {
+  program.FileName = "a:\\FREI.TXT";
+  program.Origin.reset();
+  ASSERT_TRUE(Close({"1"}));
+  EXPECT_EQ(closing, files::Closing::kEndRun);
+  EXPECT_EQ(*disk.File("a:\\FREI.TXT"), "new\r\n\r\n\x1a");
 }
 
 }  // namespace

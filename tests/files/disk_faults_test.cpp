@@ -16,6 +16,7 @@
 #include "files/close_composition_screen.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/composition_origin.h"
 #include "files/run_time_error.h"
 #include "platform/printer.h"
 #include "platform/replay/fixed_clock.h"
@@ -60,6 +61,7 @@ struct Attempt {
     disk.AddFile("a:\\OTHER.TXT", "other\r\n\x1a");
     if (loaded) {
       program.FileName = "a:\\SAKU.TXT";
+      program.Origin = files::OriginOf(program.FileName, kOldSaku, false);
       std::copy(kText.begin(), kText.end(), program.document.TextBuffer.begin() + 1);
       program.document.LineCount = static_cast<int>(kText.size()) + 1;
     }

@@ -426,8 +426,11 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
   if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
     return code;
   }
+  // A hidden host file (".bashrc") is none of the child's: its name is a bad one.
+  if (location.leaf.starts_with('.')) return kBadFileName;
   std::optional<HostEntry> entry;
   if (const int code = LookUp(location, entry); code != kDiskOk) return code;
+  if (entry && (entry->shown.attribute & kHidden) != 0) return kBadFileName;
   std::string directory = location.directory;
   std::string hostName;
   std::optional<mode_t> permissions;

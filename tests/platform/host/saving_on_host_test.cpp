@@ -17,6 +17,7 @@
 #include "files/close_composition_screen.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/composition_origin.h"
 #include "files/run_time_error.h"
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
@@ -89,6 +90,7 @@ class SavingOnHostTest : public testing::Test {
   // A long composition: 400 paragraphs of about 200 bytes, each using the word 晴れ.
   void OpenLongComposition(const std::string& name) {
     program_.FileName = name;
+    program_.Origin = files::OriginOf(name, kOld, false);
     for (int slot = 1; slot <= 400; ++slot) {
       std::string text = Sjis("きょうは晴れ。");
       while (text.size() < 200) text += Sjis("あしたもがんばる。");
@@ -220,6 +222,62 @@ TEST_F(SavingOnHostTest, WhatVanishesBetweenTheListingAndTheOpeningIsToldAndNoth
     ExpectCompositionKept();
     fs::create_directories(root_);
   }
+}
+
+// Two programs on one folder, as two windows or two children at one computer: neither save
+// replaces what the other wrote; the second is asked a name and both files stay.
+TEST_F(SavingOnHostTest, ASecondSaveOfTheSameNameAsksANameAndKeepsTheFirstFile) {
+  struct Case {
+    const char* what;
+    bool readFirst;  // both opened the existing file; otherwise both are new compositions
+  };
+  for (const Case c :
+       {Case{"two windows on one file", true}, Case{"two new compositions", false}}) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+    const std::string name = "\xb1\xc0\xd7\xbc\xb2.txt";  // "ｱﾀﾗｼｲ.txt"
+    if (c.readFirst) WriteHostFile(root_ / sjis::ToUtf8(name), kOld);
+    screen::Screen otherScreen;
+    testing_support::TellingKeyboard otherKeys{otherScreen, {"1"}};
+    program::Program other{otherScreen, otherKeys, disk_, printer_, clock_};
+    for (program::Program* window : {&program_, &other}) {
+      window->FileName = name;
+      window->Origin.reset();
+      if (c.readFirst) {
+        ASSERT_TRUE(files::ReadComposition(*window));
+      }
+      window->document.LineCount = 2;
+    }
+    other.document.TextBuffer[1] = "first";
+    program_.document.TextBuffer[1] = "second";
+    ASSERT_EQ(files::CloseComposition(other), files::Closing::kEndRun);
+    const std::string firstFile = ReadHostFile(root_ / sjis::ToUtf8(name));
+    EXPECT_EQ(firstFile, "first\r\n\r\n\x1a");
+
+    keyboard_.Give({"1", "a:\\NIBAN.TXT", kEnter});
+    const files::Closing second = files::CloseComposition(program_);
+    EXPECT_NE(keyboard_.toldOn.find(Sjis(c.readFirst ? "ほかでこのファイルがかきかえられたよ。"
+                                                     : "おなじなまえのファイルがもうあるよ。")),
+              std::string::npos)
+        << sjis::ToUtf8(keyboard_.toldOn);
+    EXPECT_EQ(second, files::Closing::kBackToComposition);
+    EXPECT_EQ(ReadHostFile(root_ / sjis::ToUtf8(name)), firstFile);
+    EXPECT_EQ(ReadHostFile(root_ / "NIBAN.TXT"), "second\r\n\r\n\x1a");
+  }
+}
+
+TEST_F(SavingOnHostTest, AHiddenHostFileIsABadNameAndStaysAsItWas) {
+  WriteHostFile(root_ / ".bashrc", "alias ls=rm\n");
+  OpenLongComposition("a:\\SAKU.TXT");
+  for (const char* name : {"a:\\.bashrc", "a:\\.BASHRC", "a:\\.profile"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(Run({"2", name, kEnter, " ", "4"}, Close));
+    EXPECT_NE(keyboard_.toldOn.find(Sjis("ファイルの名前がへんだぞ！")), std::string::npos)
+        << sjis::ToUtf8(keyboard_.toldOn);
+  }
+  EXPECT_EQ(ReadHostFile(root_ / ".bashrc"), "alias ls=rm\n");
+  EXPECT_EQ(Names(root_), std::vector<std::string>{".bashrc"});
 }
 
 }  // namespace

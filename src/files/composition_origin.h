@@ -1,0 +1,30 @@
+// Which file a composition came from, so that a save replaces only that file, and only while it
+// still holds what was read: never another composition of the same name, nor one another
+// window changed meanwhile, nor a file whose reading left bytes out.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "program/program.h"
+
+namespace files {
+
+// The origin of a composition read from, or saved as, `name` with these bytes.
+program::FileOrigin OriginOf(std::string_view name, std::string_view bytes, bool bytesLeftOut);
+
+enum class ReplaceCheck {
+  kNoFile,            // nothing of that name (as far as it can be read): the save must create it
+  kSafe,              // the file this composition was read from or saved as, unchanged
+  kNotReadFromIt,     // another file of that name, which this composition never came from
+  kChangedMeanwhile,  // its file, but another program changed it since
+  kWouldLoseBytes,    // its file, but reading it left bytes out: replacing it would lose them
+};
+
+// What replacing the file `name` with this composition would do.
+ReplaceCheck CheckReplace(program::Program& program, std::string_view name);
+
+// The one line that says why a new name is asked instead (UTF-8); empty for kNoFile and kSafe.
+std::string_view WhyANewName(ReplaceCheck check);
+
+}  // namespace files
