@@ -19,6 +19,7 @@ constexpr int kNewCompositionLines = 22;
 
 constexpr std::string_view kTooLongMessage = "(+_+; この作文はながすぎてひらけません。";
 constexpr std::string_view kUnreadableMessage = "(+_+; この作文はよめません。";
+constexpr std::string_view kPartlyReadMessage = "(+_+; よめないところをとばしてひらきました。";
 
 // The refusal messages stand where the run-time error handler writes its own.
 void TellAndWait(program::Program& program, std::string_view message) {
@@ -61,7 +62,8 @@ bool ReadComposition(program::Program& program) {
   }
   std::move(read.lines.begin(), read.lines.end(), program.document.TextBuffer.begin() + 1);
   program.document.LineCount = static_cast<int>(read.lines.size()) + 1;
-  program.Origin = OriginOf(program.FileName, bytes, false);
+  program.Origin = OriginOf(program.FileName, bytes, read.bytesLeftOut);
+  if (read.bytesLeftOut) TellAndWait(program, kPartlyReadMessage);
   return true;
 }
 

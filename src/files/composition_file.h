@@ -15,7 +15,8 @@ namespace files {
 void LoadOrCreateComposition(program::Program& program);
 
 // Reads program.FileName into slots 1 onward, sets LineCount to the lines read plus one and
-// notes the file as the composition's origin.
+// notes the file as the composition's origin. A file whose reading left bytes out is opened
+// with a one-line message and the any-key prompt.
 // A file that cannot be read, or whose text goes on past line 998 (a later save would cut it),
 // is refused with a message and the any-key prompt, and nothing changes: false.
 bool ReadComposition(program::Program& program);

@@ -39,8 +39,9 @@ CompositionLines ParseComposition(std::string_view bytes) {
   const auto endLine = [&] {
     if (linesSeen < kMostLinesRead) {
       result.lines.push_back(std::move(line));
-    } else if (!line.empty()) {
-      result.textBeyondLast = true;
+    } else {
+      result.bytesLeftOut = true;
+      if (!line.empty()) result.textBeyondLast = true;
     }
     ++linesSeen;
     line.clear();
@@ -58,8 +59,14 @@ CompositionLines ParseComposition(std::string_view bytes) {
       continue;
     }
     const char byte = bytes[i++];
-    if (byte == kEndOfFile) break;
-    if (byte == kNul) continue;  // dropped as if it were not there: it begins no line
+    if (byte == kEndOfFile) {
+      if (i < bytes.size()) result.bytesLeftOut = true;
+      break;
+    }
+    if (byte == kNul) {  // dropped as if it were not there: it begins no line
+      result.bytesLeftOut = true;
+      continue;
+    }
     lineStarted = true;
     if (byte == kLineFeed) {
       line += byte;
@@ -69,7 +76,7 @@ CompositionLines ParseComposition(std::string_view bytes) {
       afterLoneLineFeed = false;
     } else {
       endLine();
-      while (i < bytes.size() && bytes[i] == kNul) ++i;
+      for (; i < bytes.size() && bytes[i] == kNul; ++i) result.bytesLeftOut = true;
       if (i < bytes.size() && bytes[i] == kLineFeed) ++i;
     }
   }

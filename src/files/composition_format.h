@@ -21,6 +21,9 @@ std::string FormatComposition(std::span<const std::string> lines);
 struct CompositionLines {
   std::vector<std::string> lines;  // at most kMostLinesRead
   bool textBeyondLast = false;     // a line after those holds text
+  // Bytes the reading dropped (NULs, lines past the last one read, anything after an end byte
+  // before the end): a save of the lines would not give them back.
+  bool bytesLeftOut = false;
 };
 
 // Reads a file's bytes: a CR ends a line and takes one LF after it with it; an LF after no CR

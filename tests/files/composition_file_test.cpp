@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "files/close_composition_screen.h"
 #include "files/run_time_error.h"
 #include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
@@ -189,6 +190,39 @@ TEST_F(CompositionFileTest, TheTextDiffersFromItsFileUnlessTheFileHoldsIt) {
       program.document.TextBuffer[i + 1] = c.lines[i];
     EXPECT_EQ(files::DiffersFromItsFile(program), c.differs);
   }
+}
+
+// A file whose reading drops bytes (a UTF-16 file, a file with an end byte in the middle) is
+// opened with a word about it, and saving asks a new name, so that the file stays whole.
+TEST_F(CompositionFileTest, AFilePartlyReadIsToldAndNotReplacedBySaving) {
+  const std::string cases[] = {"\xff\xfe" + std::string("a\0b\0\r\0\n\0", 8),
+                               "ab\r\n\x1a" + std::string(1400, 'x')};
+  for (const std::string& bytes : cases) {
+    const std::string copy = "a:\\KOPIE" + std::to_string(&bytes - cases) + ".TXT";
+    disk.AddFile("a:\\SAKU.TXT", bytes);
+    program.FileName.clear();
+    Type({"a:\\SAKU.TXT", kEnter, kEnter});
+    Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; よめないところをとばしてひらきました。")); });
+    ASSERT_TRUE(Open({" "}));
+    EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
+    Type({"1"});
+    Then([&] {
+      EXPECT_EQ(RowFrom(17, 30), Sjis("P(+_+)P このファイルにはよめないところがあるよ。"));
+    });
+    Type({copy, kEnter});
+    RunUntilKeysRunOut([&] { files::CloseComposition(program); });
+    EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), bytes);
+    EXPECT_NE(disk.File(copy), nullptr);
+    EXPECT_EQ(program.FileName, copy);
+  }
+}
+
+TEST_F(CompositionFileTest, AFileReadWholeOpensWithoutAWord) {
+  disk.AddFile("a:\\SAKU.TXT", "ab\r\n\x1a");
+  Type({"a:\\SAKU.TXT", kEnter});
+  ASSERT_TRUE(Open({kEnter}));
+  EXPECT_EQ(program.document.LineCount, 2);
+  EXPECT_EQ(RowFrom(11, 30), "");
 }
 
 }  // namespace

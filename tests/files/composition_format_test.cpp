@@ -16,6 +16,7 @@ struct ReadCase {
   const char* what;
   std::string bytes;
   std::vector<std::string> lines;
+  bool leftOut = false;  // a save of the lines would not give every byte back
 };
 
 class ReadingRules : public testing::TestWithParam<ReadCase> {};
@@ -25,6 +26,7 @@ TEST_P(ReadingRules, GiveTheseLines) {
   const files::CompositionLines read = files::ParseComposition(c.bytes);
   EXPECT_EQ(read.lines, c.lines) << c.what;
   EXPECT_FALSE(read.textBeyondLast) << c.what;
+  EXPECT_EQ(read.bytesLeftOut, c.leftOut) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,24 +36,33 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"end byte first",
                  "\x1a"
                  "abc\r\n",
-                 {}},
+                 {},
+                 true},
         ReadCase{"CR LF lines and an empty one", kA + "\r\n\r\n" + kI + "\r\n\x1a", {kA, "", kI}},
         ReadCase{"last line without a line end", "ab\r\ncd", {"ab", "cd"}},
         ReadCase{"end byte in the middle of a line",
                  "ab\r\ncd\x1a"
                  "ef\r\n",
-                 {"ab", "cd"}},
+                 {"ab", "cd"},
+                 true},
         ReadCase{"LF alone stays in the line", "ab\ncd\nef\n", {"ab\ncd\nef\n"}},
         ReadCase{"CR right after a lone LF stays too", "ab\n\rcd\r\n", {"ab\n\rcd"}},
         ReadCase{"CR alone ends a line", "ab\rcd\r", {"ab", "cd"}},
         ReadCase{"CR takes only one LF", "ab\r\n\ncd\r\n", {"ab", "\ncd"}},
-        ReadCase{"NUL bytes dropped", "a\0b\r\0\nc\0"s, {"ab", "c"}},
-        ReadCase{"only NUL bytes", "\0\0"s, {}},
-        ReadCase{"NUL bytes after the last line end", "ab\r\n\0\0\x1a"s, {"ab"}},
+        ReadCase{"NUL bytes dropped", "a\0b\r\0\nc\0"s, {"ab", "c"}, true},
+        ReadCase{"only NUL bytes", "\0\0"s, {}, true},
+        ReadCase{"NUL bytes after the last line end", "ab\r\n\0\0\x1a"s, {"ab"}, true},
         ReadCase{"lone lead byte before CR", "a\x82\r\nb\r\n", {"a\x82", "b"}},
         ReadCase{
             "invalid Shift-JIS kept byte for byte", "\xff\xfe\x80\xa0\r\n", {"\xff\xfe\x80\xa0"}},
-        ReadCase{"trailing CR LF gives no extra line", "ab\r\n", {"ab"}}));
+        ReadCase{"trailing CR LF gives no extra line", "ab\r\n", {"ab"}},
+        ReadCase{"UTF-16 with its byte order mark",
+                 "\xff\xfe"
+                 "a\0b\0\r\0\n\0"s,
+                 {"\xff\xfe"
+                  "ab"},
+                 true},
+        ReadCase{"the end byte last", "ab\r\n\x1a", {"ab"}}));
 
 TEST(CompositionFormat, WritesEveryLineWithCrLfAndTheEndByte) {
   const std::vector<std::string> lines = {kA, "", kI, ""};
