@@ -31,6 +31,7 @@ constexpr std::string_view kWriteProtected = "かきこみができないディ�
 constexpr std::string_view kNoDisk = "フロッピーディスクをいれてね。";
 constexpr std::string_view kBadName = "ファイルの名前がへんだぞ！";
 constexpr std::string_view kStillHere = "作文はきえていません。";
+constexpr std::string_view kTooLong = "ながすぎて、つぎにひらけなくなります。";
 
 // The question mark, the ending and the question on the three rows from here.
 constexpr screen::Place kQuestion{2, 30};
@@ -73,6 +74,8 @@ std::string_view ReasonNotSaved(int code) {
       return kWriteProtected;
     case platform::kDiskNotReady:
       return kNoDisk;
+    case kTooLongToOpenAgain:
+      return kTooLong;
     default:
       return kBadName;
   }

@@ -82,6 +82,8 @@ bool CreateEmptyFile(program::Program& program, std::string_view name) {
 
 int SaveComposition(program::Program& program, std::string_view name, platform::WriteMode mode) {
   const std::string bytes = FormatComposition(document::DocumentLines(program.document));
+  // A file the reading would refuse is not written: the text stays here, whole.
+  if (ParseComposition(bytes).textBeyondLast) return kTooLongToOpenAgain;
   const int code = program.disk.WriteFile(name, bytes, mode);
   if (code == platform::kDiskOk) program.Origin = OriginOf(name, bytes, false);
   return code;

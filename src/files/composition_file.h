@@ -26,9 +26,14 @@ bool ReadComposition(program::Program& program);
 // run-time error handler as a bad name, a missing disk as such: false.
 bool CreateEmptyFile(program::Program& program, std::string_view name);
 
+// The code of a save refused because the file would be too long to open again (the run-time
+// error code of running out of memory).
+inline constexpr int kTooLongToOpenAgain = 7;
+
 // Writes slots 1 to LineCount as the file `name`, replacing the old file whole or not at all
 // (with kCreateNew: only when there is none). The disk's code: 0 when saved, and the file is
-// then the composition's origin.
+// then the composition's origin. A composition that ReadComposition would refuse is not
+// written: kTooLongToOpenAgain.
 int SaveComposition(program::Program& program, std::string_view name,
                     platform::WriteMode mode = platform::WriteMode::kReplace);
 

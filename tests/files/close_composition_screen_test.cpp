@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "files/composition_format.h"
 #include "files/composition_origin.h"
 #include "support/program_fixture.h"
 #include "support/scripted_keyboard.h"
@@ -200,6 +201,31 @@ TEST_F(CloseCompositionTest, OneSavesANewCompositionWhoseNameIsFreeAtOnce) {
   ASSERT_TRUE(Close({"1"}));
   EXPECT_EQ(closing, files::Closing::kEndRun);
   EXPECT_EQ(*disk.File("a:\\FREI.TXT"), "new\r\n\r\n\x1a");
+}
+
+// A 998-line composition grown to 1000 paragraphs: saved, it would not open again, so it is not
+// saved and the child is told; with the paragraphs past 998 empty it saves and opens.
+TEST_F(CloseCompositionTest, OneNeverWritesAFileTooLongToOpenAgain) {
+  for (int slot = 1; slot <= document::kLastSlot; ++slot) program.document.TextBuffer[slot] = std::to_string(slot);
+  program.document.LineCount = document::kLastSlot;
+  Type({"1"});
+  Then([&] {
+    EXPECT_EQ(RowFrom(9, 25), Sjis("P(+_+)P きろくできませんでした。"));
+    EXPECT_EQ(RowFrom(11, 33), Sjis("ながすぎて、つぎにひらけなくなります。"));
+    EXPECT_EQ(RowFrom(12, 33), Sjis("作文はきえていません。"));
+  });
+  Type({" "});
+  ASSERT_TRUE(Close({"4"}));
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+  EXPECT_EQ(program.document.TextBuffer[999], "999");
+
+  program.document.TextBuffer[999].clear();
+  program.document.TextBuffer[1000].clear();
+  ASSERT_TRUE(Close({"1"}));
+  EXPECT_EQ(closing, files::Closing::kEndRun);
+  const files::CompositionLines reopened = files::ParseComposition(*disk.File("a:\\SAKU.TXT"));
+  EXPECT_FALSE(reopened.textBeyondLast);
+  EXPECT_EQ(reopened.lines.at(997), "998");
 }
 
 }  // namespace
