@@ -112,6 +112,8 @@ bool HasWildcard(std::string_view pattern) {
 }
 
 std::string ShortAlias(std::string_view usable, std::string_view hostName, int serial) {
+  // Dots and spaces at the end ("tx.txt.") carry no extension: the one before them counts.
+  while (!usable.empty() && (usable.back() == '.' || usable.back() == ' ')) usable.remove_suffix(1);
   const std::size_t dot = usable.rfind('.');
   const bool hasExtension = dot != std::string_view::npos && dot > 0;
   std::uint32_t hash = 2166136261u;  // FNV-1a, folded to 16 bits

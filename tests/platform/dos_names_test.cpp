@@ -93,6 +93,9 @@ TEST(DosNames, AliasesAreShortStableAndKeepTheExtension) {
   EXPECT_EQ(ShortAlias("my composition.txt", "my composition.txt", 2).substr(6), "~2.TXT");
   // A hidden name loses its leading dot; a name with nothing usable still gets a short name.
   EXPECT_TRUE(IsShortName(ShortAlias(".profile", ".profile", 1)));
+  for (const char* name : {"tx.txt.", "tx.txt..", "tx.txt. ."}) {
+    EXPECT_TRUE(ShortAlias(name, name, 1).ends_with("~1.TXT")) << name;
+  }
   EXPECT_TRUE(IsShortName(ShortAlias("", "\xf0\x9f\x98\x80", 1)));
   // A full-width character is never split.
   const std::string kanji = ShortAlias("\x8d\xec\x95\xb6\x8d\xec\x95\xb6\x8d\xec.txt", "x", 1);

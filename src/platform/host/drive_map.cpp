@@ -25,7 +25,7 @@ const std::filesystem::path* DriveMap::Find(char letter) const {
 DriveMap DriveMapFromEnvironment(const std::function<const char*(const char*)>& variable,
                                  const std::filesystem::path& currentDirectory) {
   DriveMap map;
-  map.directories['A'] = currentDirectory;
+  if (!currentDirectory.empty()) map.directories['A'] = currentDirectory;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const std::string name = std::string("DONDON_DRIVE_") + letter;
     const char* value = variable(name.c_str());
@@ -35,8 +35,11 @@ DriveMap DriveMapFromEnvironment(const std::function<const char*(const char*)>& 
 }
 
 DriveMap HostDriveMap() {
+  // A working directory deleted before the start has no path: A is then a drive without a disk.
+  std::error_code gone;
+  const std::filesystem::path current = std::filesystem::current_path(gone);
   return DriveMapFromEnvironment([](const char* name) { return std::getenv(name); },
-                                 std::filesystem::current_path());
+                                 gone ? std::filesystem::path() : current);
 }
 
 std::optional<DriveAssignment> ParseDriveAssignment(std::string_view text) {

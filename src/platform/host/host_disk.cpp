@@ -155,6 +155,8 @@ struct Drive {
     if (stream == nullptr) {
       const int error = errno;
       if (descriptor >= 0) close(descriptor);
+      // A directory there but not readable is a disk that cannot be read, not an empty one.
+      if (error == EACCES || error == EPERM) return kDiskNotReady;
       if (error != ENOENT && error != ENOTDIR && error != ELOOP && error != EXDEV) {
         return CodeOf(error);
       }
@@ -402,7 +404,10 @@ int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
   std::optional<HostEntry> entry;
   if (const int code = LookUp(location, entry); code != kDiskOk) return code;
   if (!entry || (entry->shown.attribute & kDirectory) != 0) return kFileNotFound;
-  const Descriptor file(location.drive.Open(Join(location.directory, entry->hostName), O_RDONLY));
+  // Non-blocking, so that a FIFO put in the file's place after the listing cannot hang the
+  // opening; it is then no regular file, and not read.
+  const Descriptor file(
+      location.drive.Open(Join(location.directory, entry->hostName), O_RDONLY | O_NONBLOCK));
   if (!file.ok())
     return errno == ENOENT || errno == ELOOP || errno == EXDEV ? kFileNotFound : CodeOf(errno);
   struct stat status;

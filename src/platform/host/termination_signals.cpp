@@ -30,7 +30,9 @@ void CatchTerminationSignals() {
   if (wakePipe[0] < 0 && pipe2(wakePipe, O_CLOEXEC) != 0) wakePipe[0] = wakePipe[1] = -1;
   struct sigaction action = {};
   action.sa_handler = NoteTermination;
-  action.sa_flags = SA_RESETHAND;  // the handler is used once, then the default comes back
+  // No SA_RESETHAND: a second signal close behind the first must not end the process while the
+  // composition is being kept; the program is on its way out already.
+  action.sa_flags = 0;
   sigemptyset(&action.sa_mask);
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
 }

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-// From now on each of the three signals is only noted when it comes; a second one of the same
-// kind ends the process at once, as it would have without this.
+// From now on each of the three signals is only noted when it comes, a second one too: the
+// program ends at its next key read, after it has kept the composition.
 void CatchTerminationSignals();
 
 // True once one of them came.

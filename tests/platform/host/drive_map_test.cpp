@@ -1,7 +1,12 @@
 #include "platform/host/drive_map.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -54,6 +59,34 @@ TEST(ParseDriveAssignment, WantsLetterEqualsDirectory) {
   for (const std::string_view bad : {"", "A", "A=", "AB=/x", "1=/x", "=/x", "A:/x"}) {
     EXPECT_FALSE(ParseDriveAssignment(bad)) << bad;
   }
+}
+
+// Started in a working directory deleted meanwhile, the program runs, drive A having no disk.
+TEST(HostDriveMap, ADeletedWorkingDirectoryLeavesDriveAWithoutADisk) {
+  char pattern[] = "/tmp/dondon-gone-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::filesystem::path scratch = pattern;
+  std::filesystem::create_directories(scratch / "gone");
+  { std::ofstream(scratch / "script.txt") << "\"3\"\n"; }
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (chdir((scratch / "gone").c_str()) != 0 || rmdir((scratch / "gone").c_str()) != 0) _exit(8);
+    unsetenv("DONDON_DRIVE_A");
+    const DriveMap map = HostDriveMap();
+    if (map.Find('A') != nullptr) _exit(9);
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, STDERR_FILENO);
+    execl(DONDON_REPLAY_PATH, DONDON_REPLAY_PATH, "--out", (scratch / "out").c_str(),
+          (scratch / "script.txt").c_str(), nullptr);
+    _exit(10);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status)) << "the program aborted";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(std::filesystem::exists(scratch / "out" / "final.txt"));
+  std::filesystem::remove_all(scratch);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -501,6 +502,77 @@ TEST_F(HostDiskTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         << "round " << round << ": " << now.size() << " bytes";
   }
   EXPECT_EQ(kills, 40);
+}
+
+// Runs `check` in a child process and gives its exit status, or -1 when it did not end within
+// `seconds` (it is then killed).
+int InChild(const std::function<int()>& check, int seconds) {
+  const pid_t child = fork();
+  if (child == 0) _exit(check());
+  int status = 0;
+  for (int wait = 0; wait < seconds * 100; ++wait) {
+    if (waitpid(child, &status, WNOHANG) == child)
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return -1;
+}
+
+TEST_F(HostDiskTest, AFileSwappedForAFifoIsNotReadAndNothingHangs) {
+  const fs::path file = root_ / "SAKU.TXT";
+  const fs::path fifo = root_ / "fifo";
+  const fs::path plain = root_ / "plain";
+  WriteHostFile(plain, "text\r\n\x1a");
+  const int status = InChild(
+      [&] {
+        std::atomic<bool> stop = false;
+        std::thread swapper([&] {
+          while (!stop) {
+            mkfifo(fifo.c_str(), 0600);
+            rename(fifo.c_str(), file.c_str());
+            link(plain.c_str(), (root_ / "next").c_str());
+            rename((root_ / "next").c_str(), file.c_str());
+          }
+        });
+        HostDisk disk = Disk();
+        int read = 0;
+        for (int round = 0; round < 3000; ++round) {
+          std::string bytes;
+          const int code = disk.ReadFile("a:\\SAKU.TXT", bytes);
+          if (code == kDiskOk && bytes != "text\r\n\x1a") return 3;
+          read += code == kDiskOk;
+        }
+        stop = true;
+        swapper.join();
+        return read > 0 ? 0 : 4;
+      },
+      60);
+  EXPECT_EQ(status, 0) << (status == -1 ? "a read hung" : "a read went wrong");
+}
+
+TEST_F(HostDiskTest, AnUnreadableDriveIsADiskThatCannotBeRead) {
+  fs::create_directory(root_ / "locked");
+  WriteHostFile(root_ / "locked" / "saku.txt", "x");
+  fs::permissions(root_ / "locked", fs::perms::none);
+  fs::permissions(root_, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  drives_.directories['B'] = root_ / "locked";
+  const int status = InChild(
+      [&] {
+        // Permission bits do not stop root: the check runs as nobody.
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 9;
+        HostDisk disk = Disk();
+        SearchRecord record;
+        std::string bytes;
+        if (disk.FindFirst("b:\\*.*", record) != kDiskNotReady) return 1;
+        if (disk.ReadFile("b:\\SAKU.TXT", bytes) != kDiskNotReady) return 2;
+        if (disk.WriteFile("b:\\NEU.TXT", "x", WriteMode::kCreateNew) != kDiskNotReady) return 3;
+        return 0;
+      },
+      30);
+  if (status == 9) GTEST_SKIP() << "cannot become another user here";
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -88,8 +88,13 @@ std::string ReadHostFile(const fs::path& path) {
 }
 
 TEST(TerminationSignalsTest, AnEditingRunStoppedBySignalKeepsItsComposition) {
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(strsignal(signal));
+  struct Case {
+    int signal;
+    int times;  // sent 1 ms apart: the later ones must not cut the keeping short
+  };
+  for (const auto [signal, times] :
+       {Case{SIGTERM, 1}, Case{SIGINT, 1}, Case{SIGHUP, 1}, Case{SIGTERM, 2}, Case{SIGINT, 3}}) {
+    SCOPED_TRACE(std::string(strsignal(signal)) + " x" + std::to_string(times));
     char pattern[] = "/tmp/dondon-signal-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path root = pattern;
@@ -105,7 +110,10 @@ TEST(TerminationSignalsTest, AnEditingRunStoppedBySignalKeepsItsComposition) {
     char byte = 0;
     ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the program never waited for a key";
     close(ready[0]);
-    kill(child, signal);
+    for (int sent = 0; sent < times; ++sent) {
+      if (sent > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      kill(child, signal);
+    }
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "the signal ended the process at once";
