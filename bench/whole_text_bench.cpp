@@ -39,6 +39,25 @@ void BM_ReplaceEverywhere(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceEverywhere)->Unit(benchmark::kMillisecond);
 
+// One paragraph of a megabyte, a fifth of it the word replaced: the time grows with the text,
+// not with its square. The limit is 50 ms.
+void BM_ReplaceInAMegabyteParagraph(benchmark::State& state) {
+  const std::string sentence = sjis::MessageText("ねこといぬ。");
+  Document paragraph;
+  paragraph.LineCount = 1;
+  while (paragraph.TextBuffer[1].size() + sentence.size() <= 1000000) {
+    paragraph.TextBuffer[1] += sentence;
+  }
+  const std::string oldWord = sjis::MessageText("ねこ");
+  const std::string newWord = sjis::MessageText("こねこ");
+  for (auto _ : state) {
+    Document document = paragraph;
+    benchmark::DoNotOptimize(ReplaceEverywhere(document, oldWord, newWord));
+  }
+  state.counters["limit_ms"] = 50;
+}
+BENCHMARK(BM_ReplaceInAMegabyteParagraph)->Unit(benchmark::kMillisecond);
+
 void BM_SortParagraphs(benchmark::State& state) {
   const document::Document full = FullDocument(document::kLastSlot);
   for (auto _ : state) {

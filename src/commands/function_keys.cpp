@@ -77,7 +77,8 @@ void CutParagraph(program::Program& program, editor::EditorWindow& window) {
 void PasteParagraph(program::Program& program, editor::EditorWindow& window) {
   const int paragraph = CursorParagraph(window);
   if (!InDocument(program, paragraph)) return;
-  if (!document::InsertParagraph(program.document, paragraph, program.Clipboard)) {
+  if (!document::HasRoomFor(program.document, 0, program.Clipboard.size()) ||
+      !document::InsertParagraph(program.document, paragraph, program.Clipboard)) {
     program.screen.Bell();
     return;
   }

@@ -5,6 +5,22 @@
 
 namespace document {
 
+std::size_t DocumentBytes(const Document& document) {
+  std::size_t bytes = 0;
+  for (int slot = 1; slot <= document.LineCount && slot <= kLastSlot; ++slot) {
+    bytes += document.TextBuffer[static_cast<std::size_t>(slot)].size();
+  }
+  return bytes;
+}
+
+bool HasRoomFor(const Document& document, int slot, std::size_t added) {
+  const std::size_t paragraph = slot >= 1 && slot <= kLastSlot
+                                    ? document.TextBuffer[static_cast<std::size_t>(slot)].size()
+                                    : 0;
+  return paragraph + added <= kLongestParagraph &&
+         DocumentBytes(document) + added <= kLongestDocument;
+}
+
 void ClearSlots(Document& document, int first, int last) {
   for (int slot = std::max(first, 0); slot <= std::min(last, kLastSlot); ++slot) {
     document.TextBuffer[slot].clear();

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
 namespace document {
 
 inline constexpr int kLastSlot = 1000;
+// How far a paragraph and the whole text may grow: typing, pasting and replacing stop there
+// with a bell, and a file holding more is not opened. A key on the longest paragraph still
+// takes a few milliseconds.
+inline constexpr std::size_t kLongestParagraph = std::size_t{2} << 20;
+inline constexpr std::size_t kLongestDocument = std::size_t{8} << 20;
 // The two-byte mark shown after each paragraph in the window; never stored.
 inline constexpr char kParagraphMark[] = "\x86\x55";
 
@@ -15,6 +21,12 @@ struct Document {
   std::array<std::string, kLastSlot + 1> TextBuffer;
   int LineCount = 0;
 };
+
+// The bytes of slots 1 to LineCount.
+std::size_t DocumentBytes(const Document& document);
+// True when `added` more bytes fit into slot `slot` (0: into a new paragraph) and into the
+// document.
+bool HasRoomFor(const Document& document, int slot, std::size_t added);
 
 // Empties slots first to last.
 void ClearSlots(Document& document, int first, int last);

@@ -43,6 +43,7 @@ bool AdvanceCursor(const document::Document& document, EditorWindow& window,
 
 bool TypeText(document::Document& document, EditorWindow& window, std::string_view typed) {
   const int typedLine = window.CursorRow - 1;
+  if (!HasRoomFor(document, window.WindowLineSource[typedLine], typed.size())) return false;
   const bool inserted = InsertTyped(window, typed);
   StoreWindow(document, window);
   const bool scrolled = AdvanceCursor(document, window, typed.size());

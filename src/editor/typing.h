@@ -20,7 +20,8 @@ bool AdvanceCursor(const document::Document& document, EditorWindow& window,
                    std::size_t typedLength);
 
 // One collected input of text: inserted, written back, the cursor moved; RedrawFrom is set
-// from the line typed on (1 after a scroll). False when the text was refused.
+// from the line typed on (1 after a scroll). False when the text was refused; text that would
+// make its paragraph or the document longer than they may grow changes nothing at all.
 bool TypeText(document::Document& document, EditorWindow& window, std::string_view typed);
 
 }  // namespace editor

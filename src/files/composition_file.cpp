@@ -27,6 +27,18 @@ void TellAndWait(program::Program& program, std::string_view message) {
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
 
+// True when the program refuses to open a file read as `read`: text past the last line it
+// reads, a paragraph or a whole text longer than the editor lets them grow.
+bool TooLongToOpen(const CompositionLines& read) {
+  if (read.textBeyondLast) return true;
+  std::size_t total = 0;
+  for (const auto& line : read.lines) {
+    if (line.size() > kLongestParagraph) return true;
+    total += line.size();
+  }
+  return total > kLongestDocument;
+}
+
 }  // namespace
 
 void LoadOrCreateComposition(program::Program& program) {
@@ -51,12 +63,13 @@ void LoadOrCreateComposition(program::Program& program) {
 bool ReadComposition(program::Program& program) {
   program.screen.Clear();
   std::string bytes;
-  if (program.disk.ReadFile(program.FileName, bytes) != platform::kDiskOk) {
-    TellAndWait(program, kUnreadableMessage);
+  const int code = program.disk.ReadFile(program.FileName, bytes);
+  if (code != platform::kDiskOk) {
+    TellAndWait(program, code == platform::kOutOfMemory ? kTooLongMessage : kUnreadableMessage);
     return false;
   }
   CompositionLines read = ParseComposition(bytes);
-  if (read.textBeyondLast) {
+  if (TooLongToOpen(read)) {
     TellAndWait(program, kTooLongMessage);
     return false;
   }
@@ -83,7 +96,7 @@ bool CreateEmptyFile(program::Program& program, std::string_view name) {
 int SaveComposition(program::Program& program, std::string_view name, platform::WriteMode mode) {
   const std::string bytes = FormatComposition(document::DocumentLines(program.document));
   // A file the reading would refuse is not written: the text stays here, whole.
-  if (ParseComposition(bytes).textBeyondLast) return kTooLongToOpenAgain;
+  if (TooLongToOpen(ParseComposition(bytes))) return kTooLongToOpenAgain;
   const int code = program.disk.WriteFile(name, bytes, mode);
   if (code == platform::kDiskOk) program.Origin = OriginOf(name, bytes, false);
   return code;

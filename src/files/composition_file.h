@@ -18,7 +18,8 @@ void LoadOrCreateComposition(program::Program& program);
 // notes the file as the composition's origin. A file whose reading left bytes out is opened
 // with a one-line message and the any-key prompt.
 // A file that cannot be read, or whose text goes on past line 998 (a later save would cut it),
-// is refused with a message and the any-key prompt, and nothing changes: false.
+// or that is longer than a composition may grow (refused by its size before it is read), is
+// refused with a message and the any-key prompt, and nothing changes: false.
 bool ReadComposition(program::Program& program);
 
 // Creates the new file `name` holding only the end byte. A name that cannot be created (a
@@ -28,7 +29,7 @@ bool CreateEmptyFile(program::Program& program, std::string_view name);
 
 // The code of a save refused because the file would be too long to open again (the run-time
 // error code of running out of memory).
-inline constexpr int kTooLongToOpenAgain = 7;
+inline constexpr int kTooLongToOpenAgain = platform::kOutOfMemory;
 
 // Writes slots 1 to LineCount as the file `name`, replacing the old file whole or not at all
 // (with kCreateNew: only when there is none). The disk's code: 0 when saved, and the file is

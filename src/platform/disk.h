@@ -23,6 +23,11 @@ inline constexpr int kBadFileName = 64;     // a name the disk refuses
 inline constexpr int kWriteProtected = 70;  // write-protected, read-only or no permission
 inline constexpr int kDiskNotReady = 71;    // no disk: an unmapped drive or a missing directory
 inline constexpr int kPathNotFound = 76;    // a directory named in the path does not exist
+inline constexpr int kOutOfMemory = 7;      // a file larger than kLongestFile, left unread
+
+// No file longer than this is read: far more than the longest composition, far less than what
+// would exhaust the memory of a school's computer.
+inline constexpr std::size_t kLongestFile = std::size_t{16} << 20;
 
 // Attribute bits of a directory entry.
 inline constexpr std::uint8_t kReadOnly = 1;
@@ -53,7 +58,7 @@ class Disk {
  public:
   virtual ~Disk() = default;
 
-  // The whole file.
+  // The whole file; one longer than kLongestFile is refused with kOutOfMemory, unread.
   virtual int ReadFile(std::string_view name, std::string& bytes) = 0;
 
   // Writes `bytes` as the file's whole contents, atomically: after a failure, or a crash at any

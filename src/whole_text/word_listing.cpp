@@ -17,6 +17,9 @@ namespace {
 constexpr int kPadding = 15;
 constexpr std::size_t kLeftContextBytes = 30;
 constexpr std::size_t kRightContextChars = 16;
+// Occurrences beyond these are counted but not listed, so that the listing, a composition file
+// to be read in, opens: its three header lines and these leave room for the four footer lines.
+constexpr std::size_t kMostListedLines = 998 - 4;
 
 std::string Repeated(std::string_view text, int times) {
   std::string out;
@@ -84,7 +87,9 @@ std::vector<std::string> WordListingLines(const document::Document& document, st
     for (std::size_t k = kPadding; k < last && k < padded.size(); ++k) {
       if (wordChars >= 1 && analysis::IsSentenceEnd(padded[k])) ++sentence;
       if (k + wordChars <= padded.size() && Span(padded, k, wordChars) == word) {
-        listing.push_back(OccurrenceLine(i, sentence, padded, k, wordChars, word));
+        if (listing.size() < kMostListedLines) {
+          listing.push_back(OccurrenceLine(i, sentence, padded, k, wordChars, word));
+        }
         ++count;
       }
     }

@@ -44,7 +44,7 @@ void ReplaceWord(program::Program& program) {
                   {{16, "もしよかったらリターンキーをおしてね。"},
                    {17, "ちがうときはべつのキーをおしてね。"}});
   } while (!EndsWithEnter(screen::WaitForKey(screen, program.keyboard)));
-  ReplaceEverywhere(program.document, oldWord, newWord);
+  if (!ReplaceEverywhere(program.document, oldWord, newWord)) program.screen.Bell();
 }
 
 }  // namespace whole_text

@@ -225,4 +225,32 @@ TEST_F(CompositionFileTest, AFileReadWholeOpensWithoutAWord) {
   EXPECT_EQ(RowFrom(11, 30), "");
 }
 
+// Longer than a composition may grow: a file the disk refuses by its size before reading it, a
+// paragraph or a whole text beyond the editor's limits. Each is refused as too long.
+TEST_F(CompositionFileTest, AFileLongerThanACompositionMayGrowIsRefused) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int readFailure;  // the disk's answer to the reading, 0: the bytes
+  };
+  std::string manyParagraphs;
+  for (int i = 0; i < 5; ++i) manyParagraphs += std::string(kLongestParagraph, 'a') + "\r\n";
+  const Case cases[] = {
+      {"larger than the disk reads", "a", platform::kOutOfMemory},
+      {"one paragraph too long", std::string(kLongestParagraph + 1, 'a'), 0},
+      {"a whole text too long", manyParagraphs, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    disk.AddFile("a:\\BIG.TXT", c.bytes);
+    program.FileName.clear();
+    if (c.readFailure != 0) disk.FailOperation(3, c.readFailure);
+    Type({"a:\\BIG.TXT", kEnter, kEnter});
+    Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; この作文はながすぎてひらけません。")); });
+    EXPECT_FALSE(Open({" "}));
+    EXPECT_EQ(program.FileName, "");
+    EXPECT_EQ(program.TextBuffer[1], "");
+  }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/composition_format.h"
 #include "support/utf8_document.h"
 
 namespace {
@@ -121,6 +122,22 @@ TEST(WordListingLines, NumbersOf1000AndMoreShowTheirLastThreeDigits) {
       whole_text::WordListingLines(document, Sjis("ねこ"), "a:SAKU.TXT", kDay);
   ASSERT_EQ(listing.size(), 8u);
   EXPECT_EQ(sjis::ToUtf8(listing[3]), "000D001B " + Spaces(13) + "。  ねこ  " + Spaces(14));
+}
+
+// Listed, a word that occurs everywhere would give a file larger than any composition: the
+// listing stops at the lines a composition file is read with, and still counts every use.
+TEST(WordListingLines, ListsNoMoreThanAFileIsReadWithAndCountsEveryUse) {
+  std::string paragraph;
+  for (int i = 0; i < 100; ++i) paragraph += "ねこ。";
+  const std::vector<std::string> lines(30, paragraph);  // 3000 uses
+  const std::vector<std::string> listing = Listing(lines, "ねこ");
+  ASSERT_EQ(listing.size(), 998u);
+  EXPECT_EQ(listing[3].substr(0, 9), "  1D  1B ");
+  EXPECT_NE(listing[listing.size() - 3].find("3000"), std::string::npos)
+      << listing[listing.size() - 3];
+  std::vector<std::string> sjisListing;
+  for (const std::string& line : listing) sjisListing.push_back(Sjis(line));
+  EXPECT_FALSE(ParseComposition(FormatComposition(sjisListing)).textBeyondLast);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sjis/sjis.h"
 #include "support/utf8_document.h"
 
 namespace {
@@ -57,6 +62,77 @@ TEST(ReplaceEverywhere, LeavesSlotsBehindTheTextAlone) {
   whole_text::ReplaceEverywhere(document, Sjis("ねこ"), Sjis("いぬ"));
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[1]), "いぬ");
   EXPECT_EQ(sjis::ToUtf8(document.TextBuffer[2]), "ねこ");
+}
+
+// The replacing as it was done in place, one match at a time: the one-pass replace must give
+// the same lines, lone lead bytes and all.
+std::string ReplacedInPlace(std::string line, std::string_view oldWord, std::string_view newWord) {
+  const auto advance = [](std::string_view text, std::size_t at, std::size_t count) {
+    for (; count > 0; --count) {
+      if (at >= text.size()) return std::string_view::npos;
+      at = sjis::NextChar(text, at);
+    }
+    return at;
+  };
+  const std::size_t oldChars = sjis::CountChars(oldWord);
+  const std::size_t newChars = sjis::CountChars(newWord);
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t end = advance(line, at, oldChars);
+    if (end == std::string_view::npos) return line;
+    if (std::string_view(line).substr(at, end - at) == oldWord) {
+      line.replace(at, end - at, newWord);
+      at = advance(line, at, newChars);
+      if (at == std::string_view::npos) return line;
+    } else {
+      at = sjis::NextChar(line, at);
+    }
+  }
+}
+
+TEST(ReplaceEverywhere, GivesWhatReplacingInPlaceGives) {
+  const std::vector<std::string> pieces = {"a", "\x82", "\xa0", "\x82\xa0", "\x83\x41", "A", "b"};
+  std::mt19937 random(11);
+  const auto text = [&](int most) {
+    std::string built;
+    for (int n = static_cast<int>(random() % static_cast<unsigned>(most)); n > 0; --n) {
+      built += pieces[random() % pieces.size()];
+    }
+    return built;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    Document document;
+    document.LineCount = 1;
+    document.TextBuffer[1] = text(12);
+    const std::string oldWord = text(3);
+    const std::string newWord = text(3);
+    const std::string expected = oldWord.empty()
+                                     ? document.TextBuffer[1]
+                                     : ReplacedInPlace(document.TextBuffer[1], oldWord, newWord);
+    ASSERT_TRUE(ReplaceEverywhere(document, oldWord, newWord));
+    ASSERT_EQ(document.TextBuffer[1], expected) << round;
+  }
+}
+
+TEST(ReplaceEverywhere, AReplacingThatWouldOutgrowTheLimitsChangesNothing) {
+  struct Case {
+    const char* what;
+    std::size_t paragraphBytes;
+    int paragraphs;
+  };
+  for (const Case c : {Case{"a paragraph", kLongestParagraph - 10, 1},
+                       Case{"the document", kLongestParagraph - 10, 4}}) {
+    SCOPED_TRACE(c.what);
+    Document document;
+    document.LineCount = c.paragraphs;
+    for (int i = 1; i <= c.paragraphs; ++i)
+      document.TextBuffer[i] = std::string(c.paragraphBytes, 'a');
+    const Document before = document;
+    EXPECT_FALSE(ReplaceEverywhere(document, "a", "aa"));
+    EXPECT_TRUE(document.TextBuffer == before.TextBuffer);
+    EXPECT_TRUE(ReplaceEverywhere(document, "a", "b"));  // the same size fits
+    EXPECT_EQ(document.TextBuffer[1].front(), 'b');
+  }
 }
 
 }  // namespace

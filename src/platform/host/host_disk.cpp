@@ -412,6 +412,7 @@ int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
     return errno == ENOENT || errno == ELOOP || errno == EXDEV ? kFileNotFound : CodeOf(errno);
   struct stat status;
   if (fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return kFileNotFound;
+  if (static_cast<std::uintmax_t>(status.st_size) > kLongestFile) return kOutOfMemory;
   bytes.reserve(static_cast<std::size_t>(status.st_size));
   char chunk[1 << 16];
   for (;;) {
@@ -423,6 +424,10 @@ int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
       return kDiskNotReady;
     }
     bytes.append(chunk, static_cast<std::size_t>(got));
+    if (bytes.size() > kLongestFile) {  // it grew while it was read
+      bytes.clear();
+      return kOutOfMemory;
+    }
   }
 }
 

@@ -575,5 +575,23 @@ TEST_F(HostDiskTest, AnUnreadableDriveIsADiskThatCannotBeRead) {
   EXPECT_EQ(status, 0);
 }
 
+// A huge file, sparse so that the test needs no room: refused by its size, unread.
+TEST_F(HostDiskTest, AFileLargerThanAnyCompositionIsRefusedUnread) {
+  for (const std::uintmax_t size : {std::uintmax_t{kLongestFile} + 1, std::uintmax_t{100} << 30}) {
+    SCOPED_TRACE(size);
+    std::ofstream(root_ / "huge.txt").put('a');
+    fs::resize_file(root_ / "huge.txt", size);
+    HostDisk disk = Disk();
+    std::string bytes = "old";
+    EXPECT_EQ(disk.ReadFile("a:\\HUGE.TXT", bytes), kOutOfMemory);
+    EXPECT_EQ(bytes, "");
+  }
+  fs::resize_file(root_ / "huge.txt", kLongestFile);
+  std::string bytes;
+  HostDisk disk = Disk();
+  EXPECT_EQ(disk.ReadFile("a:\\HUGE.TXT", bytes), kDiskOk);
+  EXPECT_EQ(bytes.size(), kLongestFile);
+}
+
 }  // namespace
 }  // namespace platform
