@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <optional>
 #include <set>
 #include <string>
@@ -123,6 +125,39 @@ void AssignShownNames(std::vector<HostEntry>& entries) {
   }
 }
 
+constexpr std::string_view kTemporaryPrefix = ".dondon-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+// No save takes this long: a temporary file this old is left over, whoever made it.
+constexpr std::time_t kOldestLiveTemporary = 10 * 60;
+
+// The process id in one of this program's temporary names (".dondon-PID-N.tmp"), if it is one.
+std::optional<pid_t> TemporaryOwner(std::string_view hostName) {
+  if (!hostName.starts_with(kTemporaryPrefix) || !hostName.ends_with(kTemporarySuffix)) {
+    return std::nullopt;
+  }
+  hostName.remove_prefix(kTemporaryPrefix.size());
+  hostName.remove_suffix(kTemporarySuffix.size());
+  const std::size_t dash = hostName.find('-');
+  const auto digits = [](std::string_view text) {
+    return !text.empty() && text.size() < 10 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dash == std::string_view::npos || !digits(hostName.substr(0, dash)) ||
+      !digits(hostName.substr(dash + 1))) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(std::string(hostName.substr(0, dash))));
+}
+
+// A temporary file of a save that was killed: its process is gone, or it is older than any
+// save takes.
+bool IsStaleTemporary(const std::string& hostName, const struct stat& status) {
+  const auto owner = TemporaryOwner(hostName);
+  if (!owner || !S_ISREG(status.st_mode) || *owner == getpid()) return false;
+  const bool ownerGone = kill(*owner, 0) != 0 && errno == ESRCH;
+  return ownerGone || std::time(nullptr) - status.st_mtime > kOldestLiveTemporary;
+}
+
 // One drive during one operation: its directory held open, so that every path is taken
 // beneath it.
 struct Drive {
@@ -146,7 +181,7 @@ struct Drive {
 
   // Lists a host directory in the host's order; in a subdirectory "." and ".." come first. A
   // drive's directory that is gone is a missing disk, a subdirectory that is gone a missing
-  // path.
+  // path. Temporary files of saves that were killed go on the way.
   int List(const std::string& relative, std::vector<HostEntry>& entries) const {
     const bool isRoot = relative.empty();
     entries.clear();
@@ -172,6 +207,10 @@ struct Drive {
       if (hostName == "." || hostName == "..") continue;
       struct stat status;
       if (!StatusOf(descriptor, relative, hostName, status)) continue;
+      if (IsStaleTemporary(hostName, status)) {  // left by a save that was killed
+        unlinkat(descriptor, hostName.c_str(), 0);
+        continue;
+      }
       if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) continue;
       found.push_back(
           {hostName, {"", AttributeOf(descriptor, hostName, status)}, sjis::FromUtf8(hostName)});
@@ -318,7 +357,8 @@ std::optional<std::pair<std::string, std::string>> LinkTarget(const Location& lo
 // could be made.
 int OpenTemporary(int directory, unsigned& serial, std::string& temporary, int& code) {
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = ".dondon-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".tmp";
+    temporary = std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
+                std::to_string(++serial) + std::string(kTemporarySuffix);
     const int descriptor = openat(directory, temporary.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descriptor >= 0) return descriptor;

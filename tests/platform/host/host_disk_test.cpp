@@ -593,5 +593,46 @@ TEST_F(HostDiskTest, AFileLargerThanAnyCompositionIsRefusedUnread) {
   EXPECT_EQ(bytes.size(), kLongestFile);
 }
 
+// Temporary files that killed saves left: this program's own names only, and only those whose
+// process is gone or that are older than any save, go at the next listing or save there.
+TEST_F(HostDiskTest, StaleTemporaryFilesOfKilledSavesGoAtTheNextListingOrSave) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string live = std::to_string(getppid());
+  struct Case {
+    std::string name;
+    bool old;
+    bool stays;
+  };
+  const std::vector<Case> cases = {
+      {".dondon-" + dead + "-1.tmp", false, false},
+      {".dondon-" + live + "-2.tmp", true, false},
+      {".dondon-" + live + "-3.tmp", false, true},  // a save going on now
+      {".dondon-" + std::to_string(getpid()) + "-4.tmp", false, true},
+      {".dondon-notes.tmp", true, true},
+      {".dondon-" + dead + "-1.tmp.keep", true, true},
+      {"dondon-" + dead + "-1.tmp", true, true},
+  };
+  for (const auto& work : std::vector<std::function<void(HostDisk&)>>{
+           [&](HostDisk& disk) { Names(disk, "a:\\*.*"); },
+           [&](HostDisk& disk) { disk.WriteFile("a:\\SAKU.TXT", "x", WriteMode::kReplace); }}) {
+    for (const Case& c : cases) {
+      WriteHostFile(root_ / c.name, "part");
+      if (c.old) {
+        fs::last_write_time(root_ / c.name,
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+      }
+    }
+    HostDisk disk = Disk();
+    work(disk);
+    for (const Case& c : cases) {
+      EXPECT_EQ(fs::exists(root_ / c.name), c.stays) << c.name;
+      fs::remove(root_ / c.name);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform

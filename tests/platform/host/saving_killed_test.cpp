@@ -91,7 +91,11 @@ TEST(SavingKilledTest, TheFileIsAlwaysTheWholeOldOrTheWholeNewComposition) {
     ASSERT_TRUE(now == firstBytes || now == secondBytes)
         << "round " << round << ": the file holds " << now.size() << " bytes of neither";
     seenNew += now == secondBytes;
-    // A save killed midway leaves its hidden temporary file; the browser never shows it.
+    // A save killed midway leaves its hidden temporary file; the browser never shows it, and
+    // the next listing of the directory removes it.
+    for (const auto& entry : fs::directory_iterator(root)) {
+      killedMidSave += entry.path().filename() != "SAKU.TXT";
+    }
     platform::HostDisk disk(drives);
     platform::SearchRecord record;
     for (int code = disk.FindFirst("a:\\*.*", record); code == platform::kDiskOk;
@@ -101,10 +105,7 @@ TEST(SavingKilledTest, TheFileIsAlwaysTheWholeOldOrTheWholeNewComposition) {
       }
     }
     for (const auto& entry : fs::directory_iterator(root)) {
-      if (entry.path().filename() != "SAKU.TXT") {
-        ++killedMidSave;
-        fs::remove(entry.path());
-      }
+      ASSERT_EQ(entry.path().filename(), "SAKU.TXT") << "round " << round << ": left behind";
     }
   }
   fs::remove_all(root);
