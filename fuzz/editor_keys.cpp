@@ -4,6 +4,8 @@
 // Backspace and Delete take one character or join two paragraphs, Enter splits one, the
 // clipboard keys copy, cut and paste whole paragraphs, the analyses, the word count and the
 // print settings leave the text alone, and every other key only moves.
+#include "editor/editor_keys.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,17 +24,21 @@
 
 namespace {
 
-using testing_support::AllText;
-
 // From kScreen on, the kinds whose whole list of slots is known after the key.
 enum class KeyKind { kText, kRemoving, kEnter, kMove, kScreen, kCopyLine, kCopy, kCut, kPaste };
 
 constexpr char kF1Code = 59;
+constexpr int kMostKeys = 64;
+constexpr int kMostParagraphs = 16;  // a window and a half of them, enough to scroll through
 
-// What the editor takes the collected input for.
+// What the editor takes the collected input for. A function key is told by comparing the whole
+// input with F1's and F10's strings, as the editor does: a burst led by F1 to F9 sorts between
+// them and runs no command, while one led by F10 sorts after F10 and is taken by its last byte,
+// as any other burst.
 KeyKind KindOf(const std::string& input) {
   if (static_cast<unsigned char>(input.front()) >= 32) return KeyKind::kText;
-  if (input.size() == 2 && input[0] == '\0' && input[1] >= kF1Code && input[1] <= kF1Code + 9) {
+  if (input >= editor::kFirstFunctionKey && input <= editor::kLastFunctionKey) {
+    if (input.size() != 2) return KeyKind::kMove;  // a burst led by F1 to F9
     switch (input[1] - kF1Code + 1) {
       case 7:
         return KeyKind::kCopyLine;
@@ -45,9 +51,6 @@ KeyKind KindOf(const std::string& input) {
       default:
         return KeyKind::kScreen;
     }
-  }
-  if (input.size() >= 2 && input[0] == '\0' && input[1] >= kF1Code && input[1] <= kF1Code + 9) {
-    return KeyKind::kMove;  // a burst led by a function key runs no command
   }
   if (input == std::string("\0S", 2) || input.back() == '\b') return KeyKind::kRemoving;
   if (input.back() == '\r') return KeyKind::kEnter;
@@ -118,8 +121,21 @@ void CheckDocument(const document::Document& document, const std::string& input)
   }
 }
 
+// The text of the slots as one string: slots after LineCount are checked empty on their own.
+std::string Joined(const std::vector<std::string>& slots) {
+  std::size_t size = 0;
+  for (const std::string& slot : slots) size += slot.size();
+  std::string text;
+  text.reserve(size);
+  for (const std::string& slot : slots) text += slot;
+  return text;
+}
+
+// What a key's check needs of the state before it: the document's slots only, not a copy of
+// the whole buffer, which would cost more than most keys.
 struct Before {
-  document::Document document;
+  std::vector<std::string> slots;  // 1 to LineCount
+  int lineCount;
   std::string clipboard;
   int paragraph;         // the cursor's slot
   std::string lineText;  // the cursor's window line up to the mark
@@ -127,10 +143,16 @@ struct Before {
 
 void CheckChange(KeyKind kind, const Before& before, const program::Program& after,
                  const std::string& input) {
-  const std::string was = AllText(before.document);
-  const std::string is = AllText(after.document);
-  const bool inDocument = before.paragraph >= 1 && before.paragraph <= before.document.LineCount;
-  std::vector<std::string> expected = Slots(before.document);
+  const std::vector<std::string> slots = Slots(after.document);
+  if (kind == KeyKind::kScreen) {
+    if (slots != before.slots) Fail("a screen of its own changed the text", input);
+    if (after.Clipboard != before.clipboard) Fail("the clipboard", input);
+    return;
+  }
+  const std::string was = Joined(before.slots);
+  const std::string is = Joined(slots);
+  const bool inDocument = before.paragraph >= 1 && before.paragraph <= before.lineCount;
+  std::vector<std::string> expected = before.slots;
   std::string clipboard = before.clipboard;
   switch (kind) {
     case KeyKind::kText:
@@ -145,18 +167,18 @@ void CheckChange(KeyKind kind, const Before& before, const program::Program& aft
         Fail("Enter", input);
       }
       break;
-    case KeyKind::kMove:
+    case KeyKind::kMove:  // it may add empty paragraphs at the end, no text
       if (is != was) Fail("a moving key changed the text", input);
       break;
     case KeyKind::kScreen:
-      if (Slots(after.document) != expected) Fail("a screen of its own changed the text", input);
-      break;
+      break;  // checked above
     case KeyKind::kCopyLine:
       clipboard = before.lineText;
       break;
     case KeyKind::kCopy:
       if (before.paragraph >= 1 && before.paragraph <= document::kLastSlot) {
-        clipboard = before.document.TextBuffer[before.paragraph];
+        clipboard = before.paragraph <= before.lineCount ? before.slots[before.paragraph - 1]
+                                                         : std::string();
       }
       break;
     case KeyKind::kCut:
@@ -166,12 +188,12 @@ void CheckChange(KeyKind kind, const Before& before, const program::Program& aft
       }
       break;
     case KeyKind::kPaste:
-      if (inDocument && before.document.LineCount < document::kLastSlot) {
+      if (inDocument && before.lineCount < document::kLastSlot) {
         expected.insert(expected.begin() + before.paragraph - 1, before.clipboard);
       }
       break;
   }
-  if (kind >= KeyKind::kScreen && Slots(after.document) != expected) Fail("clipboard key", input);
+  if (kind >= KeyKind::kScreen && slots != expected) Fail("clipboard key", input);
   if (after.Clipboard != clipboard) Fail("the clipboard", input);
 }
 
@@ -188,9 +210,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     for (int slot = 1; slot <= document::kLastSlot; ++slot)
       program.document.TextBuffer[slot] = fuzzing::Text(data, 1);
   } else {
-    const int paragraphs = data.ConsumeIntegralInRange(0, 40);
+    const int paragraphs = data.ConsumeIntegralInRange(0, kMostParagraphs);
     for (int slot = 1; slot <= paragraphs; ++slot) {
-      program.document.TextBuffer[slot] = fuzzing::Text(data, data.ConsumeBool() ? 200 : 30);
+      program.document.TextBuffer[slot] = fuzzing::Text(data, data.ConsumeBool() ? 120 : 20);
     }
     program.document.LineCount = std::max(1, paragraphs + data.ConsumeIntegralInRange(0, 4));
   }
@@ -211,7 +233,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   }
   CheckWindow(program.document, window, "");
 
-  for (int keys = 0; keys < 400 && data.remaining_bytes() > 0; ++keys) {
+  // Enough keys to reach deep, few enough that each input is quick: the fuzzer gets further
+  // with many short runs than with a few long ones.
+  for (int keys = 0; keys < kMostKeys && data.remaining_bytes() > 0; ++keys) {
     ports.keyboard.Push(fuzzing::KeyRead(data));
   }
   try {
@@ -220,7 +244,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       if (LeavesTheEditor(input)) continue;
       const KeyKind kind = KindOf(input);
       const int line = window.CursorRow - 1;
-      const Before before{program.document, program.Clipboard, window.WindowLineSource[line],
+      const Before before{Slots(program.document), program.document.LineCount,
+                          program.Clipboard, window.WindowLineSource[line],
                           std::string(editor::WindowLineText(window, line))};
       const std::string pressed = input;
       shell::HandleKeyPress(program, window, input, shell::OpenMainMenu);

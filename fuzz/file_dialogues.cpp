@@ -12,6 +12,7 @@
 #include "files/close_composition_screen.h"
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/composition_origin.h"
 #include "files/run_time_error.h"
 #include "fuzz_input.h"
 #include "platform/printer.h"
@@ -75,14 +76,18 @@ std::map<std::string, std::string> Files(const testing_support::FakeDisk& disk) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   FuzzedDataProvider data(bytes, size);
-  screen::Screen screen;
+  // One screen for every run, set back to new: making one costs more than most runs.
+  static screen::Screen screen;
+  static const screen::Screen kNewScreen;
+  screen = kNewScreen;
   testing_support::ScriptedKeyboard keyboard;
   testing_support::FakeDisk disk;
   platform::Printer printer;
   platform::FixedClock clock{{1992, 4, 1}};
   program::Program program(screen, keyboard, disk, printer, clock);
 
-  disk.AddFile("a:\\SAKU.TXT", data.ConsumeBytesAsString(data.ConsumeIntegralInRange(0, 300)));
+  const std::string sakuBytes = data.ConsumeBytesAsString(data.ConsumeIntegralInRange(0, 300));
+  disk.AddFile("a:\\SAKU.TXT", sakuBytes);
   disk.AddDirectory("a:\\SUB");
   disk.AddFile("a:\\SUB\\IN.TXT", "in\r\n\x1a");
   disk.AddDirectory("a:\\\x83\x5c");
@@ -92,6 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const int work = data.ConsumeIntegralInRange(0, 2);
   if (work > 0) {  // a composition is open
     program.FileName = "a:\\SAKU.TXT";
+    // Mostly read from its file, as an opened composition is; else a new one of that name.
+    if (data.ConsumeIntegralInRange(0, 3) > 0) {
+      program.Origin = files::OriginOf(program.FileName, sakuBytes, false);
+    }
     const int lines = data.ConsumeIntegralInRange(1, 30);
     for (int slot = 1; slot <= lines; ++slot)
       program.document.TextBuffer[slot] = fuzzing::Text(data, 20);

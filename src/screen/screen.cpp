@@ -212,8 +212,12 @@ void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {
   const int right = std::min(std::max(x1, x2), kWidth - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), kHeight - 1);
-  for (int y = top; y <= bottom; ++y) {
-    for (int x = left; x <= right; ++x) SetPixel(x, y, colour & 15);
+  // A row of the box is a run of the plane: filled at once, as the title bar and every panel
+  // are drawn on each screen.
+  auto& page = pages_[drawingPage_];
+  for (int y = top; y <= bottom && left <= right; ++y) {
+    std::fill_n(page.begin() + static_cast<std::ptrdiff_t>(PixelIndex(left, y)), right - left + 1,
+                static_cast<std::uint8_t>(colour & 15));
   }
   Changed();
 }
