@@ -16,9 +16,10 @@ struct DriveMap {
   const std::filesystem::path* Find(char letter) const;
 };
 
-// A: is `currentDirectory` (none when it is empty) unless DONDON_DRIVE_A names another directory; DONDON_DRIVE_B to
-// DONDON_DRIVE_Z map further letters. `variable` looks an environment variable up (nullptr when
-// it is not set); an empty value leaves the letter as it would be without it.
+// A: is `currentDirectory` (none when it is empty) unless DONDON_DRIVE_A names another
+// directory; DONDON_DRIVE_B to DONDON_DRIVE_Z map further letters. `variable` looks an
+// environment variable up (nullptr when it is not set); an empty value leaves the letter as it
+// would be without it.
 DriveMap DriveMapFromEnvironment(const std::function<const char*(const char*)>& variable,
                                  const std::filesystem::path& currentDirectory);
 
