@@ -1,5 +1,6 @@
 #include "whole_text/word_replacement.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,9 @@ std::size_t AdvanceChars(std::string_view text, std::size_t start, std::size_t c
 // boundaries of the line as it is being changed. Behind an inserted word the scan resumes after
 // as many characters as the word has, counted over the word and what follows it, so a word that
 // ends in a lone lead byte takes the next byte with it, as it would in the changed line.
-std::string ReplacedLine(std::string_view line, std::string_view oldWord,
-                         std::string_view newWord) {
+// Nullopt as soon as the line grows past `room` bytes.
+std::optional<std::string> ReplacedLine(std::string_view line, std::string_view oldWord,
+                                        std::string_view newWord, std::size_t room) {
   const std::size_t oldChars = sjis::CountChars(oldWord);
   const std::size_t newChars = sjis::CountChars(newWord);
   std::string out;
@@ -39,6 +41,7 @@ std::string ReplacedLine(std::string_view line, std::string_view oldWord,
     }
     out.append(line.substr(copied, at - copied));
     out.append(newWord);
+    if (out.size() + (line.size() - end) > room) return std::nullopt;
     // Only the two bytes behind the word can change how its characters are counted.
     std::string probe(newWord);
     probe.append(line.substr(end, 2));
@@ -49,6 +52,7 @@ std::string ReplacedLine(std::string_view line, std::string_view oldWord,
     if (at > line.size()) break;
   }
   out.append(line.substr(copied));
+  if (out.size() > room) return std::nullopt;
   return out;
 }
 
@@ -60,9 +64,10 @@ bool ReplaceEverywhere(document::Document& document, std::string_view oldWord,
   std::vector<std::string> replaced;
   std::size_t total = 0;
   for (int i = 1; i <= document.LineCount; ++i) {
-    replaced.push_back(ReplacedLine(document.TextBuffer[i], oldWord, newWord));
-    if (replaced.back().size() > document::kLongestParagraph) return false;
-    total += replaced.back().size();
+    auto line = ReplacedLine(document.TextBuffer[i], oldWord, newWord, document::kLongestParagraph);
+    if (!line) return false;
+    total += line->size();
+    replaced.push_back(std::move(*line));
   }
   if (total > document::kLongestDocument) return false;
   for (int i = 1; i <= document.LineCount; ++i) {

@@ -101,7 +101,7 @@ TEST(ReplaceEverywhere, GivesWhatReplacingInPlaceGives) {
     return built;
   };
   for (int round = 0; round < 20000; ++round) {
-    Document document;
+    document::Document document;
     document.LineCount = 1;
     document.TextBuffer[1] = text(12);
     const std::string oldWord = text(3);
@@ -109,7 +109,7 @@ TEST(ReplaceEverywhere, GivesWhatReplacingInPlaceGives) {
     const std::string expected = oldWord.empty()
                                      ? document.TextBuffer[1]
                                      : ReplacedInPlace(document.TextBuffer[1], oldWord, newWord);
-    ASSERT_TRUE(ReplaceEverywhere(document, oldWord, newWord));
+    ASSERT_TRUE(whole_text::ReplaceEverywhere(document, oldWord, newWord));
     ASSERT_EQ(document.TextBuffer[1], expected) << round;
   }
 }
@@ -117,21 +117,26 @@ TEST(ReplaceEverywhere, GivesWhatReplacingInPlaceGives) {
 TEST(ReplaceEverywhere, AReplacingThatWouldOutgrowTheLimitsChangesNothing) {
   struct Case {
     const char* what;
-    std::size_t paragraphBytes;
+    std::size_t paragraphBytes;  // each ends in the one "x" of its paragraph
     int paragraphs;
+    const char* grown;  // what "x" becomes: one byte too many
   };
-  for (const Case c : {Case{"a paragraph", kLongestParagraph - 10, 1},
-                       Case{"the document", kLongestParagraph - 10, 4}}) {
+  const Case cases[] = {
+      {"a paragraph", document::kLongestParagraph - 1, 1, "xxx"},
+      {"the document", document::kLongestDocument / 5, 5, "xx"},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Document document;
+    document::Document document;
     document.LineCount = c.paragraphs;
-    for (int i = 1; i <= c.paragraphs; ++i)
-      document.TextBuffer[i] = std::string(c.paragraphBytes, 'a');
-    const Document before = document;
-    EXPECT_FALSE(ReplaceEverywhere(document, "a", "aa"));
+    for (int i = 1; i <= c.paragraphs; ++i) {
+      document.TextBuffer[i] = std::string(c.paragraphBytes - 1, 'a') + "x";
+    }
+    const document::Document before = document;
+    EXPECT_FALSE(whole_text::ReplaceEverywhere(document, "x", c.grown));
     EXPECT_TRUE(document.TextBuffer == before.TextBuffer);
-    EXPECT_TRUE(ReplaceEverywhere(document, "a", "b"));  // the same size fits
-    EXPECT_EQ(document.TextBuffer[1].front(), 'b');
+    EXPECT_TRUE(whole_text::ReplaceEverywhere(document, "x", "y"));  // the same size fits
+    EXPECT_EQ(document.TextBuffer[1].back(), 'y');
   }
 }
 
