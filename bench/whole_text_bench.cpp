@@ -43,7 +43,7 @@ BENCHMARK(BM_ReplaceEverywhere)->Unit(benchmark::kMillisecond);
 // not with its square. The limit is 50 ms.
 void BM_ReplaceInAMegabyteParagraph(benchmark::State& state) {
   const std::string sentence = sjis::MessageText("ねこといぬ。");
-  Document paragraph;
+  document::Document paragraph;
   paragraph.LineCount = 1;
   while (paragraph.TextBuffer[1].size() + sentence.size() <= 1000000) {
     paragraph.TextBuffer[1] += sentence;
@@ -51,8 +51,8 @@ void BM_ReplaceInAMegabyteParagraph(benchmark::State& state) {
   const std::string oldWord = sjis::MessageText("ねこ");
   const std::string newWord = sjis::MessageText("こねこ");
   for (auto _ : state) {
-    Document document = paragraph;
-    benchmark::DoNotOptimize(ReplaceEverywhere(document, oldWord, newWord));
+    document::Document document = paragraph;
+    benchmark::DoNotOptimize(whole_text::ReplaceEverywhere(document, oldWord, newWord));
   }
   state.counters["limit_ms"] = 50;
 }

@@ -33,10 +33,10 @@ bool TooLongToOpen(const CompositionLines& read) {
   if (read.textBeyondLast) return true;
   std::size_t total = 0;
   for (const auto& line : read.lines) {
-    if (line.size() > kLongestParagraph) return true;
+    if (line.size() > document::kLongestParagraph) return true;
     total += line.size();
   }
-  return total > kLongestDocument;
+  return total > document::kLongestDocument;
 }
 
 }  // namespace

@@ -236,20 +236,20 @@ TEST(FunctionKeys, OtherKeysDoNothing) {
 // Pasting again and again would grow the text without end: at the document's limit the paste
 // rings the bell and changes nothing.
 TEST(ParagraphCommands, APasteBeyondTheDocumentsLimitIsRefused) {
-  const std::string big(kLongestParagraph, 'p');
-  Lines lines(kLongestDocument / kLongestParagraph, "");
+  const std::string big(document::kLongestParagraph, 'p');
+  Lines lines(document::kLongestDocument / document::kLongestParagraph, "");
   Editing editing(lines, 1);
-  for (std::size_t i = 1; i <= lines.size(); ++i) editing.test.program.TextBuffer[i] = big;
+  for (std::size_t i = 1; i <= lines.size(); ++i) editing.test.program.document.TextBuffer[i] = big;
   editing.test.program.Clipboard = "x";
-  const Document before = editing.test.program;
+  const document::Document before = editing.test.program.document;
   editing.Press(10);
   EXPECT_EQ(editing.test.screen.BellCount(), 1);
-  EXPECT_EQ(editing.test.program.LineCount, before.LineCount);
-  EXPECT_TRUE(editing.test.program.TextBuffer == before.TextBuffer);
-  editing.test.program.TextBuffer[2].pop_back();  // one byte of room
+  EXPECT_EQ(editing.test.program.document.LineCount, before.LineCount);
+  EXPECT_TRUE(editing.test.program.document.TextBuffer == before.TextBuffer);
+  editing.test.program.document.TextBuffer[2].pop_back();  // one byte of room
   editing.Press(10);
-  EXPECT_EQ(editing.test.program.LineCount, before.LineCount + 1);
-  EXPECT_EQ(editing.test.program.TextBuffer[1], "x");
+  EXPECT_EQ(editing.test.program.document.LineCount, before.LineCount + 1);
+  EXPECT_EQ(editing.test.program.document.TextBuffer[1], "x");
 }
 
 }  // namespace

@@ -209,15 +209,15 @@ TEST(AdvanceCursorTest, StaysWithinTheLine) {
 
 TEST(EditorTypingTest, TextBeyondTheParagraphsLimitRingsTheBellAndChangesNothing) {
   Scene scene({""});
-  scene.document.TextBuffer[1] = std::string(kLongestParagraph - 1, 'a');
+  scene.document.TextBuffer[1] = std::string(document::kLongestParagraph - 1, 'a');
   scene.LayOut(1, 1);
   scene.PutCursor(2, 1);
   scene.Type("あ");  // two bytes: one too many
-  EXPECT_EQ(scene.document.TextBuffer[1].size(), kLongestParagraph - 1);
+  EXPECT_EQ(scene.document.TextBuffer[1].size(), document::kLongestParagraph - 1);
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 1));
   EXPECT_EQ(scene.test.screen.BellCount(), 1);
   scene.Type("b");
-  EXPECT_EQ(scene.document.TextBuffer[1].size(), kLongestParagraph);
+  EXPECT_EQ(scene.document.TextBuffer[1].size(), document::kLongestParagraph);
   EXPECT_EQ(scene.document.TextBuffer[1].front(), 'b');
 }
 

@@ -167,7 +167,9 @@ TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
        },
        "P(+_+)P おなじなまえのファイルがもうあるよ。"},
       {"its file changed by another window",
-       [](program::Program&, testing_support::FakeDisk& d) { d.AddFile("a:\\SAKU.TXT", "theirs\r\n\x1a"); },
+       [](program::Program&, testing_support::FakeDisk& d) {
+         d.AddFile("a:\\SAKU.TXT", "theirs\r\n\x1a");
+       },
        "P(+_+)P ほかでこのファイルがかきかえられたよ。"},
   };
   for (const Case& c : cases) {
@@ -206,7 +208,8 @@ TEST_F(CloseCompositionTest, OneSavesANewCompositionWhoseNameIsFreeAtOnce) {
 // A 998-line composition grown to 1000 paragraphs: saved, it would not open again, so it is not
 // saved and the child is told; with the paragraphs past 998 empty it saves and opens.
 TEST_F(CloseCompositionTest, OneNeverWritesAFileTooLongToOpenAgain) {
-  for (int slot = 1; slot <= document::kLastSlot; ++slot) program.document.TextBuffer[slot] = std::to_string(slot);
+  for (int slot = 1; slot <= document::kLastSlot; ++slot)
+    program.document.TextBuffer[slot] = std::to_string(slot);
   program.document.LineCount = document::kLastSlot;
   Type({"1"});
   Then([&] {

@@ -234,10 +234,11 @@ TEST_F(CompositionFileTest, AFileLongerThanACompositionMayGrowIsRefused) {
     int readFailure;  // the disk's answer to the reading, 0: the bytes
   };
   std::string manyParagraphs;
-  for (int i = 0; i < 5; ++i) manyParagraphs += std::string(kLongestParagraph, 'a') + "\r\n";
+  for (int i = 0; i < 5; ++i)
+    manyParagraphs += std::string(document::kLongestParagraph, 'a') + "\r\n";
   const Case cases[] = {
       {"larger than the disk reads", "a", platform::kOutOfMemory},
-      {"one paragraph too long", std::string(kLongestParagraph + 1, 'a'), 0},
+      {"one paragraph too long", std::string(document::kLongestParagraph + 1, 'a'), 0},
       {"a whole text too long", manyParagraphs, 0},
   };
   for (const Case& c : cases) {
@@ -249,7 +250,7 @@ TEST_F(CompositionFileTest, AFileLongerThanACompositionMayGrowIsRefused) {
     Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; この作文はながすぎてひらけません。")); });
     EXPECT_FALSE(Open({" "}));
     EXPECT_EQ(program.FileName, "");
-    EXPECT_EQ(program.TextBuffer[1], "");
+    EXPECT_EQ(program.document.TextBuffer[1], "");
   }
 }
 

@@ -137,7 +137,7 @@ TEST(WordListingLines, ListsNoMoreThanAFileIsReadWithAndCountsEveryUse) {
       << listing[listing.size() - 3];
   std::vector<std::string> sjisListing;
   for (const std::string& line : listing) sjisListing.push_back(Sjis(line));
-  EXPECT_FALSE(ParseComposition(FormatComposition(sjisListing)).textBeyondLast);
+  EXPECT_FALSE(files::ParseComposition(files::FormatComposition(sjisListing)).textBeyondLast);
 }
 
 }  // namespace

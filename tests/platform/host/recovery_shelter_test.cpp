@@ -74,17 +74,20 @@ class RecoveryShelterTest : public testing::Test {
     testing_support::ScriptedKeyboard keyboard({});
     platform::Printer printer;
     platform::HostClock clock;
-    Program program(screen, keyboard, disk, printer, clock);
+    program::Program program(screen, keyboard, disk, printer, clock);
     program.FileName = "a:\\SAKU.TXT";
-    program.LineCount = 41;
-    for (int slot = 1; slot <= 40; ++slot) program.TextBuffer[slot] = std::string(200, 'a');
-    bytes_ = *RecoveryBytes(program);
+    program.document.LineCount = 41;
+    for (int slot = 1; slot <= 40; ++slot) {
+      program.document.TextBuffer[slot] = std::string(200, 'a');
+    }
+    bytes_ = *files::RecoveryBytes(program.document);
     const auto shelters = platform::RecoveryShelters([this](const char* name) -> const char* {
       if (std::strcmp(name, "HOME") == 0) return home_.c_str();
       if (std::strcmp(name, "TMPDIR") == 0) return temporary_.c_str();
       return nullptr;
     });
-    return platform::KeptOrSheltered(WriteRecoveryFile(program), RecoveryBytes(program), shelters);
+    return platform::KeptOrSheltered(files::WriteRecoveryFile(program),
+                                     files::RecoveryBytes(program.document), shelters);
   }
 
   fs::path root_;
