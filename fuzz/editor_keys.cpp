@@ -244,8 +244,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
       if (LeavesTheEditor(input)) continue;
       const KeyKind kind = KindOf(input);
       const int line = window.CursorRow - 1;
-      const Before before{Slots(program.document), program.document.LineCount,
-                          program.Clipboard, window.WindowLineSource[line],
+      const Before before{Slots(program.document), program.document.LineCount, program.Clipboard,
+                          window.WindowLineSource[line],
                           std::string(editor::WindowLineText(window, line))};
       const std::string pressed = input;
       shell::HandleKeyPress(program, window, input, shell::OpenMainMenu);
