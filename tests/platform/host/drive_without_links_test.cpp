@@ -13,18 +13,13 @@
 #include <string>
 
 #include "platform/host/host_disk.h"
+#include "support/host_files.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadHostFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using testing_support::ReadHostFile;
 
 int Refuse(int error) {
   errno = error;

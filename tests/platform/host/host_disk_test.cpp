@@ -25,25 +25,17 @@
 #include <vector>
 
 #include "platform/dos_names.h"
+#include "support/host_files.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadHostFile;
+using testing_support::WriteHostFile;
 
 const std::string kSakubunUtf8 = "\xe4\xbd\x9c\xe6\x96\x87";  // "作文" in UTF-8
 const std::string kSakubunSjis = "\x8d\xec\x95\xb6";          // and in Shift-JIS
-
-void WriteHostFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadHostFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
 
 // Host names in the directory, in the host's own order.
 std::vector<std::string> HostOrder(const fs::path& directory) {

@@ -17,18 +17,13 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/printer.h"
+#include "support/host_files.h"
 #include "support/scripted_keyboard.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadHostFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
+using testing_support::ReadHostFile;
 
 class RecoveryShelterTest : public testing::Test {
  protected:

@@ -22,6 +22,7 @@
 #include "platform/host/host_clock.h"
 #include "platform/host/host_disk.h"
 #include "platform/printer.h"
+#include "support/host_files.h"
 #include "support/sjis_text.h"
 #include "support/telling_keyboard.h"
 #include "whole_text/word_listing_screen.h"
@@ -29,22 +30,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadHostFile;
 using testing_support::Sjis;
+using testing_support::WriteHostFile;
 
 const std::string kEnter = "\r";
 const std::string kDown = std::string("\0P", 2);
 const std::string kOld = "old\r\n\x1a";
-
-std::string ReadHostFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void WriteHostFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 // The names in a host directory.
 std::vector<std::string> Names(const fs::path& directory) {

@@ -21,11 +21,13 @@
 #include "platform/printer.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
+#include "support/host_files.h"
 #include "support/sjis_text.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::ReadHostFile;
 using testing_support::Sjis;
 
 // Gives its keys, then nothing for ever, as a window no one types into; at the first read that
@@ -78,13 +80,6 @@ class IdleAfterKeys : public platform::Keyboard {
     _exit(shell::WriteRecoveryComposition(program).has_value() ? 0 : 3);
   }
   _exit(4);  // the program ended by itself
-}
-
-std::string ReadHostFile(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 TEST(TerminationSignalsTest, AnEditingRunStoppedBySignalKeepsItsComposition) {
