@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "files/composition_file.h"
+#include "files/composition_origin.h"
 #include "files/recovery_file.h"
 #include "files/run_time_error.h"
 #include "platform/host/drive_map.h"
@@ -67,7 +68,9 @@ Closing AskToClose(program::Program& program, const platform::SdlWindow& window)
   if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return Closing::kEnd;
   switch (platform::AskBeforeClosing(window.Handle())) {
     case platform::CloseAnswer::SaveAndEnd:
-      if (files::SaveComposition(program, program.FileName) == platform::kDiskOk) {
+      // Only over its own file: another file of the name (a second new composition) is kept,
+      // and the child saves under a new name from the closing dialogue.
+      if (files::SaveOverItsOwnFile(program).code == platform::kDiskOk) {
         return Closing::kEndSaved;
       }
       platform::TellSaveFailed(window.Handle());

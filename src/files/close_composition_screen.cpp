@@ -107,17 +107,10 @@ int SaveUnderNewName(program::Program& program) {
 
 Saved SaveOrRename(program::Program& program, int choice) {
   if (choice == 1) {
-    ReplaceCheck check = CheckReplace(program, program.FileName);
-    if (check == ReplaceCheck::kSafe || check == ReplaceCheck::kNoFile) {
-      const int code =
-          SaveComposition(program, program.FileName,
-                          check == ReplaceCheck::kSafe ? platform::WriteMode::kReplace
-                                                       : platform::WriteMode::kCreateNew);
-      if (code != platform::kFileExists) return {code, false};
-      check = ReplaceCheck::kNotReadFromIt;  // it appeared just now
-    }
+    const OwnSave saved = SaveOverItsOwnFile(program);
+    if (saved.code != platform::kFileExists) return {saved.code, false};
     // The file is not this composition's as it was read: a new name, so that both stay.
-    screen::WriteMessageAt(program.screen, kWhyANewName, WhyANewName(check), false);
+    screen::WriteMessageAt(program.screen, kWhyANewName, WhyANewName(saved.check), false);
     return {SaveUnderNewName(program), true};
   }
   if (choice == 2) return {SaveUnderNewName(program), true};

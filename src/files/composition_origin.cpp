@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "files/composition_file.h"
+
 namespace files {
 
 namespace {
@@ -30,6 +32,18 @@ ReplaceCheck CheckReplace(program::Program& program, std::string_view name) {
     return ReplaceCheck::kChangedMeanwhile;
   }
   return origin->bytesLeftOut ? ReplaceCheck::kWouldLoseBytes : ReplaceCheck::kSafe;
+}
+
+OwnSave SaveOverItsOwnFile(program::Program& program) {
+  const ReplaceCheck check = CheckReplace(program, program.FileName);
+  if (check != ReplaceCheck::kSafe && check != ReplaceCheck::kNoFile) {
+    return {platform::kFileExists, check};
+  }
+  const int code = SaveComposition(program, program.FileName,
+                                   check == ReplaceCheck::kSafe ? platform::WriteMode::kReplace
+                                                                : platform::WriteMode::kCreateNew);
+  // A file that appeared since the look is another's.
+  return {code, code == platform::kFileExists ? ReplaceCheck::kNotReadFromIt : check};
 }
 
 std::string_view WhyANewName(ReplaceCheck check) {

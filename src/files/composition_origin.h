@@ -24,6 +24,16 @@ enum class ReplaceCheck {
 // What replacing the file `name` with this composition would do.
 ReplaceCheck CheckReplace(program::Program& program, std::string_view name);
 
+struct OwnSave {
+  int code = 0;  // the disk's; kFileExists when the file is not the composition's own
+  ReplaceCheck check = ReplaceCheck::kSafe;
+};
+
+// Saves the composition under program.FileName as long as that replaces nothing but its own
+// file (kSafe), or makes a new file (kNoFile); otherwise writes nothing. Every save of the
+// current name goes through here: the closing dialogue's choice 1 and the window's own.
+OwnSave SaveOverItsOwnFile(program::Program& program);
+
 // The one line that says why a new name is asked instead (UTF-8); empty for kNoFile and kSafe.
 std::string_view WhyANewName(ReplaceCheck check);
 
