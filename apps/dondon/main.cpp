@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "analysis/kanji_table.h"
 #include "files/composition_file.h"
 #include "files/composition_origin.h"
 #include "files/recovery_file.h"
@@ -41,6 +42,19 @@ int WindowScale() {
   std::cerr << "dondon: DONDON_SCALE wants a whole number from 1 to 8; the window takes "
             << platform::kDefaultWindowScale << '\n';
   return platform::kDefaultWindowScale;
+}
+
+// DONDON_KANJI_TABLE: the grade kanji table F3 counts by, 1989 (the default) or 2020.
+int KanjiTableYear() {
+  constexpr int kDefaultYear = 1989;
+  const char* setting = std::getenv("DONDON_KANJI_TABLE");
+  if (setting == nullptr || *setting == '\0') return kDefaultYear;
+  if (const auto table = analysis::ParseKanjiTable(setting)) {
+    return analysis::KanjiTableYear(*table);
+  }
+  std::cerr << "dondon: DONDON_KANJI_TABLE wants 1989 or 2020; F3 counts by the table of "
+            << kDefaultYear << '\n';
+  return kDefaultYear;
 }
 
 const char* Variable(const char* name) { return std::getenv(name); }
@@ -106,6 +120,7 @@ int Run(bool compositionsFolder) {
                                                  platform::PrintoutsFolder(documents));
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, *printer, clock);
+  program.KanjiTableYear = KanjiTableYear();
   Closing closing = Closing::kStay;
   windowKeys.WhenClosing([&] {
     closing = AskToClose(program, *window);

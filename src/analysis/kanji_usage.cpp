@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/characters.h"
-#include "analysis/grade_kanji.h"
+#include "analysis/kanji_places.h"
 #include "sjis/sjis.h"
 
 namespace analysis {
@@ -26,18 +26,7 @@ bool IsCounted(std::string_view character) {
   return character != kFullWidthSpace;
 }
 
-// The class index 0 to 7 of a kanji, or -1 for a character that is not one. A code past the
-// last JIS row (the user-defined area) is no kanji.
-int KanjiClass(std::string_view character, const GradeLookupTable& table) {
-  if (character.size() != 2) return -1;
-  const std::uint16_t code = sjis::JisCode(static_cast<unsigned char>(character[0]),
-                                           static_cast<unsigned char>(character[1]));
-  if (code >= kFirstLevel1Kanji && code <= kLastLevel1Kanji) return table.GradeOf(code);
-  if (code > kLastBeforeLevel2 && (code >> 8) <= kLastJisRow) return 7;
-  return -1;
-}
-
-void CountLine(std::string_view line, const GradeLookupTable& table, KanjiUsage& usage) {
+void CountCharacters(std::string_view line, KanjiUsage& usage) {
   for (std::size_t at = 0; at < line.size(); at = sjis::NextChar(line, at)) {
     const std::string_view character = sjis::CharAt(line, at);
     // A lead byte left alone at the end of the line is no character.
@@ -45,16 +34,16 @@ void CountLine(std::string_view line, const GradeLookupTable& table, KanjiUsage&
       continue;
     }
     if (IsCounted(character)) ++usage.N;
-    const int kanjiClass = KanjiClass(character, table);
-    if (kanjiClass >= 0) ++usage.C[kanjiClass];
   }
 }
 
 }  // namespace
 
-GradeLookupTable::GradeLookupTable() : grades_(kLastLevel1Kanji - kFirstTableCode + 1, 0) {
+GradeLookupTable::GradeLookupTable(KanjiTable table)
+    : grades_(kLastLevel1Kanji - kFirstTableCode + 1, 0) {
+  const std::array<std::string_view, kGradeCount>& gradeKanji = GradeKanjiOf(table);
   for (int grade = 1; grade <= kGradeCount; ++grade) {
-    const std::string_view kanji = kGradeKanji[grade - 1];
+    const std::string_view kanji = gradeKanji[grade - 1];
     for (std::size_t at = 0; at < kanji.size(); at = sjis::NextChar(kanji, at)) {
       const std::uint16_t code = sjis::JisCode(static_cast<unsigned char>(kanji[at]),
                                                static_cast<unsigned char>(kanji[at + 1]));
@@ -68,12 +57,24 @@ int GradeLookupTable::GradeOf(std::uint16_t jisCode) const {
   return grades_[jisCode - kFirstTableCode];
 }
 
-KanjiUsage CountKanjiUsage(const document::Document& document) {
-  const GradeLookupTable table;
+// A code past the last JIS row (the user-defined area) is no kanji.
+int KanjiClass(std::string_view character, const GradeLookupTable& table) {
+  if (character.size() != 2) return -1;
+  const std::uint16_t code = sjis::JisCode(static_cast<unsigned char>(character[0]),
+                                           static_cast<unsigned char>(character[1]));
+  if (code >= kFirstLevel1Kanji && code <= kLastLevel1Kanji) return table.GradeOf(code);
+  if (code > kLastBeforeLevel2 && (code >> 8) <= kLastJisRow) return 7;
+  return -1;
+}
+
+KanjiUsage CountKanjiUsage(const document::Document& document, KanjiTable table) {
+  const GradeLookupTable grades(table);
   KanjiUsage usage;
   for (int line = 1; line <= document.LineCount; ++line) {
-    CountLine(document.TextBuffer[line], table, usage);
+    CountCharacters(document.TextBuffer[line], usage);
   }
+  // The kanji are counted where the class report finds them, so that both agree.
+  for (const KanjiPlace& place : FindKanjiPlaces(document, grades)) ++usage.C[place.Class];
   usage.M = std::accumulate(usage.C.begin(), usage.C.end(), 0LL);
   if (usage.N != 0) usage.shareHundredths = usage.M * 10000 / usage.N;
   return usage;

@@ -3,17 +3,19 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
+#include "analysis/kanji_table.h"
 #include "document/document.h"
 
 namespace analysis {
 
 // The grade (1 to 6) of every JIS X 0208 code from 0x2120 to 0x4F53, 0 where the code is not a
-// grade kanji.
+// grade kanji of the table.
 class GradeLookupTable {
  public:
-  GradeLookupTable();
+  explicit GradeLookupTable(KanjiTable table = KanjiTable::Year1989);
   // 0 for a code outside the table.
   int GradeOf(std::uint16_t jisCode) const;
 
@@ -33,8 +35,11 @@ struct KanjiUsage {
 
 enum class KanjiVerdict { TooFew, AFewTooFew, JustRight, TooMany };
 
-// Counts text lines 1 to LineCount.
-KanjiUsage CountKanjiUsage(const document::Document& document);
+// The index of KanjiUsage::C a character counts in, -1 for a character that is no kanji.
+int KanjiClass(std::string_view character, const GradeLookupTable& table);
+
+// Counts text lines 1 to LineCount by the grades of `table`.
+KanjiUsage CountKanjiUsage(const document::Document& document, KanjiTable table = KanjiTable::Year1989);
 
 KanjiVerdict JudgeKanjiShare(long long shareHundredths);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "analysis/analysis_notice.h"
+#include "analysis/kanji_table.h"
 #include "analysis/kanji_usage.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
@@ -78,7 +79,7 @@ void ShowResult(program::Program& program, const KanjiUsage& usage) {
 
 void RunKanjiAnalysis(program::Program& program) {
   ShowAnalysisNotice(program);
-  ShowResult(program, CountKanjiUsage(program.document));
+  ShowResult(program, CountKanjiUsage(program.document, KanjiTableOfYear(program.KanjiTableYear)));
   screen::WaitForAnyKey(program.screen, program.keyboard);
   screen::DrawTitleBar(program.screen, program.FunctionKeyStrip, program.FileName);
 }

@@ -1,9 +1,9 @@
 #include "analysis/paragraph_counts.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "analysis/characters.h"
+#include "analysis/paragraph_lines.h"
 #include "sjis/message_text.h"
 #include "sjis/number_text.h"
 
@@ -16,10 +16,6 @@ using sjis::MessageText;
 bool IsCountedCharacter(std::string_view character) {
   if (character.size() == 1) return static_cast<unsigned char>(character[0]) > 0x20;
   return character != kFullWidthSpace;
-}
-
-bool IsIndentation(std::string_view character) {
-  return character == " " || character == kFullWidthSpace;
 }
 
 ParagraphCount CountParagraph(const std::vector<std::string_view>& characters) {
@@ -43,11 +39,10 @@ double AsNumber(long long count) { return static_cast<double>(count); }
 
 ParagraphStatistics CountParagraphs(const document::Document& document) {
   ParagraphStatistics statistics;
-  for (int line = 1; line <= document.LineCount; ++line) {
-    const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);
-    if (std::none_of(characters.begin(), characters.end(), IsPeriod)) continue;
-    if (!IsIndentation(characters.front())) ++statistics.unindented;
-    statistics.paragraphs.push_back(CountParagraph(characters));
+  for (const ParagraphLine& paragraph : FindParagraphLines(document)) {
+    if (!paragraph.Indented) ++statistics.unindented;
+    statistics.paragraphs.push_back(
+        CountParagraph(SplitCharacters(document.TextBuffer[paragraph.Line])));
   }
   return statistics;
 }

@@ -41,6 +41,9 @@ struct SentenceEndings {
   bool Mixed() const { return plainTally > 0 && politeTally > 0; }
 };
 
+// Counts one ending of the class at `endingClass` and its style.
+void Tally(int endingClass, SentenceEndings& endings);
+
 // Every "。", "．", "？" and "！" of text lines 1 to LineCount.
 SentenceEndings CountSentenceEndings(const document::Document& document);
 

@@ -35,6 +35,8 @@ struct Program {
   platform::Printer& printer;
   platform::Clock& clock;
 
+  // The year of the grade kanji table F3 counts by: 1989 (the default) or 2020.
+  int KanjiTableYear = 1989;
   std::string FileName;              // the composition's name; empty when none is chosen yet
   std::optional<FileOrigin> Origin;  // none for a new composition not saved yet
   // An editing run holds a composition: stopping the program now must keep it in a file.

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/characters.h"
@@ -60,16 +62,37 @@ TEST(GradeKanji, EveryEntryIsADistinctLevelOneKanji) {
   EXPECT_EQ(codes.size(), 1006u);
 }
 
-// The committed table is what the generator makes of the data file, line for line.
-TEST(GradeKanji, TableIsTheDataFile) {
-  std::ifstream file(std::string(DONDON_SOURCE_DIR) + "/data/grade-kanji-1989.txt");
-  ASSERT_TRUE(file) << "data/grade-kanji-1989.txt";
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  ASSERT_EQ(lines.size(), kGradeKanji.size());
-  for (std::size_t grade = 0; grade < lines.size(); ++grade) {
-    EXPECT_EQ(kGradeKanji[grade], Sjis(lines[grade])) << "grade " << grade + 1;
+// The committed tables are what the generator makes of the data files, line for line.
+TEST(GradeKanji, TablesAreTheDataFiles) {
+  const std::pair<const char*, const std::array<std::string_view, 6>*> tables[] = {
+      {"grade-kanji-1989.txt", &kGradeKanji},
+      {"grade-kanji-2020.txt", &analysis::kGradeKanji2020},
+  };
+  for (const auto& [name, table] : tables) {
+    SCOPED_TRACE(name);
+    std::ifstream file(std::string(DONDON_SOURCE_DIR) + "/data/" + name);
+    ASSERT_TRUE(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), table->size());
+    for (std::size_t grade = 0; grade < lines.size(); ++grade) {
+      EXPECT_EQ((*table)[grade], Sjis(lines[grade])) << "grade " << grade + 1;
+    }
   }
+}
+
+// The 2020 table: 1026 kanji, grades 4 to 6 grown by the revision.
+TEST(GradeKanji, The2020TableHasTheRevisedSizes) {
+  const std::size_t sizes[] = {80, 160, 200, 202, 193, 191};
+  for (int grade = 1; grade <= 6; ++grade) {
+    EXPECT_EQ(analysis::SplitCharacters(analysis::kGradeKanji2020[grade - 1]).size(),
+              sizes[grade - 1])
+        << "grade " << grade;
+  }
+  const analysis::GradeLookupTable table(analysis::KanjiTable::Year2020);
+  EXPECT_EQ(table.GradeOf(JisOf(Sjis("茨"))), 4);
+  EXPECT_EQ(table.GradeOf(JisOf(Sjis("歴"))), 5);
+  EXPECT_EQ(table.GradeOf(JisOf(Sjis("胃"))), 6);
 }
 
 TEST(GradeLookupTable, GivesEachKanjiItsGradeAndZeroElsewhere) {

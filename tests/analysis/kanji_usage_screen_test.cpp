@@ -80,6 +80,30 @@ TEST(KanjiAnalysis, KanjiNotTaughtAndVeryDifficultKanji) {
   EXPECT_EQ(RowText(result, 13), Sjis("    もじはぜんぶで 3こで，つかわれているかん字が 3こ。"));
 }
 
+// The table the program was started with: 茨 is taught in grade 4 from 2020 on and at no grade
+// before; 城 moved from grade 6 to 4.
+TEST(KanjiAnalysis, CountsByTheTableOfTheChosenYear) {
+  const std::vector<std::pair<int, std::vector<int>>> cases = {
+      {1989, {0, 0, 0, 0, 0, 1}},
+      {2020, {0, 0, 0, 2, 0, 0}},
+  };
+  for (const auto& [year, grades] : cases) {
+    SCOPED_TRACE(year);
+    WatchedProgram test;
+    test.program.KanjiTableYear = year;
+    test.program.TextBuffer[1] = Sjis("茨城");
+    test.program.LineCount = 1;
+    const screen::Screen result = ResultOf(test);
+    for (int grade = 1; grade <= 6; ++grade) {
+      EXPECT_EQ(RowText(result, 4 + grade),
+                Sjis("    " + std::to_string(grade) + "ねんせいのかん字は " +
+                     std::to_string(grades[grade - 1]) + "こ ありました。"));
+    }
+    EXPECT_EQ(RowText(result, 11), Sjis(year == 1989 ? "    小学校でならわないかん字が 1こ ありました。"
+                                                     : "    小学校でならわないかん字が 0こ ありました。"));
+  }
+}
+
 TEST(KanjiAnalysis, VerdictFaceAndColours) {
   struct Case {
     int kanji;

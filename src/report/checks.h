@@ -1,0 +1,59 @@
+// The things a primary-school teacher corrects in a composition, found without a morphological
+// analyser: each finding names the sentence and, for a word, where it stands.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/sentences.h"
+#include "report/word_lists.h"
+
+namespace report {
+
+enum class Check {
+  LongSentence,       // longer than the limit of the grade
+  ManyCommas,         // four or more 読点
+  NoComma,            // no 読点 in a long sentence
+  RepeatedEnding,     // the third or later sentence in a row with the same ending
+  RepeatedOpener,     // the opener of one of the two sentences before
+  SpokenForm,         // ちょっと, すごく, 〜けど …
+  DoubledExpression,  // 一番最初, 後で後悔 …
+  RaDropping,         // 見れる, 来れる …
+};
+inline constexpr int kCheckCount = 8;
+
+struct CheckInfo {
+  std::string_view Key;    // for report.json and class.csv
+  std::string_view Title;  // Japanese, for the teacher
+};
+// In the order of Check.
+extern const std::array<CheckInfo, kCheckCount> kChecks;
+
+struct Finding {
+  Check Kind = Check::LongSentence;
+  std::size_t Sentence = 0;  // index into the sentences
+  int Line = 0;
+  std::size_t Begin = 0;  // the characters the finding is about: the word, or the sentence
+  std::size_t Length = 0;
+  std::string Detail;  // UTF-8: the word and its advice, or the count found
+};
+
+// The longest sentence, in characters, a child of `grade` is expected to write; without a grade
+// the limit of grades 5 and 6.
+long long SentenceLimit(std::optional<int> grade);
+// A sentence of at least this many characters wants a 読点.
+inline constexpr long long kCommaWantedLength = 30;
+inline constexpr int kTooManyCommas = 4;
+inline constexpr int kRepeatedEndingRun = 3;
+
+// Checks the narrative sentences (the quoted ones are speech, and children write speech as it
+// is spoken); `lines` are the composition's lines, as FindSentences was given them.
+std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
+                               const std::vector<Sentence>& sentences, const WordLists& lists,
+                               std::optional<int> grade);
+
+}  // namespace report

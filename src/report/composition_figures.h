@@ -1,0 +1,58 @@
+// Every figure of one composition: those of F3, F4 and F5, taken from the same functions the
+// screens take them from, and what the report adds to them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/kanji_places.h"
+#include "analysis/kanji_usage.h"
+#include "analysis/paragraph_counts.h"
+#include "analysis/paragraph_lines.h"
+#include "analysis/sentence_endings.h"
+#include "report/checks.h"
+#include "report/readability.h"
+#include "report/sentences.h"
+#include "report/word_lists.h"
+
+namespace report {
+
+struct KanjiOfClass {
+  std::u32string Kanji;  // each kanji once, in the order of its first use
+  std::vector<int> Uses;  // how often each was used
+};
+
+struct CompositionFigures {
+  std::vector<std::u32string> Lines;  // text lines 1 to LineCount
+  // F3
+  analysis::KanjiUsage Kanji;
+  analysis::KanjiVerdict KanjiVerdict = analysis::KanjiVerdict::TooFew;
+  std::vector<analysis::KanjiPlace> KanjiPlaces;
+  std::array<KanjiOfClass, analysis::kKanjiClassCount> KanjiByClass;
+  long long AboveGrade = 0;  // uses of kanji not yet taught by the grade given, 0 without one
+  // F4
+  analysis::ParagraphStatistics Paragraphs;
+  std::vector<analysis::ParagraphLine> ParagraphLines;  // beside Paragraphs, index for index
+  // F5, and the same split into narrative and quoted sentence ends
+  analysis::SentenceEndings Endings;
+  analysis::SentenceEndings Narrative;
+  analysis::SentenceEndings Quoted;
+  std::vector<Sentence> Sentences;
+  analysis::EndingStyle MinorityStyle = analysis::EndingStyle::None;  // of the narrative, if mixed
+  // what the report adds
+  std::vector<Finding> Findings;
+  std::array<int, kCheckCount> FindingCounts{};
+  Readability Readability;
+  long long ManuscriptRows = 0;  // rows of 20 squares the text takes on 400-character sheets
+  double AverageSentenceLength = 0;  // of the narrative sentences, characters
+};
+
+// True when the kanji of class `kanjiClass` (0 to 7) is not yet taught by the end of `grade`.
+bool AboveGrade(int kanjiClass, int grade);
+
+CompositionFigures AnalyseComposition(const document::Document& document, analysis::KanjiTable table,
+                                      const WordLists& lists, std::optional<int> grade);
+
+}  // namespace report

@@ -1,0 +1,73 @@
+#include "report/readability.h"
+
+#include <array>
+
+namespace report {
+namespace {
+
+enum RunClass { kNoRun = -1, kAlphabet, kHiragana, kKanji, kKatakana };
+
+bool Within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
+
+bool IsLongVowelMark(char32_t c) { return c == U'ー' || c == U'\uFF70'; }
+
+RunClass ClassOf(char32_t c) {
+  if (Within(c, U'a', U'z') || Within(c, U'A', U'Z') || Within(c, U'0', U'9') ||
+      Within(c, U'ａ', U'ｚ') || Within(c, U'Ａ', U'Ｚ') || Within(c, U'０', U'９')) {
+    return kAlphabet;
+  }
+  if (Within(c, U'ぁ', U'ゖ') || c == U'ゝ' || c == U'ゞ') return kHiragana;
+  if (Within(c, U'ァ', U'ヺ') || c == U'ヽ' || c == U'ヾ' || Within(c, U'\uFF66', U'\uFF9D')) {
+    return kKatakana;
+  }
+  if (Within(c, U'\u4E00', U'\u9FFF') || Within(c, U'\u3400', U'\u4DBF') ||
+      Within(c, U'\uF900', U'\uFAFF') || c == U'々' || c == U'〆') {
+    return kKanji;
+  }
+  return kNoRun;
+}
+
+bool IsSentenceEnd(char32_t c) { return c == U'。' || c == U'．' || c == U'？' || c == U'！'; }
+bool IsPeriod(char32_t c) { return c == U'。' || c == U'．'; }
+
+double Average(long long total, long long count) {
+  return count == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(count);
+}
+
+}  // namespace
+
+Readability ScoreReadability(const std::vector<std::u32string>& lines) {
+  std::array<long long, 4> runs{};
+  std::array<long long, 4> runCharacters{};
+  long long characters = 0;
+  long long sentences = 0;
+  long long commas = 0;
+  long long periods = 0;
+  for (const std::u32string& line : lines) {
+    RunClass current = kNoRun;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      const char32_t c = line[i];
+      if (c > 0x20 && c != U'\u3000') ++characters;
+      if (IsSentenceEnd(c) && !(i + 1 < line.size() && IsPeriod(line[i + 1]))) ++sentences;
+      if (c == U'、' || c == U'，') ++commas;
+      if (IsPeriod(c)) ++periods;
+      RunClass kind = ClassOf(c);
+      if (IsLongVowelMark(c)) kind = current == kHiragana ? kHiragana : kKatakana;
+      if (kind != kNoRun && kind != current) ++runs[kind];
+      if (kind != kNoRun) ++runCharacters[kind];
+      current = kind;
+    }
+  }
+  Readability r;
+  r.Ls = Average(characters, sentences == 0 ? 1 : sentences);
+  r.La = Average(runCharacters[kAlphabet], runs[kAlphabet]);
+  r.Lh = Average(runCharacters[kHiragana], runs[kHiragana]);
+  r.Lc = Average(runCharacters[kKanji], runs[kKanji]);
+  r.Lk = Average(runCharacters[kKatakana], runs[kKatakana]);
+  r.Cp = Average(commas, periods == 0 ? 1 : periods);
+  r.Score = -0.12 * r.Ls - 1.37 * r.La + 7.4 * r.Lh - 23.18 * r.Lc - 5.4 * r.Lk - 4.67 * r.Cp +
+            115.79;
+  return r;
+}
+
+}  // namespace report

@@ -1,0 +1,37 @@
+// The sentences of a composition as the class report marks them: a narrative sentence runs up to
+// a sentence end outside 「」 and 『』, and may hold quoted speech; the sentences inside the
+// brackets are kept apart, so that quoted plain speech does not count towards the style of a
+// polite narrative.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "analysis/sentence_end_places.h"
+
+namespace report {
+
+struct Sentence {
+  int Line = 0;           // text line 1 to LineCount
+  std::size_t Begin = 0;  // index of its first character in the line
+  std::size_t End = 0;    // index of its sentence end, included
+  int EndingClass = 0;    // the class F5 gives its end, index into kEndingClasses
+  bool Quoted = false;    // inside 「」 or 『』
+  long long Length = 0;   // characters, counted as the paragraph statistics count them
+  int Commas = 0;         // 読点: "、" and "，"
+};
+
+struct SentenceSplit {
+  std::vector<Sentence> Sentences;
+  std::vector<bool> QuotedEnds;  // beside the ends given: true for an end inside brackets
+};
+
+// In reading order; the narrative and the quoted sentences of a line interleave by their ends.
+// A sentence end right before "。" or "．" hands the sentence over to that one, as the
+// paragraph statistics count; leading spaces are not part of a sentence; text after the last
+// end of a line (a title, a name) is no sentence.
+SentenceSplit FindSentences(const std::vector<std::u32string>& lines,
+                                    const std::vector<analysis::SentenceEndPlace>& ends);
+
+}  // namespace report

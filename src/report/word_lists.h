@@ -1,0 +1,23 @@
+// The word lists of the checks, read from the files under data/report/ (installed beside the
+// program in share/dondon/report/).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "report/word_list.h"
+
+namespace report {
+
+struct WordLists {
+  WordList SpokenForms;         // spoken-forms.txt
+  WordList DoubledExpressions;  // doubled-expressions.txt
+  WordList RaDroppingVerbs;     // ra-dropping-verbs.txt: stems whose potential takes られる
+  WordList Openers;             // openers.txt: words a sentence begins with
+};
+
+// The four lists from `directory`; on failure nullopt with `error` saying which file and line.
+std::optional<WordLists> ReadWordLists(const std::filesystem::path& directory, std::string& error);
+
+}  // namespace report
