@@ -5,7 +5,7 @@ set(DONDON_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 # Manual pages, compressed as Debian installs them.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(DONDON_MAN_PAGES dondon-replay.1 dondon-genko.1)
+set(DONDON_MAN_PAGES dondon-replay.1 dondon-genko.1 dondon-report.1)
 if(DONDON_BUILD_WINDOW)
   list(APPEND DONDON_MAN_PAGES dondon.1)
 endif()

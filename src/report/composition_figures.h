@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,7 @@ struct CompositionFigures {
   analysis::KanjiUsage Kanji;
   analysis::KanjiVerdict KanjiVerdict = analysis::KanjiVerdict::TooFew;
   std::vector<analysis::KanjiPlace> KanjiPlaces;
-  std::array<KanjiOfClass, analysis::kKanjiClassCount> KanjiByClass;
+  std::array<KanjiOfClass, std::tuple_size_v<decltype(analysis::KanjiUsage::C)>> KanjiByClass;
   long long AboveGrade = 0;  // uses of kanji not yet taught by the grade given, 0 without one
   // F4
   analysis::ParagraphStatistics Paragraphs;
@@ -44,7 +45,7 @@ struct CompositionFigures {
   // what the report adds
   std::vector<Finding> Findings;
   std::array<int, kCheckCount> FindingCounts{};
-  Readability Readability;
+  report::Readability Readability;
   long long ManuscriptRows = 0;  // rows of 20 squares the text takes on 400-character sheets
   double AverageSentenceLength = 0;  // of the narrative sentences, characters
 };

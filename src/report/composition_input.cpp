@@ -153,6 +153,10 @@ bool HasVisibleCharacter(const document::Document& document) {
 
 std::variant<LoadedComposition, Refusal> LoadComposition(std::string_view bytes) {
   if (bytes.size() > kMostBytes) return Refusal{"大きすぎます（作文のファイルではないようです）"};
+  // The whole file is looked at, also past an end byte, since binary formats hold 0x1A early.
+  if (HasForeignControlBytes(bytes)) {
+    return Refusal{"文字ではないバイトがあります（文章のファイルではありません）"};
+  }
   // Like the program, the text ends at the first end byte.
   if (const std::size_t end = bytes.find('\x1A'); end != std::string_view::npos) {
     bytes = bytes.substr(0, end);
@@ -160,9 +164,6 @@ std::variant<LoadedComposition, Refusal> LoadComposition(std::string_view bytes)
   LoadedComposition loaded;
   const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
   if (marked) bytes.remove_prefix(kByteOrderMark.size());
-  if (HasForeignControlBytes(bytes)) {
-    return Refusal{"文字ではないバイトがあります（文章のファイルではありません）"};
-  }
   // UTF-8 first: Japanese in UTF-8 often also passes as Shift-JIS byte pairs, while Shift-JIS
   // text almost never passes as UTF-8. Text of ASCII alone is read as the program reads it.
   const bool utf8 = IsUtf8(bytes);

@@ -1,0 +1,123 @@
+// dondon-report: a whole class's compositions in one self-contained set of pages, with the
+// figures of F3, F4 and F5 and where each problem stands.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/class_report.h"
+#include "report/command_line.h"
+#include "report/input_files.h"
+#include "report/report_files.h"
+#include "report/word_lists.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFailed = 1;
+constexpr int kBadInvocation = 2;
+
+int Fail(int status, std::string_view message) {
+  std::cerr << "dondon-report: " << message << '\n';
+  return status;
+}
+
+// DONDON_REPORT_LISTS names a folder of word lists a teacher keeps; otherwise the lists
+// installed beside the program, in ../share/dondon/report.
+fs::path WordListFolder(const char* argv0) {
+  if (const char* folder = std::getenv("DONDON_REPORT_LISTS"); folder != nullptr && *folder) {
+    return folder;
+  }
+  std::error_code failed;
+  fs::path program = fs::read_symlink("/proc/self/exe", failed);
+  if (failed) program = fs::absolute(argv0, failed);
+  return program.parent_path().parent_path() / "share" / "dondon" / "report";
+}
+
+// True when `inner` is `outer` or lies inside it.
+bool Within(const fs::path& inner, const fs::path& outer) {
+  std::error_code failed;
+  const fs::path a = fs::weakly_canonical(fs::absolute(inner), failed);
+  const fs::path b = fs::weakly_canonical(fs::absolute(outer), failed);
+  const auto [end, rest] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+  return end == b.end();
+}
+
+// After the first second, one line on the terminal that counts the files read.
+class ProgressLine {
+ public:
+  ProgressLine() : start_(std::chrono::steady_clock::now()), terminal_(isatty(STDERR_FILENO)) {}
+  void Show(std::size_t done, std::size_t total) {
+    if (!terminal_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - start_ < std::chrono::seconds(1)) return;
+    if (shown_ && done != total && now - last_ < std::chrono::milliseconds(100)) return;
+    last_ = now;
+    shown_ = true;
+    std::cerr << "\rdondon-report: " << done << " / " << total << " files read" << std::flush;
+  }
+  ~ProgressLine() {
+    if (shown_) std::cerr << '\n';
+  }
+
+ private:
+  std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point last_;
+  bool terminal_;
+  bool shown_ = false;
+};
+
+int Run(const report::CommandLine& line, const char* argv0) {
+  if (line.Options.Genko) {
+    return Fail(kBadInvocation,
+                "--genko is not available yet: this build has no manuscript-paper output");
+  }
+  for (const fs::path& input : line.Inputs) {
+    if (Within(input, line.Out)) {
+      return Fail(kBadInvocation, "the output folder " + line.Out.string() + " holds the input " +
+                                      input.string() + "; choose another --out");
+    }
+  }
+  std::string error;
+  const auto lists = report::ReadWordLists(WordListFolder(argv0), error);
+  if (!lists) return Fail(kFailed, error);
+
+  const report::InputListing inputs = report::ListInputs(line.Inputs, line.Out);
+  report::ClassReport built;
+  {
+    ProgressLine progress;
+    built = report::BuildClassReport(inputs, *lists, line.Options,
+                                     [&](std::size_t done, std::size_t total) {
+                                       progress.Show(done, total);
+                                     });
+  }
+  if (!report::WriteReportFiles(built, line.Out, std::time(nullptr), error)) {
+    return Fail(kFailed, error);
+  }
+  std::cout << "dondon-report: " << built.Compositions.size() << " compositions, "
+            << built.Unreadable.size() << " files not read; " << (line.Out / "index.html").string()
+            << '\n';
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = report::ParseCommandLine(args);
+  if (const auto* message = std::get_if<std::string>(&parsed)) {
+    return Fail(kBadInvocation, *message + "\n" + std::string(report::kUsage));
+  }
+  try {
+    return Run(std::get<report::CommandLine>(parsed), argv[0]);
+  } catch (const std::exception& failure) {
+    return Fail(kFailed, failure.what());
+  }
+}

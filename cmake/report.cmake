@@ -1,0 +1,30 @@
+# dondon-report, the teacher's class report: the program, its word lists and its manual page.
+# The program and the lists sit in bin/ and share/dondon/report/ of the build tree as they do when
+# installed, so that the program finds its lists beside it in both.
+
+add_executable(dondon-report apps/dondon-report/main.cpp)
+target_link_libraries(dondon-report PRIVATE dondon_core)
+set_target_properties(dondon-report PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+install(TARGETS dondon-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+file(GLOB DONDON_REPORT_LISTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/report/*.txt)
+set(DONDON_REPORT_LIST_DIR ${CMAKE_BINARY_DIR}/share/dondon/report)
+foreach(list IN LISTS DONDON_REPORT_LISTS)
+  get_filename_component(name ${list} NAME)
+  add_custom_command(
+    OUTPUT ${DONDON_REPORT_LIST_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${list} ${DONDON_REPORT_LIST_DIR}/${name}
+    DEPENDS ${list}
+    VERBATIM)
+  list(APPEND DONDON_REPORT_LIST_COPIES ${DONDON_REPORT_LIST_DIR}/${name})
+endforeach()
+add_custom_target(dondon-report-lists ALL DEPENDS ${DONDON_REPORT_LIST_COPIES})
+add_dependencies(dondon-report dondon-report-lists)
+install(FILES ${DONDON_REPORT_LISTS} ${CMAKE_SOURCE_DIR}/data/report/README.md
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/dondon/report)
+
+if(TARGET dondon_tests)
+  add_dependencies(dondon_tests dondon-report)
+  target_compile_definitions(dondon_tests PRIVATE
+    DONDON_REPORT_PATH="$<TARGET_FILE:dondon-report>")
+endif()

@@ -1,0 +1,246 @@
+#include "report/class_page.h"
+
+#include <algorithm>
+#include <map>
+
+#include "report/checks.h"
+#include "report/composition_page.h"
+#include "report/figure_names.h"
+#include "report/page_style.h"
+#include "report/svg_charts.h"
+#include "report/text_format.h"
+
+namespace report {
+namespace {
+
+using analysis::KanjiVerdict;
+
+constexpr long long kSentenceLengthBin = 10;
+constexpr long long kLongestBin = 80;  // the last bin holds every longer sentence
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+std::string Cell(const std::string& text) { return "<td>" + EscapeHtml(text) + "</td>"; }
+std::string NumberCell(const std::string& text) {
+  return "<td class=\"n\">" + EscapeHtml(text) + "</td>";
+}
+
+int FindingTotal(const CompositionFigures& f) { return static_cast<int>(f.Findings.size()); }
+
+std::string Table(const ClassReport& report) {
+  std::string html =
+      "<div class=\"scroll\"><table class=\"sortable\"><thead><tr><th>名前</th><th>ファイル</th>"
+      "<th>日付</th><th>字数</th><th>漢字％</th><th>漢字の判定</th><th>段落</th>"
+      "<th>字さげなし</th><th>文</th><th>文の平均</th><th>文末（F5）</th><th>文末（地の文）</th>"
+      "<th>読みやすさ</th><th>原稿用紙</th><th>なおしたい</th></tr></thead><tbody>\n";
+  for (const ReportedComposition& c : report.Compositions) {
+    const CompositionFigures& f = c.Figures;
+    long long sentences = 0;
+    for (const Sentence& s : f.Sentences) sentences += s.Quoted ? 0 : 1;
+    html += "<tr>" + Cell(c.Input.Child) + "<td><a href=\"" + c.Page + "\">" +
+            EscapeHtml(Utf8Path(c.Input.Path.filename())) + "</a></td>" +
+            Cell(DateText(c.Input.Date)) + NumberCell(std::to_string(f.Kanji.N)) +
+            NumberCell(ScaledDecimal(f.Kanji.ShareHundredths, 2)) +
+            Cell(std::string(KanjiVerdictName(f.KanjiVerdict))) +
+            NumberCell(std::to_string(f.Paragraphs.Paragraphs.size())) +
+            NumberCell(std::to_string(f.Paragraphs.Unindented)) +
+            NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.AverageSentenceLength, 1)) +
+            Cell(std::string(StyleVerdictName(f.Endings.Mixed()))) +
+            Cell(std::string(StyleVerdictName(f.Narrative.Mixed()))) +
+            NumberCell(Fixed(f.Readability.Score, 1)) + "<td class=\"n\" data-sort=\"" +
+            std::to_string(f.ManuscriptRows) + "\">" + SheetsText(f.ManuscriptRows) + "</td>" +
+            NumberCell(std::to_string(FindingTotal(f))) + "</tr>\n";
+  }
+  return html + "</tbody></table></div>\n";
+}
+
+std::string ShareColour(KanjiVerdict verdict) {
+  return verdict == KanjiVerdict::JustRight ? "#2f9e44"
+         : verdict == KanjiVerdict::AFewTooFew ? "#f59f00"
+                                                : "#e03131";
+}
+
+std::string Charts(const ClassReport& report) {
+  std::string html;
+  // The kanji share of every composition against the bands of F3's verdict.
+  std::map<std::string, int> written;
+  for (const ReportedComposition& c : report.Compositions) ++written[c.Input.Child];
+  std::vector<Bar> shares;
+  double highest = 40;
+  for (const ReportedComposition& c : report.Compositions) {
+    const double share = c.Figures.Kanji.P();
+    highest = std::max(highest, share);
+    // A child with several compositions is told apart by the file.
+    const std::string label = written[c.Input.Child] > 1
+                                  ? c.Input.Child + "・" + Utf8Path(c.Input.Path.stem())
+                                  : c.Input.Child;
+    shares.push_back({label, share, ScaledDecimal(c.Figures.Kanji.ShareHundredths, 2) + "％",
+                      ShareColour(c.Figures.KanjiVerdict)});
+  }
+  html += "<h3>漢字の割合（F3 の帯：10％まで少なすぎ、15％まで少なめ、30％までちょうどいい）</h3>\n" +
+          HorizontalBars("漢字の割合", shares, highest,
+                         {{10, "10％"}, {15, "15％"}, {30, "30％"}});
+  // The kanji of every grade the class used.
+  std::array<long long, 8> byClass{};
+  for (const ReportedComposition& c : report.Compositions) {
+    for (int i = 0; i < 8; ++i) byClass[i] += c.Figures.Kanji.C[i];
+  }
+  std::vector<Bar> grades;
+  const long long most = *std::max_element(byClass.begin(), byClass.end());
+  for (const int i : {1, 2, 3, 4, 5, 6, 0, 7}) {
+    grades.push_back({KanjiClassName(i), static_cast<double>(byClass[i]), std::to_string(byClass[i]) + "回",
+                      i == 0 || i == 7 ? "#ae3ec9" : "#1c7ed6"});
+  }
+  html += "<h3>学年ごとの漢字（クラス全体で使った回数）</h3>\n" +
+          HorizontalBars("学年ごとの漢字", grades, static_cast<double>(std::max(most, 1LL)));
+  // How long the narrative sentences are.
+  std::map<long long, long long> bins;
+  for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
+  for (const ReportedComposition& c : report.Compositions) {
+    for (const Sentence& s : c.Figures.Sentences) {
+      if (!s.Quoted) ++bins[std::min(s.Length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
+    }
+  }
+  std::vector<Bar> lengths;
+  long long fullest = 1;
+  for (const auto& [from, count] : bins) fullest = std::max(fullest, count);
+  for (const auto& [from, count] : bins) {
+    const std::string label = from == kLongestBin ? std::to_string(from) + "字〜"
+                                                  : std::to_string(from) + "〜" +
+                                                        std::to_string(from + kSentenceLengthBin - 1) + "字";
+    const bool over = from + kSentenceLengthBin - 1 > SentenceLimit(report.Options.Grade);
+    lengths.push_back({label, static_cast<double>(count), std::to_string(count) + "文",
+                       over ? "#e8590c" : "#4dabf7"});
+  }
+  html += "<h3>文の長さ（地の文。めやすは " + std::to_string(SentenceLimit(report.Options.Grade)) +
+          "字まで）</h3>\n" + HorizontalBars("文の長さ", lengths, static_cast<double>(fullest));
+  // The style verdicts, the program's and the narrative's.
+  long long mixed = 0;
+  long long narrativeMixed = 0;
+  for (const ReportedComposition& c : report.Compositions) {
+    mixed += c.Figures.Endings.Mixed() ? 1 : 0;
+    narrativeMixed += c.Figures.Narrative.Mixed() ? 1 : 0;
+  }
+  const auto total = static_cast<long long>(report.Compositions.size());
+  const std::vector<Bar> verdicts = {
+      {"F5：そろっている", static_cast<double>(total - mixed), std::to_string(total - mixed) + "編", "#2f9e44"},
+      {"F5：まじっている", static_cast<double>(mixed), std::to_string(mixed) + "編", "#e03131"},
+      {"地の文：そろっている", static_cast<double>(total - narrativeMixed),
+       std::to_string(total - narrativeMixed) + "編", "#2f9e44"},
+      {"地の文：まじっている", static_cast<double>(narrativeMixed), std::to_string(narrativeMixed) + "編",
+       "#e03131"},
+  };
+  html += "<h3>文末の判定</h3>\n" +
+          HorizontalBars("文末の判定", verdicts, static_cast<double>(std::max(total, 1LL)));
+  return html;
+}
+
+// The compositions a teacher would look at first, each with why.
+std::string Outliers(const ClassReport& report) {
+  std::string items;
+  const long long limit = SentenceLimit(report.Options.Grade);
+  for (const ReportedComposition& c : report.Compositions) {
+    const CompositionFigures& f = c.Figures;
+    std::vector<std::string> reasons;
+    if (f.KanjiVerdict == KanjiVerdict::TooFew || f.KanjiVerdict == KanjiVerdict::TooMany) {
+      reasons.push_back("漢字が" + std::string(KanjiVerdictName(f.KanjiVerdict)) + "（" +
+                        ScaledDecimal(f.Kanji.ShareHundredths, 2) + "％）");
+    }
+    if (f.AverageSentenceLength > static_cast<double>(limit)) {
+      reasons.push_back("文の平均が " + Fixed(f.AverageSentenceLength, 1) + "字");
+    }
+    if (f.Narrative.Mixed()) reasons.push_back("地の文の文末がまじっている");
+    if (f.Paragraphs.Paragraphs.size() <= 1 && f.Kanji.N >= 200) reasons.push_back("段落がない");
+    if (report.Options.Grade && f.AboveGrade > 0) {
+      reasons.push_back("まだ習わない漢字 " + std::to_string(f.AboveGrade) + "こ");
+    }
+    if (reasons.empty()) continue;
+    std::string joined;
+    for (const std::string& reason : reasons) joined += (joined.empty() ? "" : "、") + reason;
+    items += "<li><a href=\"" + c.Page + "\">" + EscapeHtml(c.Input.Child) + "（" +
+             EscapeHtml(Utf8Path(c.Input.Path.filename())) + "）</a>：" + EscapeHtml(joined) +
+             "</li>\n";
+  }
+  if (items.empty()) return "<p>目立つところのある作文はありませんでした。</p>\n";
+  return "<ul>\n" + items + "</ul>\n";
+}
+
+// Each child with more than one composition, in date order: length, kanji share, sentences.
+std::string ProgressSection(const ClassReport& report) {
+  std::map<std::string, std::vector<const ReportedComposition*>> children;
+  for (const ReportedComposition& c : report.Compositions) children[c.Input.Child].push_back(&c);
+  std::string rows;
+  for (const auto& [child, compositions] : children) {
+    if (compositions.size() < 2) continue;
+    std::vector<double> length, share, sentence;
+    std::vector<std::string> lengthText, shareText, sentenceText;
+    for (const ReportedComposition* c : compositions) {
+      length.push_back(static_cast<double>(c->Figures.Kanji.N));
+      lengthText.push_back(std::to_string(c->Figures.Kanji.N) + "字");
+      share.push_back(c->Figures.Kanji.P());
+      shareText.push_back(ScaledDecimal(c->Figures.Kanji.ShareHundredths, 2) + "％");
+      sentence.push_back(c->Figures.AverageSentenceLength);
+      sentenceText.push_back(Fixed(c->Figures.AverageSentenceLength, 1) + "字");
+    }
+    rows += "<tr><th>" + EscapeHtml(child) + "<br><small>" + std::to_string(compositions.size()) +
+            "編、" + DateText(compositions.front()->Input.Date) + "〜" +
+            DateText(compositions.back()->Input.Date) + "</small></th><td>" +
+            TrendLine(child + "の字数", length, lengthText) + "</td><td>" +
+            TrendLine(child + "の漢字の割合", share, shareText) + "</td><td>" +
+            TrendLine(child + "の文の平均の長さ", sentence, sentenceText) + "</td></tr>\n";
+  }
+  if (rows.empty()) {
+    return "<p>ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）。</p>\n";
+  }
+  return "<div class=\"scroll\"><table><thead><tr><th>名前</th><th>字数</th><th>漢字の割合</th>"
+         "<th>文の平均の長さ</th></tr></thead><tbody>\n" +
+         rows + "</tbody></table></div>\n";
+}
+
+std::string Unreadable(const ClassReport& report) {
+  if (report.Unreadable.empty()) return "<p>読めなかったファイルはありません。</p>\n";
+  std::string html = "<div class=\"scroll\"><table><thead><tr><th>ファイル</th><th>わけ</th></tr>"
+                     "</thead><tbody>\n";
+  for (const UnreadablePath& file : report.Unreadable) {
+    html += "<tr>" + Cell(Utf8Path(file.Path)) + Cell(file.Reason) + "</tr>\n";
+  }
+  return html + "</tbody></table></div>\n";
+}
+
+std::string Inputs(const ClassReport& report) {
+  std::map<std::string, int> kinds;
+  for (const ReportedComposition& c : report.Compositions) {
+    ++kinds[std::string(EncodingName(c.FileEncoding)) + "・改行 " +
+            std::string(LineEndsName(c.FileLineEnds))];
+  }
+  std::string items;
+  for (const auto& [kind, count] : kinds) items += "<li>" + EscapeHtml(kind) + "：" + std::to_string(count) + "編</li>\n";
+  return "<ul>\n" + items + "</ul>\n";
+}
+
+}  // namespace
+
+std::string ClassPage(const ClassReport& report, std::time_t made) {
+  std::map<std::string, int> children;
+  for (const ReportedComposition& c : report.Compositions) ++children[c.Input.Child];
+  std::string html = PageHead("クラスの作文レポート");
+  html += "<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
+          std::to_string(report.Compositions.size()) + "編・" + std::to_string(children.size()) +
+          "人・漢字の表 " + KanjiTableName(report.Options.Table) + "・学年 " +
+          (report.Options.Grade ? std::to_string(*report.Options.Grade) + "年" : std::string("指定なし")) +
+          "・" + DateText(made) + " 作成</p>\n";
+  html += "<p class=\"noprint note\">表の見出しを押すと、その列で並べかえます。名前のファイルを押すと、"
+          "その作文のページを開きます。</p>\n";
+  html += "<section><h2>目立つところ</h2>\n" + Outliers(report) + "</section>\n";
+  html += "<section><h2>作文の一覧</h2>\n" + Table(report) + "</section>\n";
+  html += "<section><h2>グラフ</h2>\n" + Charts(report) + "</section>\n";
+  html += "<section><h2>成長のようす</h2>\n" + ProgressSection(report) + "</section>\n";
+  html += "<section><h2>読めなかったファイル</h2>\n" + Unreadable(report) + "</section>\n";
+  html += "<section><h2>読みこんだファイルの形式</h2>\n" + Inputs(report) + "</section>\n";
+  return html + PageEnd(true);
+}
+
+}  // namespace report

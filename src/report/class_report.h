@@ -1,0 +1,53 @@
+// A whole class's compositions read and analysed, in the order the report shows them.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/kanji_table.h"
+#include "report/composition_figures.h"
+#include "report/composition_input.h"
+#include "report/input_files.h"
+#include "report/word_lists.h"
+
+namespace report {
+
+struct ReportOptions {
+  std::optional<int> Grade;  // 1 to 6: kanji above it are marked, sentences held to its limit
+  analysis::KanjiTable Table = analysis::KanjiTable::Year1989;
+  bool Genko = false;  // each composition also as manuscript paper
+};
+
+struct ReportedComposition {
+  InputFile Input;
+  Encoding FileEncoding = Encoding::ShiftJis;
+  LineEnds FileLineEnds = LineEnds::None;
+  int Substituted = 0;
+  CompositionFigures Figures;
+  std::string Page;  // its page's file name beside index.html
+  std::vector<std::string> Sheets;  // manuscript-paper SVG documents, with --genko
+};
+
+struct ClassReport {
+  ReportOptions Options;
+  std::vector<ReportedComposition> Compositions;
+  std::vector<UnreadablePath> Unreadable;  // with the reason, in the order found
+};
+
+// Called after each file with how many are done and how many there are.
+using Progress = std::function<void(std::size_t done, std::size_t total)>;
+
+ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
+                             const ReportOptions& options, const Progress& progress);
+
+// The figures of the one composition in `bytes`, as the report gives them; for a test or a
+// benchmark that has the bytes at hand.
+std::optional<ReportedComposition> ReportComposition(const InputFile& input, std::string_view bytes,
+                                                     const WordLists& lists,
+                                                     const ReportOptions& options,
+                                                     std::string& refusal);
+
+}  // namespace report

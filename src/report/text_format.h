@@ -1,0 +1,19 @@
+// Text the report's pages and files are written with.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace report {
+
+// `text` with &, <, >, " and ' written as HTML entities.
+std::string EscapeHtml(std::string_view text);
+
+// A number held as an integer in units of 10^-decimals, written with at most that many decimals
+// and no trailing zeros, as the program writes its figures: 2340 with 2 decimals is "23.4".
+std::string ScaledDecimal(long long value, int decimals);
+
+// `value` rounded to `decimals` places, trailing zeros kept: (2.456, 1) is "2.5".
+std::string Fixed(double value, int decimals);
+
+}  // namespace report
