@@ -41,6 +41,17 @@ fs::path WordListFolder(const char* argv0) {
   return program.parent_path().parent_path() / "share" / "dondon" / "report";
 }
 
+// The time written on the pages as the report's making: SOURCE_DATE_EPOCH when set, as
+// reproducible builds set it, so that two runs over the same files give the same pages.
+std::time_t MadeTime() {
+  if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch != nullptr && *epoch) {
+    char* end = nullptr;
+    const long long seconds = std::strtoll(epoch, &end, 10);
+    if (*end == '\0') return static_cast<std::time_t>(seconds);
+  }
+  return std::time(nullptr);
+}
+
 // True when `inner` is `outer` or lies inside it.
 bool Within(const fs::path& inner, const fs::path& outer) {
   std::error_code failed;
@@ -98,7 +109,7 @@ int Run(const report::CommandLine& line, const char* argv0) {
                                        progress.Show(done, total);
                                      });
   }
-  if (!report::WriteReportFiles(built, line.Out, std::time(nullptr), error)) {
+  if (!report::WriteReportFiles(built, line.Out, MadeTime(), error)) {
     return Fail(kFailed, error);
   }
   std::cout << "dondon-report: " << built.Compositions.size() << " compositions, "
