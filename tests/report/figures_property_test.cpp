@@ -1,0 +1,137 @@
+// Random compositions through the report and through F3, F4 and F5: every figure the report
+// gives is the one the analyses give, and what it adds (the kanji listed, the narrative and
+// quoted split, the sentences) adds up to those figures.
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/characters.h"
+#include "analysis/kanji_analysis.h"
+#include "analysis/kanji_usage.h"
+#include "analysis/paragraph_counts.h"
+#include "analysis/sentence_endings.h"
+#include "report/composition_figures.h"
+#include "support/report_word_lists.h"
+#include "support/screen_text.h"
+#include "support/utf8_document.h"
+#include "support/watching_keyboard.h"
+
+namespace {
+
+using analysis::KanjiTable;
+using testing_support::RowText;
+using testing_support::Sjis;
+
+// Kanji of every grade in both tables, kanji that moved between them, kanji taught at no grade,
+// level-2 kanji, kana of the ending classes, every sentence end, brackets and spaces.
+const char* const kPool[] = {
+    "一", "山", "引", "話", "悪", "和", "愛", "録", "圧", "領", "異", "論", "茨", "城", "胃",
+    "亜", "腕", "弌", "々", "あ", "い", "う", "た", "し", "ま", "す", "で", "ん", "る", "だ",
+    "よ", "ろ", "な", "さ", "せ", "ょ", "ー", "カ", "。", "．", "？", "！", "、", "「", "」",
+    "『", "』", "　", " ", "a", "ｱ", "\t",
+};
+
+Document RandomDocument(std::mt19937& random) {
+  std::uniform_int_distribution<int> lines(1, 12);
+  std::uniform_int_distribution<int> length(0, 60);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(kPool) - 1);
+  std::uniform_int_distribution<int> percent(0, 99);
+  Document document;
+  document.LineCount = lines(random);
+  for (int line = 1; line <= document.LineCount; ++line) {
+    std::string text;
+    for (int n = length(random); n > 0; --n) text += Sjis(kPool[pick(random)]);
+    if (percent(random) < 5) text += '\x82';  // a lead byte left alone at the line's end
+    document.TextBuffer[line] = text;
+  }
+  return document;
+}
+
+std::string Number(long long value) { return " " + std::to_string(value); }
+
+// The F3 result screen for the document, read at the rows the counts stand on.
+void ExpectKanjiScreenShows(const Document& document, KanjiTable table,
+                            const analysis::KanjiUsage& usage) {
+  testing_support::WatchedProgram test;
+  static_cast<Document&>(test.program) = document;
+  test.program.KanjiTableYear = analysis::KanjiTableYear(table);
+  test.keyboard.Push({"x"});
+  RunKanjiAnalysis(test.program);
+  const screen::Screen& result = test.keyboard.Seen().back();
+  for (int grade = 1; grade <= 6; ++grade) {
+    EXPECT_EQ(RowText(result, 4 + grade), "   " + Number(grade) + Sjis("ねんせいのかん字は") +
+                                              Number(usage.C[grade]) + Sjis("こ ありました。"));
+  }
+  EXPECT_EQ(RowText(result, 13), Sjis("    もじはぜんぶで") + Number(usage.N) +
+                                     Sjis("こで，つかわれているかん字が") + Number(usage.M) +
+                                     Sjis("こ。"));
+}
+
+void ExpectSameEndings(const analysis::SentenceEndings& a, const analysis::SentenceEndings& b) {
+  EXPECT_EQ(a.Counts, b.Counts);
+  EXPECT_EQ(a.PlainTally, b.PlainTally);
+  EXPECT_EQ(a.PoliteTally, b.PoliteTally);
+}
+
+TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
+  std::mt19937 random(20261221);
+  for (int round = 0; round < 150; ++round) {
+    const Document document = RandomDocument(random);
+    const KanjiTable table = round % 2 == 0 ? KanjiTable::Year1989 : KanjiTable::Year2020;
+    SCOPED_TRACE(round);
+    const report::CompositionFigures f =
+        report::AnalyseComposition(document, table, testing_support::ShippedWordLists(), 3);
+
+    // F3, and the kanji listed by class add up to its counts.
+    const analysis::KanjiUsage usage = analysis::CountKanjiUsage(document, table);
+    EXPECT_EQ(f.Kanji.N, usage.N);
+    EXPECT_EQ(f.Kanji.C, usage.C);
+    EXPECT_EQ(f.Kanji.ShareHundredths, usage.ShareHundredths);
+    if (round % 10 == 0) ExpectKanjiScreenShows(document, table, f.Kanji);
+    for (int k = 0; k < 8; ++k) {
+      const auto& uses = f.KanjiByClass[k].Uses;
+      EXPECT_EQ(std::accumulate(uses.begin(), uses.end(), 0LL), usage.C[k]) << "class " << k;
+    }
+
+    // F4: the report lines the screen lists, and the paragraphs named without indentation.
+    const analysis::ParagraphStatistics paragraphs = analysis::CountParagraphs(document);
+    EXPECT_EQ(analysis::BuildParagraphReport(f.Paragraphs),
+              analysis::BuildParagraphReport(paragraphs));
+    ASSERT_EQ(f.ParagraphLines.size(), paragraphs.Paragraphs.size());
+    long long unindented = 0;
+    for (const analysis::ParagraphLine& line : f.ParagraphLines) unindented += !line.Indented;
+    EXPECT_EQ(unindented, paragraphs.Unindented);
+
+    // F5, split into narrative and quoted ends that add up to it.
+    const analysis::SentenceEndings endings = analysis::CountSentenceEndings(document);
+    ExpectSameEndings(f.Endings, endings);
+    analysis::SentenceEndings sum = f.Narrative;
+    for (int i = 0; i < analysis::kEndingClassCount; ++i) sum.Counts[i] += f.Quoted.Counts[i];
+    sum.PlainTally += f.Quoted.PlainTally;
+    sum.PoliteTally += f.Quoted.PoliteTally;
+    ExpectSameEndings(sum, endings);
+
+    // Every sentence ends in a sentence end that hands nothing over, and every such end ends
+    // one sentence.
+    long long ends = 0;
+    for (int line = 1; line <= document.LineCount; ++line) {
+      const auto characters = analysis::SplitCharacters(document.TextBuffer[line]);
+      for (std::size_t i = 0; i < characters.size(); ++i) {
+        const bool handsOver = i + 1 < characters.size() && analysis::IsPeriod(characters[i + 1]);
+        ends += analysis::IsSentenceEnd(characters[i]) && !handsOver;
+      }
+    }
+    EXPECT_EQ(static_cast<long long>(f.Sentences.size()), ends);
+    for (const report::Sentence& s : f.Sentences) {
+      const auto characters = analysis::SplitCharacters(document.TextBuffer[s.Line]);
+      ASSERT_LT(s.End, characters.size());
+      EXPECT_TRUE(analysis::IsSentenceEnd(characters[s.End]));
+      EXPECT_LE(s.Begin, s.End);
+    }
+  }
+}
+
+}  // namespace
