@@ -61,6 +61,24 @@ bool Within(const fs::path& inner, const fs::path& outer) {
   return end == b.end();
 }
 
+// A file the report writes into its folder: a run over an earlier report's folder may replace
+// these, and nothing else.
+bool IsReportFile(const fs::path& name) {
+  const std::string text = name.filename().string();
+  return text == "index.html" || text == "class.csv" || text == "report.json" ||
+         (text.rfind("composition-", 0) == 0 && name.extension() == ".html");
+}
+
+// True when `folder` holds a file the report would not have written there.
+bool HoldsOtherFiles(const fs::path& folder) {
+  std::error_code failed;
+  for (fs::recursive_directory_iterator walk(folder, failed), end; !failed && walk != end;
+       walk.increment(failed)) {
+    if (!walk->is_directory(failed) && !IsReportFile(walk->path())) return true;
+  }
+  return false;
+}
+
 // After the first second, one line on the terminal that counts the files read.
 class ProgressLine {
  public:
@@ -90,10 +108,17 @@ int Run(const report::CommandLine& line, const char* argv0) {
     return Fail(kBadInvocation,
                 "--genko is not available yet: this build has no manuscript-paper output");
   }
+  // The inputs are never written to, and no composition is left unread because it lies in
+  // the folder the report goes to.
   for (const fs::path& input : line.Inputs) {
     if (Within(input, line.Out)) {
       return Fail(kBadInvocation, "the output folder " + line.Out.string() + " holds the input " +
                                       input.string() + "; choose another --out");
+    }
+    if (Within(line.Out, input) && HoldsOtherFiles(line.Out)) {
+      return Fail(kBadInvocation, "the output folder " + line.Out.string() +
+                                      " lies among the inputs and holds other files; choose "
+                                      "another --out");
     }
   }
   std::string error;
