@@ -28,3 +28,7 @@ if(TARGET dondon_tests)
   target_compile_definitions(dondon_tests PRIVATE
     DONDON_REPORT_PATH="$<TARGET_FILE:dondon-report>")
 endif()
+
+if(TARGET dondon_bench)
+  target_compile_definitions(dondon_bench PRIVATE DONDON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()

@@ -129,10 +129,9 @@ int Run(const report::CommandLine& line, const char* argv0) {
   report::ClassReport built;
   {
     ProgressLine progress;
-    built = report::BuildClassReport(inputs, *lists, line.Options,
-                                     [&](std::size_t done, std::size_t total) {
-                                       progress.Show(done, total);
-                                     });
+    built = report::BuildClassReport(
+        inputs, *lists, line.Options,
+        [&](std::size_t done, std::size_t total) { progress.Show(done, total); });
   }
   if (!report::WriteReportFiles(built, line.Out, MadeTime(), error)) {
     return Fail(kFailed, error);

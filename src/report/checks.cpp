@@ -125,7 +125,8 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
     run = s.EndingClass == previousClass ? run + 1 : 1;
     previousClass = s.EndingClass;
     if (run >= kRepeatedEndingRun && s.EndingClass != OtherClass()) {
-      whole(Check::RepeatedEnding, "「" + std::string(analysis::kEndingClasses[s.EndingClass].Ending) +
+      whole(Check::RepeatedEnding, "「" +
+                                       std::string(analysis::kEndingClasses[s.EndingClass].Ending) +
                                        "」が" + std::to_string(run) + "回つづいています");
     }
     const ListedWord* opener = OpenerOf(lists.Openers, SentenceText(lines, s));
@@ -136,8 +137,7 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
     openers[1] = openers[0];
     openers[0] = opener;
     FindListedWords(Check::SpokenForm, lists.SpokenForms, lines, s, index, findings);
-    FindListedWords(Check::DoubledExpression, lists.DoubledExpressions, lines, s, index,
-                    findings);
+    FindListedWords(Check::DoubledExpression, lists.DoubledExpressions, lines, s, index, findings);
     FindRaDropping(lists.RaDroppingVerbs, lines, s, index, findings);
   }
   return findings;

@@ -58,9 +58,9 @@ std::string Table(const ClassReport& report) {
 }
 
 std::string ShareColour(KanjiVerdict verdict) {
-  return verdict == KanjiVerdict::JustRight ? "#2f9e44"
+  return verdict == KanjiVerdict::JustRight    ? "#2f9e44"
          : verdict == KanjiVerdict::AFewTooFew ? "#f59f00"
-                                                : "#e03131";
+                                               : "#e03131";
 }
 
 std::string Charts(const ClassReport& report) {
@@ -80,9 +80,9 @@ std::string Charts(const ClassReport& report) {
     shares.push_back({label, share, ScaledDecimal(c.Figures.Kanji.ShareHundredths, 2) + "％",
                       ShareColour(c.Figures.KanjiVerdict)});
   }
-  html += "<h3>漢字の割合（F3 の帯：10％まで少なすぎ、15％まで少なめ、30％までちょうどいい）</h3>\n" +
-          HorizontalBars("漢字の割合", shares, highest,
-                         {{10, "10％"}, {15, "15％"}, {30, "30％"}});
+  html +=
+      "<h3>漢字の割合（F3 の帯：10％まで少なすぎ、15％まで少なめ、30％までちょうどいい）</h3>\n" +
+      HorizontalBars("漢字の割合", shares, highest, {{10, "10％"}, {15, "15％"}, {30, "30％"}});
   // The kanji of every grade the class used.
   std::array<long long, 8> byClass{};
   for (const ReportedComposition& c : report.Compositions) {
@@ -91,8 +91,8 @@ std::string Charts(const ClassReport& report) {
   std::vector<Bar> grades;
   const long long most = *std::max_element(byClass.begin(), byClass.end());
   for (const int i : {1, 2, 3, 4, 5, 6, 0, 7}) {
-    grades.push_back({KanjiClassName(i), static_cast<double>(byClass[i]), std::to_string(byClass[i]) + "回",
-                      i == 0 || i == 7 ? "#ae3ec9" : "#1c7ed6"});
+    grades.push_back({KanjiClassName(i), static_cast<double>(byClass[i]),
+                      std::to_string(byClass[i]) + "回", i == 0 || i == 7 ? "#ae3ec9" : "#1c7ed6"});
   }
   html += "<h3>学年ごとの漢字（クラス全体で使った回数）</h3>\n" +
           HorizontalBars("学年ごとの漢字", grades, static_cast<double>(std::max(most, 1LL)));
@@ -101,16 +101,18 @@ std::string Charts(const ClassReport& report) {
   for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
   for (const ReportedComposition& c : report.Compositions) {
     for (const Sentence& s : c.Figures.Sentences) {
-      if (!s.Quoted) ++bins[std::min(s.Length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
+      if (!s.Quoted)
+        ++bins[std::min(s.Length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
     }
   }
   std::vector<Bar> lengths;
   long long fullest = 1;
   for (const auto& [from, count] : bins) fullest = std::max(fullest, count);
   for (const auto& [from, count] : bins) {
-    const std::string label = from == kLongestBin ? std::to_string(from) + "字〜"
-                                                  : std::to_string(from) + "〜" +
-                                                        std::to_string(from + kSentenceLengthBin - 1) + "字";
+    const std::string label =
+        from == kLongestBin
+            ? std::to_string(from) + "字〜"
+            : std::to_string(from) + "〜" + std::to_string(from + kSentenceLengthBin - 1) + "字";
     const bool over = from + kSentenceLengthBin - 1 > SentenceLimit(report.Options.Grade);
     lengths.push_back({label, static_cast<double>(count), std::to_string(count) + "文",
                        over ? "#e8590c" : "#4dabf7"});
@@ -126,12 +128,13 @@ std::string Charts(const ClassReport& report) {
   }
   const auto total = static_cast<long long>(report.Compositions.size());
   const std::vector<Bar> verdicts = {
-      {"F5：そろっている", static_cast<double>(total - mixed), std::to_string(total - mixed) + "編", "#2f9e44"},
+      {"F5：そろっている", static_cast<double>(total - mixed), std::to_string(total - mixed) + "編",
+       "#2f9e44"},
       {"F5：まじっている", static_cast<double>(mixed), std::to_string(mixed) + "編", "#e03131"},
       {"地の文：そろっている", static_cast<double>(total - narrativeMixed),
        std::to_string(total - narrativeMixed) + "編", "#2f9e44"},
-      {"地の文：まじっている", static_cast<double>(narrativeMixed), std::to_string(narrativeMixed) + "編",
-       "#e03131"},
+      {"地の文：まじっている", static_cast<double>(narrativeMixed),
+       std::to_string(narrativeMixed) + "編", "#e03131"},
   };
   html += "<h3>文末の判定</h3>\n" +
           HorizontalBars("文末の判定", verdicts, static_cast<double>(std::max(total, 1LL)));
@@ -193,7 +196,9 @@ std::string ProgressSection(const ClassReport& report) {
             TrendLine(child + "の文の平均の長さ", sentence, sentenceText) + "</td></tr>\n";
   }
   if (rows.empty()) {
-    return "<p>ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）。</p>\n";
+    return "<p>"
+           "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
+           "。</p>\n";
   }
   return "<div class=\"scroll\"><table><thead><tr><th>名前</th><th>字数</th><th>漢字の割合</th>"
          "<th>文の平均の長さ</th></tr></thead><tbody>\n" +
@@ -202,8 +207,9 @@ std::string ProgressSection(const ClassReport& report) {
 
 std::string Unreadable(const ClassReport& report) {
   if (report.Unreadable.empty()) return "<p>読めなかったファイルはありません。</p>\n";
-  std::string html = "<div class=\"scroll\"><table><thead><tr><th>ファイル</th><th>わけ</th></tr>"
-                     "</thead><tbody>\n";
+  std::string html =
+      "<div class=\"scroll\"><table><thead><tr><th>ファイル</th><th>わけ</th></tr>"
+      "</thead><tbody>\n";
   for (const UnreadablePath& file : report.Unreadable) {
     html += "<tr>" + Cell(Utf8Path(file.Path)) + Cell(file.Reason) + "</tr>\n";
   }
@@ -217,7 +223,8 @@ std::string Inputs(const ClassReport& report) {
             std::string(LineEndsName(c.FileLineEnds))];
   }
   std::string items;
-  for (const auto& [kind, count] : kinds) items += "<li>" + EscapeHtml(kind) + "：" + std::to_string(count) + "編</li>\n";
+  for (const auto& [kind, count] : kinds)
+    items += "<li>" + EscapeHtml(kind) + "：" + std::to_string(count) + "編</li>\n";
   return "<ul>\n" + items + "</ul>\n";
 }
 
@@ -230,10 +237,12 @@ std::string ClassPage(const ClassReport& report, std::time_t made) {
   html += "<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
           std::to_string(report.Compositions.size()) + "編・" + std::to_string(children.size()) +
           "人・漢字の表 " + KanjiTableName(report.Options.Table) + "・学年 " +
-          (report.Options.Grade ? std::to_string(*report.Options.Grade) + "年" : std::string("指定なし")) +
+          (report.Options.Grade ? std::to_string(*report.Options.Grade) + "年"
+                                : std::string("指定なし")) +
           "・" + DateText(made) + " 作成</p>\n";
-  html += "<p class=\"noprint note\">表の見出しを押すと、その列で並べかえます。名前のファイルを押すと、"
-          "その作文のページを開きます。</p>\n";
+  html +=
+      "<p class=\"noprint note\">表の見出しを押すと、その列で並べかえます。名前のファイルを押すと、"
+      "その作文のページを開きます。</p>\n";
   html += "<section><h2>目立つところ</h2>\n" + Outliers(report) + "</section>\n";
   html += "<section><h2>作文の一覧</h2>\n" + Table(report) + "</section>\n";
   html += "<section><h2>グラフ</h2>\n" + Charts(report) + "</section>\n";

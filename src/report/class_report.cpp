@@ -39,8 +39,7 @@ std::optional<ReportedComposition> ReportComposition(const InputFile& input, std
   reported.FileEncoding = composition.encoding;
   reported.FileLineEnds = composition.lineEnds;
   reported.Substituted = composition.substituted;
-  reported.Figures =
-      AnalyseComposition(*composition.document, options.Table, lists, options.Grade);
+  reported.Figures = AnalyseComposition(*composition.document, options.Table, lists, options.Grade);
   return reported;
 }
 

@@ -27,7 +27,7 @@ struct ReportedComposition {
   LineEnds FileLineEnds = LineEnds::None;
   int Substituted = 0;
   CompositionFigures Figures;
-  std::string Page;  // its page's file name beside index.html
+  std::string Page;                 // its page's file name beside index.html
   std::vector<std::string> Sheets;  // manuscript-paper SVG documents, with --genko
 };
 

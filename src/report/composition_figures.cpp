@@ -1,8 +1,8 @@
 #include "report/composition_figures.h"
 
-#include "analysis/sentence_end_places.h"
 #include <utility>
 
+#include "analysis/sentence_end_places.h"
 #include "report/unicode_lines.h"
 
 namespace report {
@@ -86,7 +86,8 @@ CompositionFigures AnalyseComposition(const document::Document& document, analys
   figures.MinorityStyle = Minority(figures);
 
   figures.Findings = RunChecks(figures.Lines, figures.Sentences, lists, grade);
-  for (const Finding& finding : figures.Findings) ++figures.FindingCounts[static_cast<int>(finding.Kind)];
+  for (const Finding& finding : figures.Findings)
+    ++figures.FindingCounts[static_cast<int>(finding.Kind)];
   figures.Readability = ScoreReadability(figures.Lines);
   figures.ManuscriptRows = ManuscriptRows(figures.Lines);
   long long narrative = 0;

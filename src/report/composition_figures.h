@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <tuple>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/kanji_places.h"
@@ -21,7 +21,7 @@
 namespace report {
 
 struct KanjiOfClass {
-  std::u32string Kanji;  // each kanji once, in the order of its first use
+  std::u32string Kanji;   // each kanji once, in the order of its first use
   std::vector<int> Uses;  // how often each was used
 };
 
@@ -46,7 +46,7 @@ struct CompositionFigures {
   std::vector<Finding> Findings;
   std::array<int, kCheckCount> FindingCounts{};
   report::Readability Readability;
-  long long ManuscriptRows = 0;  // rows of 20 squares the text takes on 400-character sheets
+  long long ManuscriptRows = 0;      // rows of 20 squares the text takes on 400-character sheets
   double AverageSentenceLength = 0;  // of the narrative sentences, characters
 };
 

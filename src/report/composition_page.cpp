@@ -82,7 +82,8 @@ std::string EndTag(const CompositionFigures& f, std::size_t index, const Marks& 
   const std::string_view style = StyleName(kEndingClasses[s.EndingClass].Style);
   if (!style.empty()) tag += "・" + std::string(style);
   tag += "</sup>";
-  if (const auto found = marks.SentenceFindings.find(index); found != marks.SentenceFindings.end()) {
+  if (const auto found = marks.SentenceFindings.find(index);
+      found != marks.SentenceFindings.end()) {
     tag += "<sup class=\"fn\">";
     for (const int number : found->second) {
       tag += "<a href=\"#f" + std::to_string(number) + "\">" + std::to_string(number) + "</a>";
@@ -173,24 +174,29 @@ std::string FindingsList(const CompositionFigures& f) {
   for (std::size_t i = 0; i < f.Findings.size(); ++i) {
     const Finding& finding = f.Findings[i];
     const Sentence& s = f.Sentences[finding.Sentence];
-    std::u32string_view text = std::u32string_view(f.Lines[s.Line - 1]).substr(s.Begin, s.End - s.Begin + 1);
+    std::u32string_view text =
+        std::u32string_view(f.Lines[s.Line - 1]).substr(s.Begin, s.End - s.Begin + 1);
     html += "<li id=\"f" + std::to_string(i + 1) + "\"><b>" +
             std::string(kChecks[static_cast<int>(finding.Kind)].Title) + "</b>：" +
             EscapeHtml(finding.Detail) + " <a href=\"#s" + std::to_string(finding.Sentence) +
-            "\">" + std::to_string(s.Line) + "行目</a>「" + EscapeHtml(Utf8Of(text)) +
-            "」</li>\n";
+            "\">" + std::to_string(s.Line) + "行目</a>「" + EscapeHtml(Utf8Of(text)) + "」</li>\n";
   }
   return html + "</ol>\n";
 }
 
 std::string KanjiSection(const CompositionFigures& f, const ReportOptions& options) {
-  std::string html =
-      "<h2>漢字（F3 と同じ数）</h2>\n<p>字数 " + std::to_string(f.Kanji.N) + "、漢字 " +
-      std::to_string(f.Kanji.M) + "（" + ScaledDecimal(f.Kanji.ShareHundredths, 2) + "％）："
-      "<b>" + std::string(KanjiVerdictName(f.KanjiVerdict)) + "</b>。漢字の表は " +
-      KanjiTableName(options.Table) + "。</p>\n"
-      "<div class=\"scroll\"><table><thead><tr><th>学年</th><th>数</th><th>使った漢字（使った回数が2回以上なら×回数）</th>"
-      "</tr></thead><tbody>\n";
+  std::string html = "<h2>漢字（F3 と同じ数）</h2>\n<p>字数 " + std::to_string(f.Kanji.N) +
+                     "、漢字 " + std::to_string(f.Kanji.M) + "（" +
+                     ScaledDecimal(f.Kanji.ShareHundredths, 2) +
+                     "％）："
+                     "<b>" +
+                     std::string(KanjiVerdictName(f.KanjiVerdict)) + "</b>。漢字の表は " +
+                     KanjiTableName(options.Table) +
+                     "。</p>\n"
+                     "<div "
+                     "class=\"scroll\"><table><thead><tr><th>学年</th><th>数</"
+                     "th><th>使った漢字（使った回数が2回以上なら×回数）</th>"
+                     "</tr></thead><tbody>\n";
   const int order[] = {1, 2, 3, 4, 5, 6, 0, 7};
   for (const int kanjiClass : order) {
     const KanjiOfClass& list = f.KanjiByClass[kanjiClass];
@@ -225,15 +231,17 @@ std::string ParagraphSection(const CompositionFigures& f) {
                   std::to_string(f.ParagraphLines[k].Line) + "行目</a>）";
   }
   if (!unindented.empty()) html += "：" + unindented;
-  html += "</p>\n<div class=\"scroll\"><table><thead><tr><th>段落</th><th>行</th><th>文</th>"
-          "<th>字数</th><th>平均の文の長さ</th><th>字さげ</th></tr></thead><tbody>\n";
+  html +=
+      "</p>\n<div class=\"scroll\"><table><thead><tr><th>段落</th><th>行</th><th>文</th>"
+      "<th>字数</th><th>平均の文の長さ</th><th>字さげ</th></tr></thead><tbody>\n";
   for (std::size_t k = 0; k < paragraphs.size(); ++k) {
     const analysis::ParagraphCount& p = paragraphs[k];
     html += "<tr><td class=\"n\">" + std::to_string(k + 1) + "</td><td class=\"n\">" +
             std::to_string(f.ParagraphLines[k].Line) + "</td><td class=\"n\">" +
             std::to_string(p.Sentences) + "</td><td class=\"n\">" + std::to_string(p.Characters) +
             "</td><td class=\"n\">" + ScaledDecimal(p.Characters * 10 / p.Sentences, 1) +
-            "</td><td>" + (f.ParagraphLines[k].Indented ? "あり" : "<span class=\"bad\">なし</span>") +
+            "</td><td>" +
+            (f.ParagraphLines[k].Indented ? "あり" : "<span class=\"bad\">なし</span>") +
             "</td></tr>\n";
   }
   return html + "</tbody></table></div>\n";
@@ -241,7 +249,8 @@ std::string ParagraphSection(const CompositionFigures& f) {
 
 std::string EndingSection(const CompositionFigures& f) {
   std::string html =
-      "<h2>文末（F5 と同じ数）</h2>\n<p>プログラム（F5）の判定：ていねいな言いかたとふつうの言いかたが<b>" +
+      "<h2>文末（F5 "
+      "と同じ数）</h2>\n<p>プログラム（F5）の判定：ていねいな言いかたとふつうの言いかたが<b>" +
       std::string(StyleVerdictName(f.Endings.Mixed())) + "</b>（ふつう " +
       std::to_string(f.Endings.PlainTally) + "、ていねい " + std::to_string(f.Endings.PoliteTally) +
       "）。<br>「」『』の中をのぞいた地の文の判定：<b>" +
@@ -252,8 +261,9 @@ std::string EndingSection(const CompositionFigures& f) {
     html += "<p>地の文で少ないほうの「" + std::string(StyleName(f.MinorityStyle)) +
             "」の文に波線を引いています。</p>\n";
   }
-  html += "<div class=\"scroll\"><table><thead><tr><th>文末</th><th>数</th><th>うち「」の中</th>"
-          "<th>言いかた</th></tr></thead><tbody>\n";
+  html +=
+      "<div class=\"scroll\"><table><thead><tr><th>文末</th><th>数</th><th>うち「」の中</th>"
+      "<th>言いかた</th></tr></thead><tbody>\n";
   for (int i = 0; i < analysis::kEndingClassCount; ++i) {
     if (f.Endings.Counts[i] == 0) continue;
     html += "<tr><td>" + std::string(EndingClassName(i)) + "</td><td class=\"n\">" +
@@ -265,11 +275,14 @@ std::string EndingSection(const CompositionFigures& f) {
   std::string quoted;
   for (const Sentence& s : f.Sentences) {
     if (!s.Quoted) continue;
-    quoted += "<li>" +
-              EscapeHtml(Utf8Of(std::u32string_view(f.Lines[s.Line - 1]).substr(s.Begin, s.End - s.Begin + 1))) +
-              " <sup class=\"tag\">" + std::string(EndingClassName(s.EndingClass)) + "</sup></li>\n";
+    quoted +=
+        "<li>" +
+        EscapeHtml(
+            Utf8Of(std::u32string_view(f.Lines[s.Line - 1]).substr(s.Begin, s.End - s.Begin + 1))) +
+        " <sup class=\"tag\">" + std::string(EndingClassName(s.EndingClass)) + "</sup></li>\n";
   }
-  if (!quoted.empty()) html += "<p>「」『』の中の文（地の文の判定には数えません）：</p><ul>\n" + quoted + "</ul>\n";
+  if (!quoted.empty())
+    html += "<p>「」『』の中の文（地の文の判定には数えません）：</p><ul>\n" + quoted + "</ul>\n";
   return html;
 }
 
@@ -277,10 +290,10 @@ std::string ReadabilitySection(const CompositionFigures& f) {
   const Readability& r = f.Readability;
   return "<h2>読みやすさ（建石ら 1988）</h2>\n<p>" + Fixed(r.Score, 1) +
          "（高いほど読みやすい。平均 50 前後になるよう作られた式です）</p>\n"
-         "<p class=\"note\">文の平均の長さ " + Fixed(r.Ls, 1) + "字、ひらがなの続き " +
-         Fixed(r.Lh, 2) + "字、漢字の続き " + Fixed(r.Lc, 2) + "字、カタカナの続き " +
-         Fixed(r.Lk, 2) + "字、英数字の続き " + Fixed(r.La, 2) + "字、句点あたりの読点 " +
-         Fixed(r.Cp, 2) + "</p>\n";
+         "<p class=\"note\">文の平均の長さ " +
+         Fixed(r.Ls, 1) + "字、ひらがなの続き " + Fixed(r.Lh, 2) + "字、漢字の続き " +
+         Fixed(r.Lc, 2) + "字、カタカナの続き " + Fixed(r.Lk, 2) + "字、英数字の続き " +
+         Fixed(r.La, 2) + "字、句点あたりの読点 " + Fixed(r.Cp, 2) + "</p>\n";
 }
 
 }  // namespace
@@ -307,7 +320,8 @@ std::string CompositionPage(const ClassReport& report, const ReportedComposition
           std::string(EncodingName(composition.FileEncoding)) + "・改行 " +
           std::string(LineEndsName(composition.FileLineEnds));
   if (composition.Substituted > 0) {
-    html += "・Shift-JIS にない文字 " + std::to_string(composition.Substituted) + "こを〓にしました";
+    html +=
+        "・Shift-JIS にない文字 " + std::to_string(composition.Substituted) + "こを〓にしました";
   }
   html += "</p>\n<div class=\"cards\">" + Card(std::to_string(f.Kanji.N), "字数") +
           Card(ScaledDecimal(f.Kanji.ShareHundredths, 2) + "％", "漢字の割合") +
@@ -315,7 +329,8 @@ std::string CompositionPage(const ClassReport& report, const ReportedComposition
           Card(std::to_string(f.Findings.size()), "なおしたいところ") +
           Card(Fixed(f.Readability.Score, 1), "読みやすさ") +
           Card(SheetsText(f.ManuscriptRows), "原稿用紙（400字）") + "</div>\n";
-  html += "<section><h2>本文</h2>\n" + Legend(report.Options) + MarkedText(f, marks) + "</section>\n";
+  html +=
+      "<section><h2>本文</h2>\n" + Legend(report.Options) + MarkedText(f, marks) + "</section>\n";
   html += "<section><h2>なおしたいところ</h2>\n" + FindingsList(f) + "</section>\n";
   html += "<section>" + KanjiSection(f, report.Options) + "</section>\n";
   html += "<section>" + ParagraphSection(f) + "</section>\n";
@@ -323,7 +338,8 @@ std::string CompositionPage(const ClassReport& report, const ReportedComposition
   html += "<section>" + ReadabilitySection(f) + "</section>\n";
   if (!composition.Sheets.empty()) {
     html += "<section><h2>原稿用紙</h2>\n";
-    for (const std::string& sheet : composition.Sheets) html += "<div class=\"sheet\">" + sheet + "</div>\n";
+    for (const std::string& sheet : composition.Sheets)
+      html += "<div class=\"sheet\">" + sheet + "</div>\n";
     html += "</section>\n";
   }
   return html + PageEnd(false);

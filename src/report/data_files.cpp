@@ -95,13 +95,14 @@ std::string ClassCsv(const ClassReport& report) {
                                        std::string(LineEndsName(c.FileLineEnds)),
                                        std::to_string(f.Kanji.N)};
     for (int g = 1; g <= 6; ++g) fields.push_back(std::to_string(f.Kanji.C[g]));
-    fields.insert(fields.end(),
-                  {std::to_string(f.Kanji.C[0]), std::to_string(f.Kanji.C[7]),
-                   std::to_string(f.Kanji.M), ScaledDecimal(f.Kanji.ShareHundredths, 2),
-                   std::string(KanjiVerdictName(f.KanjiVerdict)), std::to_string(f.AboveGrade),
-                   std::to_string(f.Paragraphs.Paragraphs.size()),
-                   std::to_string(f.Paragraphs.Unindented)});
-    for (int i = 0; i < kEndingClassCount; ++i) fields.push_back(std::to_string(f.Endings.Counts[i]));
+    fields.insert(
+        fields.end(),
+        {std::to_string(f.Kanji.C[0]), std::to_string(f.Kanji.C[7]), std::to_string(f.Kanji.M),
+         ScaledDecimal(f.Kanji.ShareHundredths, 2), std::string(KanjiVerdictName(f.KanjiVerdict)),
+         std::to_string(f.AboveGrade), std::to_string(f.Paragraphs.Paragraphs.size()),
+         std::to_string(f.Paragraphs.Unindented)});
+    for (int i = 0; i < kEndingClassCount; ++i)
+      fields.push_back(std::to_string(f.Endings.Counts[i]));
     fields.insert(fields.end(),
                   {std::to_string(f.Endings.PlainTally), std::to_string(f.Endings.PoliteTally),
                    std::string(StyleVerdictName(f.Endings.Mixed())),
@@ -116,13 +117,12 @@ std::string ClassCsv(const ClassReport& report) {
 }
 
 std::string ReportJson(const ClassReport& report) {
-  std::string json = "{\n  \"format\": \"dondon-report 1\",\n  \"kanji_table\": " +
-                     std::to_string(analysis::KanjiTableYear(report.Options.Table)) +
-                     ",\n  \"grade\": " +
-                     (report.Options.Grade ? std::to_string(*report.Options.Grade) : "null") +
-                     ",\n  \"sentence_length_limit\": " +
-                     std::to_string(SentenceLimit(report.Options.Grade)) +
-                     ",\n  \"compositions\": [";
+  std::string json =
+      "{\n  \"format\": \"dondon-report 1\",\n  \"kanji_table\": " +
+      std::to_string(analysis::KanjiTableYear(report.Options.Table)) +
+      ",\n  \"grade\": " + (report.Options.Grade ? std::to_string(*report.Options.Grade) : "null") +
+      ",\n  \"sentence_length_limit\": " + std::to_string(SentenceLimit(report.Options.Grade)) +
+      ",\n  \"compositions\": [";
   bool firstComposition = true;
   for (const ReportedComposition& c : report.Compositions) {
     const CompositionFigures& f = c.Figures;
@@ -136,7 +136,8 @@ std::string ReportJson(const ClassReport& report) {
             ", \"line_ends\": " + JsonString(LineEndsKey(c.FileLineEnds)) +
             ", \"substituted_characters\": " + std::to_string(c.Substituted);
     // F3
-    json += ",\n     \"kanji\": {\"characters\": " + std::to_string(f.Kanji.N) + ", \"by_grade\": [";
+    json +=
+        ",\n     \"kanji\": {\"characters\": " + std::to_string(f.Kanji.N) + ", \"by_grade\": [";
     for (int g = 1; g <= 6; ++g) json += (g > 1 ? ", " : "") + std::to_string(f.Kanji.C[g]);
     json += "], \"not_taught\": " + std::to_string(f.Kanji.C[0]) +
             ", \"very_difficult\": " + std::to_string(f.Kanji.C[7]) +
@@ -144,19 +145,22 @@ std::string ReportJson(const ClassReport& report) {
             ", \"share_percent\": " + ScaledDecimal(f.Kanji.ShareHundredths, 2) +
             ", \"verdict\": " + JsonString(KanjiVerdictKey(f.KanjiVerdict)) +
             ", \"above_grade\": " + std::to_string(f.AboveGrade) + ", \"kanji_by_grade\": [";
-    for (int g = 1; g <= 6; ++g) json += (g > 1 ? ", " : "") + JsonString(KanjiOf(f.KanjiByClass[g]));
+    for (int g = 1; g <= 6; ++g)
+      json += (g > 1 ? ", " : "") + JsonString(KanjiOf(f.KanjiByClass[g]));
     json += "], \"not_taught_kanji\": " + JsonString(KanjiOf(f.KanjiByClass[0])) +
             ", \"very_difficult_kanji\": " + JsonString(KanjiOf(f.KanjiByClass[7])) + "}";
     // F4
-    json += ",\n     \"paragraphs\": {\"count\": " + std::to_string(f.Paragraphs.Paragraphs.size()) +
-            ", \"unindented\": " + std::to_string(f.Paragraphs.Unindented) + ", \"list\": [";
+    json +=
+        ",\n     \"paragraphs\": {\"count\": " + std::to_string(f.Paragraphs.Paragraphs.size()) +
+        ", \"unindented\": " + std::to_string(f.Paragraphs.Unindented) + ", \"list\": [";
     for (std::size_t k = 0; k < f.Paragraphs.Paragraphs.size(); ++k) {
       const analysis::ParagraphCount& p = f.Paragraphs.Paragraphs[k];
-      json += std::string(k ? ", " : "") + "{\"line\": " + std::to_string(f.ParagraphLines[k].Line) +
-              ", \"sentences\": " + std::to_string(p.Sentences) +
-              ", \"characters\": " + std::to_string(p.Characters) +
-              ", \"average_sentence_length\": " + ScaledDecimal(p.Characters * 10 / p.Sentences, 1) +
-              ", \"indented\": " + Bool(f.ParagraphLines[k].Indented) + "}";
+      json +=
+          std::string(k ? ", " : "") + "{\"line\": " + std::to_string(f.ParagraphLines[k].Line) +
+          ", \"sentences\": " + std::to_string(p.Sentences) +
+          ", \"characters\": " + std::to_string(p.Characters) +
+          ", \"average_sentence_length\": " + ScaledDecimal(p.Characters * 10 / p.Sentences, 1) +
+          ", \"indented\": " + Bool(f.ParagraphLines[k].Indented) + "}";
     }
     json += "]}";
     // F5
@@ -168,25 +172,26 @@ std::string ReportJson(const ClassReport& report) {
       }
       return object + "}";
     };
-    json += ",\n     \"endings\": {\"classes\": " + classes(f.Endings) +
-            ", \"plain\": " + std::to_string(f.Endings.PlainTally) +
-            ", \"polite\": " + std::to_string(f.Endings.PoliteTally) +
-            ", \"mixed\": " + Bool(f.Endings.Mixed()) +
-            ",\n      \"narrative\": {\"plain\": " + std::to_string(f.Narrative.PlainTally) +
-            ", \"polite\": " + std::to_string(f.Narrative.PoliteTally) +
-            ", \"mixed\": " + Bool(f.Narrative.Mixed()) + "}" +
-            ", \"quoted\": {\"plain\": " + std::to_string(f.Quoted.PlainTally) +
-            ", \"polite\": " + std::to_string(f.Quoted.PoliteTally) + "}" +
-            ", \"minority_style\": " +
-            (f.MinorityStyle == analysis::EndingStyle::None
-                 ? std::string("null")
-                 : JsonString(f.MinorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
-            "}";
+    json +=
+        ",\n     \"endings\": {\"classes\": " + classes(f.Endings) +
+        ", \"plain\": " + std::to_string(f.Endings.PlainTally) +
+        ", \"polite\": " + std::to_string(f.Endings.PoliteTally) +
+        ", \"mixed\": " + Bool(f.Endings.Mixed()) +
+        ",\n      \"narrative\": {\"plain\": " + std::to_string(f.Narrative.PlainTally) +
+        ", \"polite\": " + std::to_string(f.Narrative.PoliteTally) +
+        ", \"mixed\": " + Bool(f.Narrative.Mixed()) + "}" +
+        ", \"quoted\": {\"plain\": " + std::to_string(f.Quoted.PlainTally) +
+        ", \"polite\": " + std::to_string(f.Quoted.PoliteTally) + "}" + ", \"minority_style\": " +
+        (f.MinorityStyle == analysis::EndingStyle::None
+             ? std::string("null")
+             : JsonString(f.MinorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
+        "}";
     json += ",\n     \"sentences\": [";
     for (std::size_t i = 0; i < f.Sentences.size(); ++i) {
       const Sentence& s = f.Sentences[i];
       json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(s.Line) +
-              ", \"from\": " + std::to_string(s.Begin + 1) + ", \"to\": " + std::to_string(s.End + 1) +
+              ", \"from\": " + std::to_string(s.Begin + 1) +
+              ", \"to\": " + std::to_string(s.End + 1) +
               ", \"ending\": " + JsonString(EndingClassName(s.EndingClass)) +
               ", \"quoted\": " + Bool(s.Quoted) + ", \"length\": " + std::to_string(s.Length) +
               ", \"commas\": " + std::to_string(s.Commas) + "}";
@@ -195,8 +200,8 @@ std::string ReportJson(const ClassReport& report) {
     json += ",\n     \"checks\": [";
     for (std::size_t i = 0; i < f.Findings.size(); ++i) {
       const Finding& finding = f.Findings[i];
-      json += std::string(i ? ", " : "") + "{\"check\": " +
-              JsonString(kChecks[static_cast<int>(finding.Kind)].Key) +
+      json += std::string(i ? ", " : "") +
+              "{\"check\": " + JsonString(kChecks[static_cast<int>(finding.Kind)].Key) +
               ", \"sentence\": " + std::to_string(finding.Sentence) +
               ", \"line\": " + std::to_string(finding.Line) +
               ", \"from\": " + std::to_string(finding.Begin + 1) +
@@ -206,17 +211,17 @@ std::string ReportJson(const ClassReport& report) {
     json += "]";
     const Readability& r = f.Readability;
     json += ",\n     \"average_sentence_length\": " + JsonNumber(f.AverageSentenceLength) +
-            ", \"readability\": {\"score\": " + JsonNumber(r.Score) + ", \"ls\": " + JsonNumber(r.Ls) +
-            ", \"la\": " + JsonNumber(r.La) + ", \"lh\": " + JsonNumber(r.Lh) +
-            ", \"lc\": " + JsonNumber(r.Lc) + ", \"lk\": " + JsonNumber(r.Lk) +
-            ", \"cp\": " + JsonNumber(r.Cp) + "}" +
+            ", \"readability\": {\"score\": " + JsonNumber(r.Score) +
+            ", \"ls\": " + JsonNumber(r.Ls) + ", \"la\": " + JsonNumber(r.La) +
+            ", \"lh\": " + JsonNumber(r.Lh) + ", \"lc\": " + JsonNumber(r.Lc) +
+            ", \"lk\": " + JsonNumber(r.Lk) + ", \"cp\": " + JsonNumber(r.Cp) + "}" +
             ", \"manuscript\": {\"rows\": " + std::to_string(f.ManuscriptRows) +
             ", \"sheets\": " + JsonNumber(static_cast<double>(f.ManuscriptRows) / 20) + "}}";
   }
   json += "\n  ],\n  \"unreadable\": [";
   for (std::size_t i = 0; i < report.Unreadable.size(); ++i) {
-    json += std::string(i ? "," : "") + "\n    {\"path\": " +
-            JsonString(Utf8Path(report.Unreadable[i].Path)) +
+    json += std::string(i ? "," : "") +
+            "\n    {\"path\": " + JsonString(Utf8Path(report.Unreadable[i].Path)) +
             ", \"reason\": " + JsonString(report.Unreadable[i].Reason) + "}";
   }
   return json + "\n  ]\n}\n";

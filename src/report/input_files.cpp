@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 // The file clock's epoch differs from the system clock's in C++20 libraries that lack
 // clock_cast, so the date is taken from stat() itself.
 std::time_t ModificationTime(const fs::path& path) {
-  struct stat status{};
+  struct stat status {};
   if (stat(path.c_str(), &status) != 0) return 0;
   return status.st_mtime;
 }

@@ -12,7 +12,7 @@ namespace report {
 
 struct InputFile {
   std::filesystem::path Path;
-  std::string Child;   // UTF-8
+  std::string Child;     // UTF-8
   std::time_t Date = 0;  // the file's modification time
 };
 

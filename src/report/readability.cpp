@@ -65,8 +65,8 @@ Readability ScoreReadability(const std::vector<std::u32string>& lines) {
   r.Lc = Average(runCharacters[kKanji], runs[kKanji]);
   r.Lk = Average(runCharacters[kKatakana], runs[kKatakana]);
   r.Cp = Average(commas, periods == 0 ? 1 : periods);
-  r.Score = -0.12 * r.Ls - 1.37 * r.La + 7.4 * r.Lh - 23.18 * r.Lc - 5.4 * r.Lk - 4.67 * r.Cp +
-            115.79;
+  r.Score =
+      -0.12 * r.Ls - 1.37 * r.La + 7.4 * r.Lh - 23.18 * r.Lc - 5.4 * r.Lk - 4.67 * r.Cp + 115.79;
   return r;
 }
 

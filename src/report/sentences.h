@@ -32,6 +32,6 @@ struct SentenceSplit {
 // paragraph statistics count; leading spaces are not part of a sentence; text after the last
 // end of a line (a title, a name) is no sentence.
 SentenceSplit FindSentences(const std::vector<std::u32string>& lines,
-                                    const std::vector<analysis::SentenceEndPlace>& ends);
+                            const std::vector<analysis::SentenceEndPlace>& ends);
 
 }  // namespace report

@@ -17,8 +17,8 @@ std::string Number(double value) { return Fixed(value, 1); }
 
 }  // namespace
 
-std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& bars,
-                           double maximum, const std::vector<ReferenceLine>& references) {
+std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& bars, double maximum,
+                           const std::vector<ReferenceLine>& references) {
   const double width = kLabelWidth + kBarArea + kValueWidth;
   const double height = kTop + kRowHeight * static_cast<double>(bars.size()) + 6;
   const double scale = maximum > 0 ? kBarArea / maximum : 0;

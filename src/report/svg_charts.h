@@ -21,8 +21,8 @@ struct ReferenceLine {
 
 // Horizontal bars from 0 to `maximum`, one a row, with vertical reference lines (the bands of
 // the kanji share, a sentence-length limit). `caption` is the chart's accessible name.
-std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& bars,
-                           double maximum, const std::vector<ReferenceLine>& references = {});
+std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& bars, double maximum,
+                           const std::vector<ReferenceLine>& references = {});
 
 // A small line through `values` in their order, with the first and the last value written.
 std::string TrendLine(const std::string& caption, const std::vector<double>& values,

@@ -28,8 +28,8 @@ bool StartsWith(std::u32string_view text, std::size_t at, std::u32string_view wo
 bool Excused(const WordList& list, std::u32string_view text, std::size_t begin,
              std::size_t length) {
   for (const std::u32string& exception : list.Exceptions) {
-    const std::size_t from = begin + length > exception.size() ? begin + length - exception.size()
-                                                                : 0;
+    const std::size_t from =
+        begin + length > exception.size() ? begin + length - exception.size() : 0;
     for (std::size_t at = from; at <= begin; ++at) {
       if (StartsWith(text, at, exception)) return true;
     }

@@ -99,8 +99,9 @@ TEST(KanjiAnalysis, CountsByTheTableOfTheChosenYear) {
                 Sjis("    " + std::to_string(grade) + "ねんせいのかん字は " +
                      std::to_string(grades[grade - 1]) + "こ ありました。"));
     }
-    EXPECT_EQ(RowText(result, 11), Sjis(year == 1989 ? "    小学校でならわないかん字が 1こ ありました。"
-                                                     : "    小学校でならわないかん字が 0こ ありました。"));
+    EXPECT_EQ(RowText(result, 11),
+              Sjis(year == 1989 ? "    小学校でならわないかん字が 1こ ありました。"
+                                : "    小学校でならわないかん字が 0こ ありました。"));
   }
 }
 

@@ -8,8 +8,8 @@
 
 #include "report/composition_figures.h"
 #include "report/unicode_lines.h"
-#include "support/utf8_document.h"
 #include "support/report_word_lists.h"
+#include "support/utf8_document.h"
 
 namespace {
 
@@ -49,7 +49,10 @@ struct Case {
   std::optional<int> grade = std::nullopt;
 };
 
-const std::string k41 = std::string("あいうえおかきくけこ、さしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりる") + "。";
+const std::string k41 =
+    std::string(
+        "あいうえおかきくけこ、さしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりる") +
+    "。";
 
 const Case kCases[] = {
     // Word lists: true hits and the longer words that hold them.
@@ -59,7 +62,10 @@ const Case kCases[] = {
     {"spoken けれど is written language", Check::SpokenForm, {"行ったけれど、いなかった。"}, {}},
     {"spoken とかげ is an animal", Check::SpokenForm, {"とかげを見た。"}, {}},
     {"spoken in speech is speech", Check::SpokenForm, {"「すごくきれい。」と言った。"}, {}},
-    {"spoken two in one sentence", Check::SpokenForm, {"すごくちょっとだけ。"}, {"すごく", "ちょっと"}},
+    {"spoken two in one sentence",
+     Check::SpokenForm,
+     {"すごくちょっとだけ。"},
+     {"すごく", "ちょっと"}},
     {"doubled 一番最初", Check::DoubledExpression, {"一番最初に着いた。"}, {"一番最初"}},
     {"doubled 後で後悔", Check::DoubledExpression, {"後で後悔した。"}, {"後で後悔"}},
     {"doubled 最初 alone", Check::DoubledExpression, {"最初に着いた。"}, {}},
@@ -78,20 +84,35 @@ const Case kCases[] = {
     {"four commas", Check::ManyCommas, {"あ、い、う、え、お。"}, {"あ、い、う、え、お。"}},
     {"three commas", Check::ManyCommas, {"あ、い、う、え。"}, {}},
     // (the 。 counts among the characters)
-    {"no comma in 30", Check::NoComma, {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへ。"},
+    {"no comma in 30",
+     Check::NoComma,
+     {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへ。"},
      {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへ。"}},
-    {"no comma in 29 is short", Check::NoComma, {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふ。"}, {}},
+    {"no comma in 29 is short",
+     Check::NoComma,
+     {"あいうえおかきくけこさしすせそたちつてとなにぬねのはひふ。"},
+     {}},
     // Endings: the third in a row and after; quoted sentences do not break or count.
-    {"three ました", Check::RepeatedEnding, {"起きました。食べました。行きました。"}, {"行きました。"}},
+    {"three ました",
+     Check::RepeatedEnding,
+     {"起きました。食べました。行きました。"},
+     {"行きました。"}},
     {"two ました", Check::RepeatedEnding, {"起きました。食べました。行った。"}, {}},
-    {"ました over lines and quotes", Check::RepeatedEnding,
-     {"起きました。「はい。」", "食べました。行きました。"}, {"行きました。"}},
+    {"ました over lines and quotes",
+     Check::RepeatedEnding,
+     {"起きました。「はい。」", "食べました。行きました。"},
+     {"行きました。"}},
     {"three その他 are no ending", Check::RepeatedEnding, {"えっ。わあ。へえ。"}, {}},
     // Openers: the same one within the two sentences before.
     {"そして twice", Check::RepeatedOpener, {"そして、行った。そして、見た。"}, {"そして"}},
-    {"そして after one between", Check::RepeatedOpener, {"そして、行った。山だ。そして、見た。"}, {"そして"}},
-    {"そして after two between", Check::RepeatedOpener,
-     {"そして、行った。山だ。川だ。そして、見た。"}, {}},
+    {"そして after one between",
+     Check::RepeatedOpener,
+     {"そして、行った。山だ。そして、見た。"},
+     {"そして"}},
+    {"そして after two between",
+     Check::RepeatedOpener,
+     {"そして、行った。山だ。川だ。そして、見た。"},
+     {}},
     {"それから is not それ", Check::RepeatedOpener, {"それから行った。それで見た。"}, {}},
     {"あとで is not あと", Check::RepeatedOpener, {"あと、行った。あとで見た。"}, {}},
 };

@@ -28,10 +28,10 @@ using testing_support::Sjis;
 // Kanji of every grade in both tables, kanji that moved between them, kanji taught at no grade,
 // level-2 kanji, kana of the ending classes, every sentence end, brackets and spaces.
 const char* const kPool[] = {
-    "一", "山", "引", "話", "悪", "和", "愛", "録", "圧", "領", "異", "論", "茨", "城", "胃",
-    "亜", "腕", "弌", "々", "あ", "い", "う", "た", "し", "ま", "す", "で", "ん", "る", "だ",
-    "よ", "ろ", "な", "さ", "せ", "ょ", "ー", "カ", "。", "．", "？", "！", "、", "「", "」",
-    "『", "』", "　", " ", "a", "ｱ", "\t",
+    "一", "山", "引", "話", "悪", "和", "愛", "録", "圧", "領", "異", "論", "茨",
+    "城", "胃", "亜", "腕", "弌", "々", "あ", "い", "う", "た", "し", "ま", "す",
+    "で", "ん", "る", "だ", "よ", "ろ", "な", "さ", "せ", "ょ", "ー", "カ", "。",
+    "．", "？", "！", "、", "「", "」", "『", "』", "　", " ",  "a",  "ｱ",  "\t",
 };
 
 Document RandomDocument(std::mt19937& random) {

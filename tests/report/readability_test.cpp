@@ -49,10 +49,10 @@ TEST(Readability, RunsSentencesAndCommasAsChosen) {
     EXPECT_DOUBLE_EQ(r.Lc, c.lc);
     EXPECT_DOUBLE_EQ(r.Lk, c.lk);
     EXPECT_DOUBLE_EQ(r.Cp, c.cp);
-    EXPECT_NEAR(r.Score,
-                -0.12 * c.ls - 1.37 * c.la + 7.4 * c.lh - 23.18 * c.lc - 5.4 * c.lk - 4.67 * c.cp +
-                    115.79,
-                1e-9);
+    EXPECT_NEAR(
+        r.Score,
+        -0.12 * c.ls - 1.37 * c.la + 7.4 * c.lh - 23.18 * c.lc - 5.4 * c.lk - 4.67 * c.cp + 115.79,
+        1e-9);
   }
 }
 

@@ -100,10 +100,10 @@ TEST_F(ReportProgramTest, SmallClassGivesTheGoldenPagesAndLeavesTheInputsAlone) 
 TEST_F(ReportProgramTest, TheFilesThatAreNoCompositionsAreListedWithTheirReason) {
   ASSERT_EQ(Run("--out out class"), 0) << said_;
   const std::string index = ReadFile(work_ / "out/index.html");
-  for (const char* row :
-       {"<tr><td>class/empty.txt</td><td>中身がありません</td></tr>",
-        "<tr><td>class/picture.png</td><td>文字ではないバイトがあります（文章のファイルではありません）"
-        "</td></tr>"}) {
+  for (const char* row : {"<tr><td>class/empty.txt</td><td>中身がありません</td></tr>",
+                          "<tr><td>class/picture.png</"
+                          "td><td>文字ではないバイトがあります（文章のファイルではありません）"
+                          "</td></tr>"}) {
     EXPECT_NE(index.find(row), std::string::npos) << row;
   }
   const std::string json = ReadFile(work_ / "out/report.json");
@@ -144,7 +144,8 @@ TEST_F(ReportProgramTest, TheKanjiTableIsChosenAndSaid) {
   ASSERT_EQ(Run("--kanji-table 2020 --out out class/taro"), 0) << said_;
   const std::string json = ReadFile(work_ / "out/report.json");
   EXPECT_NE(json.find("\"kanji_table\": 2020"), std::string::npos);
-  EXPECT_NE(ReadFile(work_ / "out/index.html").find("2020年度からの表（1026字）"), std::string::npos);
+  EXPECT_NE(ReadFile(work_ / "out/index.html").find("2020年度からの表（1026字）"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -23,9 +23,10 @@ std::vector<Expected> SentencesOf(const std::vector<std::string>& lines) {
   std::vector<Expected> found;
   for (const report::Sentence& s :
        report::FindSentences(unicode, analysis::FindSentenceEnds(document)).Sentences) {
-    found.push_back({report::Utf8Of(std::u32string_view(unicode[s.Line - 1])
-                                        .substr(s.Begin, s.End - s.Begin + 1)),
-                     s.Quoted, std::string(analysis::kEndingClasses[s.EndingClass].Ending)});
+    found.push_back(
+        {report::Utf8Of(
+             std::u32string_view(unicode[s.Line - 1]).substr(s.Begin, s.End - s.Begin + 1)),
+         s.Quoted, std::string(analysis::kEndingClasses[s.EndingClass].Ending)});
   }
   return found;
 }
@@ -41,7 +42,8 @@ TEST(ReportSentences, NarrativeHoldsItsQuotesAndQuotedSentencesStandApart) {
        {{"行くよ。", true, ""}, {"「行くよ。」と母が言いました。", false, "ました"}}},
       {{"『そうだ。行こう。』"}, {{"そうだ。", true, "だ"}, {"行こう。", true, "う"}}},
       // An end before 。 hands the sentence over; a title without an end is no sentence.
-      {{"えっ！？と思った。。", "おわり"}, {{"えっ！", false, ""}, {"？", false, ""}, {"と思った。。", false, ""}}},
+      {{"えっ！？と思った。。", "おわり"},
+       {{"えっ！", false, ""}, {"？", false, ""}, {"と思った。。", false, ""}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.front());

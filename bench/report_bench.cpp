@@ -1,0 +1,92 @@
+// The class report from the files on disk to the pages written: a class of 40 compositions of
+// 2,000 characters (limit 0.5 s) and a year's 1,000 (limit 5 s). The limit stands beside each
+// figure as the counter limit_s.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "files/composition_format.h"
+#include "report/class_report.h"
+#include "report/input_files.h"
+#include "report/report_files.h"
+#include "report/word_lists.h"
+#include "sjis/message_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A composition of about `characters` characters in paragraphs of ten sentences, with kanji of
+// several grades, speech, 読点 and words the checks look for, so that every part has work.
+std::string Composition(int characters, int seed) {
+  const char* const sentences[] = {
+      "きのう、ぼくは友だちと公園へ行きました。",
+      "「早く来て。」と妹が言ったけど、ぼくはちょっとまっていました。",
+      "そして、大きな木の下でお弁当を食べました。",
+      "空がとても青くて、遠くの山まで見れました。",
+      "一番最初に着いたのは、となりの組の先生でした。",
+      "夏休みの宿題は、まだ半分しか終わっていない。",
+      "それから、みんなで川の水の冷たさを調べた。",
+      "ぼくは、来年もこの町で楽しい思い出を作りたいです。",
+  };
+  std::mt19937 random(static_cast<unsigned>(seed));
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(sentences) - 1);
+  std::vector<std::string> lines;
+  std::string line = sjis::MessageText("　");
+  int written = 0;
+  for (int n = 0; written < characters; ++n) {
+    const std::string sentence = sjis::MessageText(sentences[pick(random)]);
+    line += sentence;
+    written += static_cast<int>(sentence.size() / 2);
+    if (n % 10 == 9) {
+      lines.push_back(line);
+      line = sjis::MessageText("　");
+    }
+  }
+  lines.push_back(line);
+  return FormatComposition(lines);
+}
+
+// A class folder of `count` compositions, a sub-folder per child of four compositions each.
+fs::path ClassFolder(int count) {
+  const fs::path folder =
+      fs::temp_directory_path() / ("dondon-report-bench-" + std::to_string(count));
+  fs::remove_all(folder);
+  for (int i = 0; i < count; ++i) {
+    const fs::path child = folder / ("child" + std::to_string(i / 4));
+    fs::create_directories(child);
+    std::ofstream(child / ("composition" + std::to_string(i) + ".txt"), std::ios::binary)
+        << Composition(2000, i);
+  }
+  return folder;
+}
+
+void BM_ClassReport(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const fs::path folder = ClassFolder(count);
+  const fs::path out = folder.string() + "-out";
+  std::string error;
+  const auto lists = report::ReadWordLists(fs::path(DONDON_SOURCE_DIR) / "data/report", error);
+  if (!lists) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) {
+    const report::ClassReport built = report::BuildClassReport(
+        report::ListInputs({folder}, out), *lists, report::ReportOptions{3}, nullptr);
+    if (built.Compositions.size() != static_cast<std::size_t>(count) ||
+        !report::WriteReportFiles(built, out, 0, error)) {
+      state.SkipWithError("the report was not made");
+      break;
+    }
+  }
+  state.counters["limit_s"] = count <= 40 ? 0.5 : 5.0;
+  fs::remove_all(folder);
+  fs::remove_all(out);
+}
+BENCHMARK(BM_ClassReport)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
