@@ -23,13 +23,13 @@ a{color:var(--accent)}.meta,.note{color:var(--muted);font-size:.9rem}
 table{border-collapse:collapse;margin:.5rem 0;font-size:.92rem}
 th,td{border:1px solid var(--line);padding:.25rem .5rem;vertical-align:top;text-align:left}
 th{background:#f3f5f8;white-space:nowrap}td.n{text-align:right;font-variant-numeric:tabular-nums}
-table.sortable th{cursor:pointer}table.sortable th::after{content:" ⇅";color:var(--muted)}
+table.sortable th{cursor:pointer}table.sortable td{white-space:nowrap}table.sortable th::after{content:" ⇅";color:var(--muted)}
 .kanjilist{letter-spacing:.1em;font-size:1.05rem}
 .text{font-size:1.15rem;line-height:2.2;border:1px solid var(--line);border-radius:.5rem;
 padding:.5rem 1rem}
 .text p{margin:.3rem 0}
 .s.warn{background:var(--warn)}.s.minor{text-decoration:underline wavy var(--minor)}
-.q{background:var(--quote)}.k{background:var(--kanji);border-radius:.15rem}
+.q{background:var(--quote)}.k{background:var(--kanji);color:#a61e1e;font-weight:bold;border-radius:.15rem}
 .w{border-bottom:3px solid var(--word)}
 sup.tag{font-size:.62rem;color:var(--muted);margin:0 .15rem}
 sup.fn a{font-size:.7rem;font-weight:bold;color:var(--minor);text-decoration:none;margin-right:.1rem}
