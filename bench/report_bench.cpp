@@ -47,7 +47,7 @@ std::string Composition(int characters, int seed) {
     }
   }
   lines.push_back(line);
-  return FormatComposition(lines);
+  return files::FormatComposition(lines);
 }
 
 // A class folder of `count` compositions, a sub-folder per child of four compositions each.

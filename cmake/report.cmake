@@ -2,8 +2,11 @@
 # The program and the lists sit in bin/ and share/dondon/report/ of the build tree as they do when
 # installed, so that the program finds its lists beside it in both.
 
+# The report reads composition files and looks at them with the analyses' own counts.
+dondon_layer(report report USES analysis files document sjis)
+
 add_executable(dondon-report apps/dondon-report/main.cpp)
-target_link_libraries(dondon-report PRIVATE dondon_core)
+target_link_libraries(dondon-report PRIVATE dondon_report)
 set_target_properties(dondon-report PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 install(TARGETS dondon-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -24,11 +27,13 @@ install(FILES ${DONDON_REPORT_LISTS} ${CMAKE_SOURCE_DIR}/data/report/README.md
   DESTINATION ${CMAKE_INSTALL_DATADIR}/dondon/report)
 
 if(TARGET dondon_tests)
+  target_link_libraries(dondon_tests PRIVATE dondon_report)
   add_dependencies(dondon_tests dondon-report)
   target_compile_definitions(dondon_tests PRIVATE
     DONDON_REPORT_PATH="$<TARGET_FILE:dondon-report>")
 endif()
 
 if(TARGET dondon_bench)
+  target_link_libraries(dondon_bench PRIVATE dondon_report)
   target_compile_definitions(dondon_bench PRIVATE DONDON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()

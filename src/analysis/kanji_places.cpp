@@ -4,7 +4,8 @@
 
 namespace analysis {
 
-std::vector<KanjiPlace> FindKanjiPlaces(const document::Document& document, const GradeLookupTable& table) {
+std::vector<KanjiPlace> FindKanjiPlaces(const document::Document& document,
+                                        const GradeLookupTable& table) {
   std::vector<KanjiPlace> places;
   for (int line = 1; line <= document.LineCount; ++line) {
     const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);

@@ -18,6 +18,7 @@ struct KanjiPlace {
 };
 
 // Every kanji of text lines 1 to LineCount, in reading order.
-std::vector<KanjiPlace> FindKanjiPlaces(const document::Document& document, const GradeLookupTable& table);
+std::vector<KanjiPlace> FindKanjiPlaces(const document::Document& document,
+                                        const GradeLookupTable& table);
 
 }  // namespace analysis

@@ -39,7 +39,8 @@ enum class KanjiVerdict { TooFew, AFewTooFew, JustRight, TooMany };
 int KanjiClass(std::string_view character, const GradeLookupTable& table);
 
 // Counts text lines 1 to LineCount by the grades of `table`.
-KanjiUsage CountKanjiUsage(const document::Document& document, KanjiTable table = KanjiTable::Year1989);
+KanjiUsage CountKanjiUsage(const document::Document& document,
+                           KanjiTable table = KanjiTable::Year1989);
 
 KanjiVerdict JudgeKanjiShare(long long shareHundredths);
 

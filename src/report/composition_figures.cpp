@@ -57,8 +57,9 @@ bool AboveGrade(int kanjiClass, int grade) {
   return kanjiClass == 0 || kanjiClass == 7 || kanjiClass > grade;
 }
 
-CompositionFigures AnalyseComposition(const document::Document& document, analysis::KanjiTable table,
-                                      const WordLists& lists, std::optional<int> grade) {
+CompositionFigures AnalyseComposition(const document::Document& document,
+                                      analysis::KanjiTable table, const WordLists& lists,
+                                      std::optional<int> grade) {
   CompositionFigures figures;
   figures.Lines = UnicodeLines(document);
 

@@ -53,7 +53,8 @@ struct CompositionFigures {
 // True when the kanji of class `kanjiClass` (0 to 7) is not yet taught by the end of `grade`.
 bool AboveGrade(int kanjiClass, int grade);
 
-CompositionFigures AnalyseComposition(const document::Document& document, analysis::KanjiTable table,
-                                      const WordLists& lists, std::optional<int> grade);
+CompositionFigures AnalyseComposition(const document::Document& document,
+                                      analysis::KanjiTable table, const WordLists& lists,
+                                      std::optional<int> grade);
 
 }  // namespace report

@@ -181,7 +181,7 @@ std::variant<LoadedComposition, Refusal> LoadComposition(std::string_view bytes)
                                ? std::string(bytes)
                                : Utf8ToShiftJis(bytes, loaded.substituted);
   loaded.lineEnds = FindLineEnds(text);
-  const CompositionLines lines = ParseComposition(WithCrLf(text));
+  const files::CompositionLines lines = files::ParseComposition(WithCrLf(text));
   if (lines.textBeyondLast) {
     return Refusal{"998行より長いので、プログラムでは読みきれません"};
   }

@@ -16,7 +16,8 @@ enum class Encoding { ShiftJis, Utf8, Utf8WithBom };
 enum class LineEnds { None, CrLf, Lf, Cr, Mixed };
 
 struct LoadedComposition {
-  std::unique_ptr<document::Document> document;  // lines 1 to n of the file, LineCount n + 1 as the program
+  std::unique_ptr<document::Document>
+      document;  // lines 1 to n of the file, LineCount n + 1 as the program
   Encoding encoding = Encoding::ShiftJis;
   LineEnds lineEnds = LineEnds::None;
   int substituted = 0;  // UTF-8 characters with no Shift-JIS form, shown as 〓

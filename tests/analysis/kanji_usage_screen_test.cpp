@@ -91,8 +91,8 @@ TEST(KanjiAnalysis, CountsByTheTableOfTheChosenYear) {
     SCOPED_TRACE(year);
     WatchedProgram test;
     test.program.KanjiTableYear = year;
-    test.program.TextBuffer[1] = Sjis("茨城");
-    test.program.LineCount = 1;
+    test.program.document.TextBuffer[1] = Sjis("茨城");
+    test.program.document.LineCount = 1;
     const screen::Screen result = ResultOf(test);
     for (int grade = 1; grade <= 6; ++grade) {
       EXPECT_EQ(RowText(result, 4 + grade),

@@ -35,9 +35,14 @@ png_size() {
 }
 
 installed_files() {
-  echo bin/dondon bin/dondon-replay bin/dondon-genko
+  echo bin/dondon bin/dondon-replay bin/dondon-genko bin/dondon-report
   echo share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml
   echo share/man/man1/dondon.1.gz share/man/man1/dondon-replay.1.gz share/man/man1/dondon-genko.1.gz
+  echo share/man/man1/dondon-report.1.gz
+  for list in spoken-forms doubled-expressions ra-dropping-verbs openers; do
+    echo share/dondon/report/$list.txt
+  done
+  echo share/dondon/report/README.md
   echo share/doc/dondon/guide.md share/doc/dondon/screenshots/title.png share/doc/dondon/copyright
   for size in 48 128 256; do echo share/icons/hicolor/${size}x${size}/apps/$APP_ID.png; done
 }
@@ -47,7 +52,7 @@ check_files() {
   for file in $(installed_files); do
     [ -s "$root/$file" ] || fail "$file is missing under $root"
   done
-  for program in dondon dondon-replay dondon-genko; do
+  for program in dondon dondon-replay dondon-genko dondon-report; do
     [ -x "$root/bin/$program" ] || fail "bin/$program is not executable"
   done
   for size in 48 128 256; do
@@ -73,6 +78,12 @@ check_install() {
   "$prefix/bin/dondon-genko" --out "$scratch" "$scratch/saku.txt" >/dev/null ||
     fail "the installed dondon-genko could not write a sheet"
   [ "$(head -c 5 "$scratch/saku.pdf")" = "%PDF-" ] || fail "the installed dondon-genko made no PDF"
+  # The installed report finds its word lists beside it and reports a composition.
+  printf '\x82\xa0\x81\x42\r\n\x1a' >"$scratch/a.txt"
+  "$prefix/bin/dondon-report" --out "$scratch/out" "$scratch/a.txt" >/dev/null ||
+    fail "the installed dondon-report did not make a report"
+  [ -s "$scratch/out/index.html" ] && [ -s "$scratch/out/composition-001.html" ] ||
+    fail "the installed dondon-report wrote no pages"
   rm -rf "$scratch"
   # The installed window program starts, its libraries found, and says there is no display.
   local said
@@ -112,7 +123,7 @@ check_metainfo() {
 check_man() {
   local prefix=$1
   need man man-db
-  for page in dondon dondon-replay dondon-genko; do
+  for page in dondon dondon-replay dondon-genko dondon-report; do
     local warnings
     warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man -l $page.1.gz: $warnings"

@@ -34,12 +34,12 @@ const char* const kPool[] = {
     "．", "？", "！", "、", "「", "」", "『", "』", "　", " ",  "a",  "ｱ",  "\t",
 };
 
-Document RandomDocument(std::mt19937& random) {
+document::Document RandomDocument(std::mt19937& random) {
   std::uniform_int_distribution<int> lines(1, 12);
   std::uniform_int_distribution<int> length(0, 60);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(kPool) - 1);
   std::uniform_int_distribution<int> percent(0, 99);
-  Document document;
+  document::Document document;
   document.LineCount = lines(random);
   for (int line = 1; line <= document.LineCount; ++line) {
     std::string text;
@@ -53,10 +53,10 @@ Document RandomDocument(std::mt19937& random) {
 std::string Number(long long value) { return " " + std::to_string(value); }
 
 // The F3 result screen for the document, read at the rows the counts stand on.
-void ExpectKanjiScreenShows(const Document& document, KanjiTable table,
+void ExpectKanjiScreenShows(const document::Document& document, KanjiTable table,
                             const analysis::KanjiUsage& usage) {
   testing_support::WatchedProgram test;
-  static_cast<Document&>(test.program) = document;
+  test.program.document = document;
   test.program.KanjiTableYear = analysis::KanjiTableYear(table);
   test.keyboard.Push({"x"});
   RunKanjiAnalysis(test.program);
@@ -79,7 +79,7 @@ void ExpectSameEndings(const analysis::SentenceEndings& a, const analysis::Sente
 TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
   std::mt19937 random(20261221);
   for (int round = 0; round < 150; ++round) {
-    const Document document = RandomDocument(random);
+    const document::Document document = RandomDocument(random);
     const KanjiTable table = round % 2 == 0 ? KanjiTable::Year1989 : KanjiTable::Year2020;
     SCOPED_TRACE(round);
     const report::CompositionFigures f =

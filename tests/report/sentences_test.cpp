@@ -18,7 +18,7 @@ struct Expected {
 };
 
 std::vector<Expected> SentencesOf(const std::vector<std::string>& lines) {
-  const Document document = testing_support::Utf8Document(lines);
+  const document::Document document = testing_support::Utf8Document(lines);
   const std::vector<std::u32string> unicode = report::UnicodeLines(document);
   std::vector<Expected> found;
   for (const report::Sentence& s :
