@@ -79,21 +79,24 @@ bool HoldsOtherFiles(const fs::path& folder) {
   return false;
 }
 
-// After the first second, one line on the terminal that counts the files read.
+// After the first second, one line on the terminal that counts the files read, then the pages
+// written.
 class ProgressLine {
  public:
   ProgressLine() : start_(std::chrono::steady_clock::now()), terminal_(isatty(STDERR_FILENO)) {}
-  void Show(std::size_t done, std::size_t total) {
+  void Show(std::string_view what, std::size_t done, std::size_t total) {
     if (!terminal_) return;
     const auto now = std::chrono::steady_clock::now();
     if (now - start_ < std::chrono::seconds(1)) return;
     if (shown_ && done != total && now - last_ < std::chrono::milliseconds(100)) return;
     last_ = now;
     shown_ = true;
-    std::cerr << "\rdondon-report: " << done << " / " << total << " files read" << std::flush;
+    std::cerr << "\rdondon-report: " << done << " / " << total << " " << what << std::flush;
   }
-  ~ProgressLine() {
+  // Ends the line, so that what follows starts on a line of its own.
+  void End() {
     if (shown_) std::cerr << '\n';
+    shown_ = false;
   }
 
  private:
@@ -126,16 +129,15 @@ int Run(const report::CommandLine& line, const char* argv0) {
   if (!lists) return Fail(kFailed, error);
 
   const report::InputListing inputs = report::ListInputs(line.Inputs, line.Out);
-  report::ClassReport built;
-  {
-    ProgressLine progress;
-    built = report::BuildClassReport(
-        inputs, *lists, line.Options,
-        [&](std::size_t done, std::size_t total) { progress.Show(done, total); });
-  }
-  if (!report::WriteReportFiles(built, line.Out, MadeTime(), error)) {
-    return Fail(kFailed, error);
-  }
+  ProgressLine progress;
+  const report::ClassReport built = report::BuildClassReport(
+      inputs, *lists, line.Options,
+      [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); });
+  const bool written = report::WriteReportFiles(
+      built, line.Out, MadeTime(), error,
+      [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
+  progress.End();
+  if (!written) return Fail(kFailed, error);
   std::cout << "dondon-report: " << built.Compositions.size() << " compositions, "
             << built.Unreadable.size() << " files not read; " << (line.Out / "index.html").string()
             << '\n';

@@ -23,17 +23,19 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, std::
 }  // namespace
 
 bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& folder,
-                      std::time_t made, std::string& error) {
+                      std::time_t made, std::string& error, const Progress& progress) {
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   if (failed) {
     error = "cannot make the folder " + folder.string();
     return false;
   }
+  std::size_t written = 0;
   for (const ReportedComposition& composition : report.Compositions) {
     if (!WriteFile(folder / composition.Page, CompositionPage(report, composition), error)) {
       return false;
     }
+    if (progress) progress(++written, report.Compositions.size());
   }
   return WriteFile(folder / "index.html", ClassPage(report, made), error) &&
          WriteFile(folder / "class.csv", ClassCsv(report), error) &&

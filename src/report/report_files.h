@@ -11,7 +11,8 @@
 namespace report {
 
 // False with `error` set when the folder cannot be made or a file cannot be written.
+// `progress`, when given, is called after each composition's page.
 bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& folder,
-                      std::time_t made, std::string& error);
+                      std::time_t made, std::string& error, const Progress& progress = nullptr);
 
 }  // namespace report
