@@ -18,11 +18,6 @@ using analysis::KanjiVerdict;
 constexpr long long kSentenceLengthBin = 10;
 constexpr long long kLongestBin = 80;  // the last bin holds every longer sentence
 
-std::string Utf8Path(const std::filesystem::path& path) {
-  const std::u8string text = path.u8string();
-  return std::string(text.begin(), text.end());
-}
-
 std::string Cell(const std::string& text) { return "<td>" + EscapeHtml(text) + "</td>"; }
 std::string NumberCell(const std::string& text) {
   return "<td class=\"n\">" + EscapeHtml(text) + "</td>";

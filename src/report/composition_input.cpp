@@ -25,40 +25,9 @@ bool HasForeignControlBytes(std::string_view bytes) {
   return false;
 }
 
-// The length of the UTF-8 sequence at `at`, 0 when it is not a well-formed one.
-std::size_t Utf8SequenceLength(std::string_view bytes, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(bytes[at]);
-  std::size_t length = 0;
-  char32_t least = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    least = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    least = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (at + length > bytes.size()) return 0;
-  char32_t scalar = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(bytes[at + i]);
-    if ((next & 0xC0) != 0x80) return 0;
-    scalar = (scalar << 6) | (next & 0x3F);
-  }
-  if (scalar < least || scalar > 0x10FFFF || (scalar >= 0xD800 && scalar <= 0xDFFF)) return 0;
-  return length;
-}
-
 bool IsUtf8(std::string_view bytes) {
   for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t length = Utf8SequenceLength(bytes, at);
-    if (length == 0) return false;
-    at += length;
+    if (!sjis::DecodeUtf8(bytes, at)) return false;
   }
   return true;
 }
@@ -91,14 +60,13 @@ std::string Utf8ToShiftJis(std::string_view utf8, int& substituted) {
   std::string text;
   text.reserve(utf8.size());
   for (std::size_t at = 0; at < utf8.size();) {
-    const std::size_t length = Utf8SequenceLength(utf8, at);
-    const std::string_view sequence = utf8.substr(at, length);
-    at += length;
-    if (const auto converted = sjis::FromUtf8(sequence); converted && !converted->empty()) {
-      text += *converted;
-    } else {
+    // The text was checked to be UTF-8, so every sequence decodes.
+    const std::string converted = sjis::FromUnicode(sjis::DecodeUtf8(utf8, at).value_or(0));
+    if (converted.empty()) {
       text += kGeta;
       ++substituted;
+    } else {
+      text += converted;
     }
   }
   return text;
@@ -194,60 +162,30 @@ std::variant<LoadedComposition, Refusal> LoadComposition(std::string_view bytes)
   return loaded;
 }
 
+namespace {
+
+// In the order of the enumerations: the teacher's word, then the key for other programs.
+constexpr std::string_view kEncodingNames[][2] = {
+    {"Shift-JIS", "shift_jis"}, {"UTF-8", "utf-8"}, {"UTF-8（BOMつき）", "utf-8-bom"}};
+constexpr std::string_view kLineEndsNames[][2] = {{"なし（1行だけ）", "none"},
+                                                  {"CR LF", "crlf"},
+                                                  {"LF", "lf"},
+                                                  {"CR", "cr"},
+                                                  {"まざっています", "mixed"}};
+
+}  // namespace
+
 std::string_view EncodingName(Encoding encoding) {
-  switch (encoding) {
-    case Encoding::ShiftJis:
-      return "Shift-JIS";
-    case Encoding::Utf8:
-      return "UTF-8";
-    case Encoding::Utf8WithBom:
-      return "UTF-8（BOMつき）";
-  }
-  return "";
+  return kEncodingNames[static_cast<int>(encoding)][0];
 }
-
-std::string_view LineEndsName(LineEnds lineEnds) {
-  switch (lineEnds) {
-    case LineEnds::None:
-      return "なし（1行だけ）";
-    case LineEnds::CrLf:
-      return "CR LF";
-    case LineEnds::Lf:
-      return "LF";
-    case LineEnds::Cr:
-      return "CR";
-    case LineEnds::Mixed:
-      return "まざっています";
-  }
-  return "";
-}
-
 std::string_view EncodingKey(Encoding encoding) {
-  switch (encoding) {
-    case Encoding::ShiftJis:
-      return "shift_jis";
-    case Encoding::Utf8:
-      return "utf-8";
-    case Encoding::Utf8WithBom:
-      return "utf-8-bom";
-  }
-  return "";
+  return kEncodingNames[static_cast<int>(encoding)][1];
 }
-
+std::string_view LineEndsName(LineEnds lineEnds) {
+  return kLineEndsNames[static_cast<int>(lineEnds)][0];
+}
 std::string_view LineEndsKey(LineEnds lineEnds) {
-  switch (lineEnds) {
-    case LineEnds::None:
-      return "none";
-    case LineEnds::CrLf:
-      return "crlf";
-    case LineEnds::Lf:
-      return "lf";
-    case LineEnds::Cr:
-      return "cr";
-    case LineEnds::Mixed:
-      return "mixed";
-  }
-  return "";
+  return kLineEndsNames[static_cast<int>(lineEnds)][1];
 }
 
 }  // namespace report

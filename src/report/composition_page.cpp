@@ -20,10 +20,7 @@ std::string Card(const std::string& value, std::string_view label) {
          "</span></div>";
 }
 
-std::string FileName(const ReportedComposition& c) {
-  const std::u8string name = c.Input.Path.filename().u8string();
-  return std::string(name.begin(), name.end());
-}
+std::string FileName(const ReportedComposition& c) { return Utf8Path(c.Input.Path.filename()); }
 
 bool IsSentenceLevel(Check kind) {
   return kind == Check::LongSentence || kind == Check::ManyCommas || kind == Check::NoComma ||

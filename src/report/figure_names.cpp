@@ -2,32 +2,22 @@
 
 namespace report {
 
+namespace {
+
+// In the order of KanjiVerdict: the teacher's word, then the key for other programs.
+constexpr std::string_view kVerdictNames[][2] = {{"少なすぎ", "too_few"},
+                                                 {"少なめ", "a_few_too_few"},
+                                                 {"ちょうどいい", "just_right"},
+                                                 {"多すぎ", "too_many"}};
+
+}  // namespace
+
 std::string_view KanjiVerdictName(analysis::KanjiVerdict verdict) {
-  switch (verdict) {
-    case analysis::KanjiVerdict::TooFew:
-      return "少なすぎ";
-    case analysis::KanjiVerdict::AFewTooFew:
-      return "少なめ";
-    case analysis::KanjiVerdict::JustRight:
-      return "ちょうどいい";
-    case analysis::KanjiVerdict::TooMany:
-      return "多すぎ";
-  }
-  return "";
+  return kVerdictNames[static_cast<int>(verdict)][0];
 }
 
 std::string_view KanjiVerdictKey(analysis::KanjiVerdict verdict) {
-  switch (verdict) {
-    case analysis::KanjiVerdict::TooFew:
-      return "too_few";
-    case analysis::KanjiVerdict::AFewTooFew:
-      return "a_few_too_few";
-    case analysis::KanjiVerdict::JustRight:
-      return "just_right";
-    case analysis::KanjiVerdict::TooMany:
-      return "too_many";
-  }
-  return "";
+  return kVerdictNames[static_cast<int>(verdict)][1];
 }
 
 std::string_view StyleVerdictName(bool mixed) { return mixed ? "まじっている" : "そろっている"; }

@@ -6,6 +6,8 @@
 #include <system_error>
 #include <tuple>
 
+#include "report/text_format.h"
+
 namespace report {
 namespace {
 
@@ -17,11 +19,6 @@ std::time_t ModificationTime(const fs::path& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) return 0;
   return status.st_mtime;
-}
-
-std::string Utf8Name(const fs::path& name) {
-  const std::u8string text = name.u8string();
-  return std::string(text.begin(), text.end());
 }
 
 bool SameFile(const fs::path& a, const fs::path& b) {
@@ -52,7 +49,7 @@ void AddFolder(const fs::path& folder, const fs::path& skip, InputListing& listi
       continue;
     }
     listing.Files.push_back({entry->path(),
-                             Utf8Name(inSubFolder ? *relative.begin() : entry->path().stem()),
+                             Utf8Path(inSubFolder ? *relative.begin() : entry->path().stem()),
                              ModificationTime(entry->path())});
   }
 }
@@ -66,7 +63,7 @@ InputListing ListInputs(const std::vector<fs::path>& arguments, const fs::path& 
     if (fs::is_directory(argument, failed)) {
       AddFolder(argument, skip, listing);
     } else if (fs::is_regular_file(argument, failed)) {
-      listing.Files.push_back({argument, Utf8Name(argument.stem()), ModificationTime(argument)});
+      listing.Files.push_back({argument, Utf8Path(argument.stem()), ModificationTime(argument)});
     } else if (fs::exists(argument, failed)) {
       listing.Unreadable.push_back({argument, "ふつうのファイルではありません"});
     } else {

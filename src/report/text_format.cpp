@@ -3,7 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "sjis/sjis.h"
+
 namespace report {
+
+std::string Utf8Path(const std::filesystem::path& path) {
+  const std::u8string name = path.u8string();
+  const std::string text(name.begin(), name.end());
+  for (std::size_t at = 0; at < text.size();) {
+    // A name that is no UTF-8 came from a disk of the program's own kind: Shift-JIS.
+    if (!sjis::DecodeUtf8(text, at)) return sjis::ToUtf8(text);
+  }
+  return text;
+}
 
 std::string EscapeHtml(std::string_view text) {
   std::string out;

@@ -1,10 +1,14 @@
 // Text the report's pages and files are written with.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace report {
+
+// A path as UTF-8; a name whose bytes are no UTF-8 is read as Shift-JIS.
+std::string Utf8Path(const std::filesystem::path& path);
 
 // `text` with &, <, >, " and ' written as HTML entities.
 std::string EscapeHtml(std::string_view text);

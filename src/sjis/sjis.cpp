@@ -23,6 +23,8 @@ std::optional<char32_t> DoubleByteScalar(unsigned char lead, unsigned char trail
   return scalar;
 }
 
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t scalar) {
   if (scalar < 0x80) {
     out += static_cast<char>(scalar);
@@ -41,8 +43,6 @@ void AppendUtf8(std::string& out, char32_t scalar) {
   }
 }
 
-// Decodes the UTF-8 sequence at `index` and moves `index` past it; nullopt for a malformed,
-// overlong or truncated sequence, a surrogate or a value above U+10FFFF.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
   const auto first = static_cast<unsigned char>(text[index]);
   if (first < 0x80) {
@@ -78,8 +78,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
   index += length;
   return scalar;
 }
-
-}  // namespace
 
 bool IsLeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);

@@ -49,6 +49,13 @@ std::string ToUtf8(std::string_view text);
 // UTF-8 to Shift-JIS; nullopt when the text is not valid UTF-8 or a character has no form.
 std::optional<std::string> FromUtf8(std::string_view utf8);
 
+// One Unicode scalar appended to `out` as UTF-8.
+void AppendUtf8(std::string& out, char32_t scalar);
+
+// Decodes the UTF-8 sequence at `index` and moves `index` past it; nullopt for a malformed,
+// overlong or truncated sequence, a surrogate or a value above U+10FFFF.
+std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index);
+
 // Shift-JIS bytes of one Unicode scalar, empty when it has none.
 std::string FromUnicode(char32_t scalar);
 
