@@ -37,3 +37,10 @@ if(TARGET dondon_bench)
   target_link_libraries(dondon_bench PRIVATE dondon_report)
   target_compile_definitions(dondon_bench PRIVATE DONDON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()
+
+if(DONDON_BUILD_TESTS)
+  add_test(NAME Report.pages-in-chromium
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/report/pages_in_chromium.sh
+            $<TARGET_FILE:dondon-report> ${CMAKE_BINARY_DIR}/report-in-chromium)
+  set_tests_properties(Report.pages-in-chromium PROPERTIES SKIP_RETURN_CODE 77)
+endif()
