@@ -14,7 +14,7 @@ constexpr std::string_view kStyle = R"(
 body{margin:0 auto;max-width:60rem;padding:1rem;color:var(--ink);line-height:1.7;
 font-family:"IPAPGothic","IPAexGothic","Hiragino Sans","Noto Sans CJK JP","Yu Gothic",sans-serif}
 h1{font-size:1.5rem;margin:.2rem 0 .4rem}h2{font-size:1.2rem;border-bottom:2px solid var(--line);
-margin-top:2rem;padding-bottom:.2rem}
+margin-top:2rem;padding-bottom:.2rem}h3{font-size:1rem;margin:1.2rem 0 .2rem}
 a{color:var(--accent)}.meta,.note{color:var(--muted);font-size:.9rem}
 .cards{display:flex;flex-wrap:wrap;gap:.6rem;margin:.8rem 0}
 .card{border:1px solid var(--line);border-radius:.5rem;padding:.4rem .8rem;min-width:8.5rem}
