@@ -2,6 +2,7 @@
 // figures of F3, F4 and F5 and where each problem stands.
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>

@@ -22,8 +22,7 @@ std::string PageName(std::size_t number) {
   return name;
 }
 
-}  // namespace
-
+// The figures of one composition file's bytes, or nullopt with why it is no composition.
 std::optional<ReportedComposition> ReportComposition(const InputFile& input, std::string_view bytes,
                                                      const WordLists& lists,
                                                      const ReportOptions& options,
@@ -42,6 +41,8 @@ std::optional<ReportedComposition> ReportComposition(const InputFile& input, std
   reported.Figures = AnalyseComposition(*composition.document, options.Table, lists, options.Grade);
   return reported;
 }
+
+}  // namespace
 
 ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
                              const ReportOptions& options, const Progress& progress) {

@@ -43,11 +43,4 @@ using Progress = std::function<void(std::size_t done, std::size_t total)>;
 ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
                              const ReportOptions& options, const Progress& progress);
 
-// The figures of the one composition in `bytes`, as the report gives them; for a test or a
-// benchmark that has the bytes at hand.
-std::optional<ReportedComposition> ReportComposition(const InputFile& input, std::string_view bytes,
-                                                     const WordLists& lists,
-                                                     const ReportOptions& options,
-                                                     std::string& refusal);
-
 }  // namespace report
