@@ -77,7 +77,7 @@ void BM_ClassReport(benchmark::State& state) {
   for (auto _ : state) {
     const report::ClassReport built = report::BuildClassReport(
         report::ListInputs({folder}, out), *lists, report::ReportOptions{3}, nullptr);
-    if (built.Compositions.size() != static_cast<std::size_t>(count) ||
+    if (built.compositions.size() != static_cast<std::size_t>(count) ||
         !report::WriteReportFiles(built, out, 0, error)) {
       state.SkipWithError("the report was not made");
       break;

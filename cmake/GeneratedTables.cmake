@@ -3,7 +3,8 @@ set(DONDON_CHECK_TABLE ${CMAKE_SOURCE_DIR}/tests/tools/check_generated_table.sh)
 foreach(entry IN ITEMS
     "cp932:gen-cp932-table.py:src/sjis/cp932_table.cpp"
     "font:gen-font.py:src/screen/font_data.cpp"
-    "grade-kanji:gen-grade-kanji-table.py:src/analysis/grade_kanji_table.cpp")
+    "grade-kanji:gen-grade-kanji-table.py:src/analysis/grade_kanji_table.cpp"
+    "grade-kanji-2020:gen-grade-kanji-table.py:src/analysis/grade_kanji_table_2020.cpp")
   string(REPLACE ":" ";" fields "${entry}")
   list(GET fields 0 name)
   list(GET fields 1 generator)

@@ -108,19 +108,19 @@ class ProgressLine {
 };
 
 int Run(const report::CommandLine& line, const char* argv0) {
-  if (line.Options.Genko) {
+  if (line.options.genko) {
     return Fail(kBadInvocation,
                 "--genko is not available yet: this build has no manuscript-paper output");
   }
   // The inputs are never written to, and no composition is left unread because it lies in
   // the folder the report goes to.
-  for (const fs::path& input : line.Inputs) {
-    if (Within(input, line.Out)) {
-      return Fail(kBadInvocation, "the output folder " + line.Out.string() + " holds the input " +
+  for (const fs::path& input : line.inputs) {
+    if (Within(input, line.out)) {
+      return Fail(kBadInvocation, "the output folder " + line.out.string() + " holds the input " +
                                       input.string() + "; choose another --out");
     }
-    if (Within(line.Out, input) && HoldsOtherFiles(line.Out)) {
-      return Fail(kBadInvocation, "the output folder " + line.Out.string() +
+    if (Within(line.out, input) && HoldsOtherFiles(line.out)) {
+      return Fail(kBadInvocation, "the output folder " + line.out.string() +
                                       " lies among the inputs and holds other files; choose "
                                       "another --out");
     }
@@ -129,18 +129,18 @@ int Run(const report::CommandLine& line, const char* argv0) {
   const auto lists = report::ReadWordLists(WordListFolder(argv0), error);
   if (!lists) return Fail(kFailed, error);
 
-  const report::InputListing inputs = report::ListInputs(line.Inputs, line.Out);
+  const report::InputListing inputs = report::ListInputs(line.inputs, line.out);
   ProgressLine progress;
   const report::ClassReport built = report::BuildClassReport(
-      inputs, *lists, line.Options,
+      inputs, *lists, line.options,
       [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); });
   const bool written = report::WriteReportFiles(
-      built, line.Out, MadeTime(), error,
+      built, line.out, MadeTime(), error,
       [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
   progress.End();
   if (!written) return Fail(kFailed, error);
-  std::cout << "dondon-report: " << built.Compositions.size() << " compositions, "
-            << built.Unreadable.size() << " files not read; " << (line.Out / "index.html").string()
+  std::cout << "dondon-report: " << built.compositions.size() << " compositions, "
+            << built.unreadable.size() << " files not read; " << (line.out / "index.html").string()
             << '\n';
   return 0;
 }

@@ -11,7 +11,7 @@ std::vector<KanjiPlace> FindKanjiPlaces(const document::Document& document,
     const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);
     for (std::size_t column = 0; column < characters.size(); ++column) {
       const int kanjiClass = KanjiClass(characters[column], table);
-      if (kanjiClass >= 0) places.push_back({line, column, characters[column], kanjiClass});
+      if (kanjiClass >= 0) places.push_back({line, column + 1, characters[column], kanjiClass});
     }
   }
   return places;

@@ -11,10 +11,10 @@
 namespace analysis {
 
 struct KanjiPlace {
-  int Line = 0;                // text line 1 to LineCount
-  std::size_t Column = 0;      // the character's index in the line, as SplitCharacters counts
-  std::string_view Character;  // its Shift-JIS bytes, inside the document
-  int Class = 0;               // 0 to 7, the index of KanjiUsage::C it counts in
+  int line = 0;            // text line 1 to LineCount
+  std::size_t column = 0;  // its place in the line from 1, a character as SplitCharacters cuts it
+  std::string_view character;  // its Shift-JIS bytes, inside the document
+  int kanjiClass = 0;          // 0 to 7, the index of KanjiUsage::C it counts in
 };
 
 // Every kanji of text lines 1 to LineCount, in reading order.

@@ -74,7 +74,7 @@ KanjiUsage CountKanjiUsage(const document::Document& document, KanjiTable table)
     CountCharacters(document.TextBuffer[line], usage);
   }
   // The kanji are counted where the class report finds them, so that both agree.
-  for (const KanjiPlace& place : FindKanjiPlaces(document, grades)) ++usage.C[place.Class];
+  for (const KanjiPlace& place : FindKanjiPlaces(document, grades)) ++usage.C[place.kanjiClass];
   usage.M = std::accumulate(usage.C.begin(), usage.C.end(), 0LL);
   if (usage.N != 0) usage.shareHundredths = usage.M * 10000 / usage.N;
   return usage;

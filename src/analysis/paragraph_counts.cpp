@@ -40,9 +40,9 @@ double AsNumber(long long count) { return static_cast<double>(count); }
 ParagraphStatistics CountParagraphs(const document::Document& document) {
   ParagraphStatistics statistics;
   for (const ParagraphLine& paragraph : FindParagraphLines(document)) {
-    if (!paragraph.Indented) ++statistics.unindented;
+    if (!paragraph.indented) ++statistics.unindented;
     statistics.paragraphs.push_back(
-        CountParagraph(SplitCharacters(document.TextBuffer[paragraph.Line])));
+        CountParagraph(SplitCharacters(document.TextBuffer[paragraph.line])));
   }
   return statistics;
 }

@@ -8,8 +8,8 @@
 namespace analysis {
 
 struct ParagraphLine {
-  int Line = 0;  // text line 1 to LineCount
-  bool Indented = false;
+  int line = 0;  // text line 1 to LineCount
+  bool indented = false;
 };
 
 // A paragraph is a text line among 1 to LineCount that holds a "。" or a "．"; it is indented when

@@ -20,7 +20,7 @@ class EndingTable {
  public:
   EndingTable() {
     for (const EndingClass& endingClass : kEndingClasses) {
-      texts_.push_back(sjis::MessageText(endingClass.Ending));
+      texts_.push_back(sjis::MessageText(endingClass.ending));
     }
     for (const std::string& text : texts_) characters_.push_back(SplitCharacters(text));
   }
@@ -60,7 +60,8 @@ std::vector<SentenceEndPlace> FindSentenceEnds(const document::Document& documen
     for (std::size_t j = 0; j < characters.size(); ++j) {
       if (!IsSentenceEnd(characters[j])) continue;
       const std::size_t first = j > kEndingLength ? j - kEndingLength : 0;
-      ends.push_back({line, j, table.Classify(std::span(characters).subspan(first, j - first))});
+      ends.push_back(
+          {line, j + 1, table.Classify(std::span(characters).subspan(first, j - first))});
     }
   }
   return ends;

@@ -9,9 +9,9 @@
 namespace analysis {
 
 struct SentenceEndPlace {
-  int Line = 0;            // text line 1 to LineCount
-  std::size_t Column = 0;  // the end's index in the line, as SplitCharacters counts
-  int EndingClass = 0;     // index into kEndingClasses
+  int line = 0;            // text line 1 to LineCount
+  std::size_t column = 0;  // its place in the line from 1, a character as SplitCharacters cuts it
+  int endingClass = 0;     // index into kEndingClasses
 };
 
 // Every "。", "．", "？" and "！" of text lines 1 to LineCount, in reading order, with the class of

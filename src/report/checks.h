@@ -27,19 +27,19 @@ enum class Check {
 inline constexpr int kCheckCount = 8;
 
 struct CheckInfo {
-  std::string_view Key;    // for report.json and class.csv
-  std::string_view Title;  // Japanese, for the teacher
+  std::string_view key;    // for report.json and class.csv
+  std::string_view title;  // Japanese, for the teacher
 };
 // In the order of Check.
 extern const std::array<CheckInfo, kCheckCount> kChecks;
 
 struct Finding {
-  Check Kind = Check::LongSentence;
-  std::size_t Sentence = 0;  // index into the sentences
-  int Line = 0;
-  std::size_t Begin = 0;  // the characters the finding is about: the word, or the sentence
-  std::size_t Length = 0;
-  std::string Detail;  // UTF-8: the word and its advice, or the count found
+  Check kind = Check::LongSentence;
+  std::size_t sentence = 0;  // index into the sentences
+  int line = 0;
+  std::size_t begin = 0;  // the characters the finding is about: the word, or the sentence
+  std::size_t length = 0;
+  std::string detail;  // UTF-8: the word and its advice, or the count found
 };
 
 // The longest sentence, in characters, a child of `grade` is expected to write; without a grade

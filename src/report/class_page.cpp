@@ -23,7 +23,7 @@ std::string NumberCell(const std::string& text) {
   return "<td class=\"n\">" + EscapeHtml(text) + "</td>";
 }
 
-int FindingTotal(const CompositionFigures& f) { return static_cast<int>(f.Findings.size()); }
+int FindingTotal(const CompositionFigures& f) { return static_cast<int>(f.findings.size()); }
 
 std::string Table(const ClassReport& report) {
   std::string html =
@@ -31,22 +31,22 @@ std::string Table(const ClassReport& report) {
       "<th>日付</th><th>字数</th><th>漢字％</th><th>漢字の判定</th><th>段落</th>"
       "<th>字さげなし</th><th>文</th><th>文の平均</th><th>文末（F5）</th><th>文末（地の文）</th>"
       "<th>読みやすさ</th><th>原稿用紙</th><th>なおしたい</th></tr></thead><tbody>\n";
-  for (const ReportedComposition& c : report.Compositions) {
-    const CompositionFigures& f = c.Figures;
+  for (const ReportedComposition& c : report.compositions) {
+    const CompositionFigures& f = c.figures;
     long long sentences = 0;
-    for (const Sentence& s : f.Sentences) sentences += s.Quoted ? 0 : 1;
-    html += "<tr>" + Cell(c.Input.Child) + "<td><a href=\"" + c.Page + "\">" +
-            EscapeHtml(Utf8Path(c.Input.Path.filename())) + "</a></td>" +
-            Cell(DateText(c.Input.Date)) + NumberCell(std::to_string(f.Kanji.N)) +
-            NumberCell(ScaledDecimal(f.Kanji.ShareHundredths, 2)) +
-            Cell(std::string(KanjiVerdictName(f.KanjiVerdict))) +
-            NumberCell(std::to_string(f.Paragraphs.Paragraphs.size())) +
-            NumberCell(std::to_string(f.Paragraphs.Unindented)) +
-            NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.AverageSentenceLength, 1)) +
-            Cell(std::string(StyleVerdictName(f.Endings.Mixed()))) +
-            Cell(std::string(StyleVerdictName(f.Narrative.Mixed()))) +
-            NumberCell(Fixed(f.Readability.Score, 1)) + "<td class=\"n\" data-sort=\"" +
-            std::to_string(f.ManuscriptRows) + "\">" + SheetsText(f.ManuscriptRows) + "</td>" +
+    for (const Sentence& s : f.sentences) sentences += s.quoted ? 0 : 1;
+    html += "<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
+            EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
+            Cell(DateText(c.input.date)) + NumberCell(std::to_string(f.kanji.N)) +
+            NumberCell(ScaledDecimal(f.kanji.shareHundredths, 2)) +
+            Cell(std::string(KanjiVerdictName(f.kanjiVerdict))) +
+            NumberCell(std::to_string(f.paragraphs.paragraphs.size())) +
+            NumberCell(std::to_string(f.paragraphs.unindented)) +
+            NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.averageSentenceLength, 1)) +
+            Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
+            Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
+            NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
+            std::to_string(f.manuscriptRows) + "\">" + SheetsText(f.manuscriptRows) + "</td>" +
             NumberCell(std::to_string(FindingTotal(f))) + "</tr>\n";
   }
   return html + "</tbody></table></div>\n";
@@ -62,26 +62,26 @@ std::string Charts(const ClassReport& report) {
   std::string html;
   // The kanji share of every composition against the bands of F3's verdict.
   std::map<std::string, int> written;
-  for (const ReportedComposition& c : report.Compositions) ++written[c.Input.Child];
+  for (const ReportedComposition& c : report.compositions) ++written[c.input.child];
   std::vector<Bar> shares;
   double highest = 40;
-  for (const ReportedComposition& c : report.Compositions) {
-    const double share = c.Figures.Kanji.P();
+  for (const ReportedComposition& c : report.compositions) {
+    const double share = c.figures.kanji.P();
     highest = std::max(highest, share);
     // A child with several compositions is told apart by the file.
-    const std::string label = written[c.Input.Child] > 1
-                                  ? c.Input.Child + "・" + Utf8Path(c.Input.Path.stem())
-                                  : c.Input.Child;
-    shares.push_back({label, share, ScaledDecimal(c.Figures.Kanji.ShareHundredths, 2) + "％",
-                      ShareColour(c.Figures.KanjiVerdict)});
+    const std::string label = written[c.input.child] > 1
+                                  ? c.input.child + "・" + Utf8Path(c.input.path.stem())
+                                  : c.input.child;
+    shares.push_back({label, share, ScaledDecimal(c.figures.kanji.shareHundredths, 2) + "％",
+                      ShareColour(c.figures.kanjiVerdict)});
   }
   html +=
       "<h3>漢字の割合（F3 の帯：10％まで少なすぎ、15％まで少なめ、30％までちょうどいい）</h3>\n" +
       HorizontalBars("漢字の割合", shares, highest, {{10, "10％"}, {15, "15％"}, {30, "30％"}});
   // The kanji of every grade the class used.
   std::array<long long, 8> byClass{};
-  for (const ReportedComposition& c : report.Compositions) {
-    for (int i = 0; i < 8; ++i) byClass[i] += c.Figures.Kanji.C[i];
+  for (const ReportedComposition& c : report.compositions) {
+    for (int i = 0; i < 8; ++i) byClass[i] += c.figures.kanji.C[i];
   }
   std::vector<Bar> grades;
   const long long most = *std::max_element(byClass.begin(), byClass.end());
@@ -94,10 +94,10 @@ std::string Charts(const ClassReport& report) {
   // How long the narrative sentences are.
   std::map<long long, long long> bins;
   for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
-  for (const ReportedComposition& c : report.Compositions) {
-    for (const Sentence& s : c.Figures.Sentences) {
-      if (!s.Quoted)
-        ++bins[std::min(s.Length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
+  for (const ReportedComposition& c : report.compositions) {
+    for (const Sentence& s : c.figures.sentences) {
+      if (!s.quoted)
+        ++bins[std::min(s.length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
     }
   }
   std::vector<Bar> lengths;
@@ -108,20 +108,20 @@ std::string Charts(const ClassReport& report) {
         from == kLongestBin
             ? std::to_string(from) + "字〜"
             : std::to_string(from) + "〜" + std::to_string(from + kSentenceLengthBin - 1) + "字";
-    const bool over = from + kSentenceLengthBin - 1 > SentenceLimit(report.Options.Grade);
+    const bool over = from + kSentenceLengthBin - 1 > SentenceLimit(report.options.grade);
     lengths.push_back({label, static_cast<double>(count), std::to_string(count) + "文",
                        over ? "#e8590c" : "#4dabf7"});
   }
-  html += "<h3>文の長さ（地の文。めやすは " + std::to_string(SentenceLimit(report.Options.Grade)) +
+  html += "<h3>文の長さ（地の文。めやすは " + std::to_string(SentenceLimit(report.options.grade)) +
           "字まで）</h3>\n" + HorizontalBars("文の長さ", lengths, static_cast<double>(fullest));
   // The style verdicts, the program's and the narrative's.
   long long mixed = 0;
   long long narrativeMixed = 0;
-  for (const ReportedComposition& c : report.Compositions) {
-    mixed += c.Figures.Endings.Mixed() ? 1 : 0;
-    narrativeMixed += c.Figures.Narrative.Mixed() ? 1 : 0;
+  for (const ReportedComposition& c : report.compositions) {
+    mixed += c.figures.endings.Mixed() ? 1 : 0;
+    narrativeMixed += c.figures.narrative.Mixed() ? 1 : 0;
   }
-  const auto total = static_cast<long long>(report.Compositions.size());
+  const auto total = static_cast<long long>(report.compositions.size());
   const std::vector<Bar> verdicts = {
       {"F5：そろっている", static_cast<double>(total - mixed), std::to_string(total - mixed) + "編",
        "#2f9e44"},
@@ -139,27 +139,27 @@ std::string Charts(const ClassReport& report) {
 // The compositions a teacher would look at first, each with why.
 std::string Outliers(const ClassReport& report) {
   std::string items;
-  const long long limit = SentenceLimit(report.Options.Grade);
-  for (const ReportedComposition& c : report.Compositions) {
-    const CompositionFigures& f = c.Figures;
+  const long long limit = SentenceLimit(report.options.grade);
+  for (const ReportedComposition& c : report.compositions) {
+    const CompositionFigures& f = c.figures;
     std::vector<std::string> reasons;
-    if (f.KanjiVerdict == KanjiVerdict::TooFew || f.KanjiVerdict == KanjiVerdict::TooMany) {
-      reasons.push_back("漢字が" + std::string(KanjiVerdictName(f.KanjiVerdict)) + "（" +
-                        ScaledDecimal(f.Kanji.ShareHundredths, 2) + "％）");
+    if (f.kanjiVerdict == KanjiVerdict::TooFew || f.kanjiVerdict == KanjiVerdict::TooMany) {
+      reasons.push_back("漢字が" + std::string(KanjiVerdictName(f.kanjiVerdict)) + "（" +
+                        ScaledDecimal(f.kanji.shareHundredths, 2) + "％）");
     }
-    if (f.AverageSentenceLength > static_cast<double>(limit)) {
-      reasons.push_back("文の平均が " + Fixed(f.AverageSentenceLength, 1) + "字");
+    if (f.averageSentenceLength > static_cast<double>(limit)) {
+      reasons.push_back("文の平均が " + Fixed(f.averageSentenceLength, 1) + "字");
     }
-    if (f.Narrative.Mixed()) reasons.push_back("地の文の文末がまじっている");
-    if (f.Paragraphs.Paragraphs.size() <= 1 && f.Kanji.N >= 200) reasons.push_back("段落がない");
-    if (report.Options.Grade && f.AboveGrade > 0) {
-      reasons.push_back("まだ習わない漢字 " + std::to_string(f.AboveGrade) + "こ");
+    if (f.narrative.Mixed()) reasons.push_back("地の文の文末がまじっている");
+    if (f.paragraphs.paragraphs.size() <= 1 && f.kanji.N >= 200) reasons.push_back("段落がない");
+    if (report.options.grade && f.aboveGrade > 0) {
+      reasons.push_back("まだ習わない漢字 " + std::to_string(f.aboveGrade) + "こ");
     }
     if (reasons.empty()) continue;
     std::string joined;
     for (const std::string& reason : reasons) joined += (joined.empty() ? "" : "、") + reason;
-    items += "<li><a href=\"" + c.Page + "\">" + EscapeHtml(c.Input.Child) + "（" +
-             EscapeHtml(Utf8Path(c.Input.Path.filename())) + "）</a>：" + EscapeHtml(joined) +
+    items += "<li><a href=\"" + c.page + "\">" + EscapeHtml(c.input.child) + "（" +
+             EscapeHtml(Utf8Path(c.input.path.filename())) + "）</a>：" + EscapeHtml(joined) +
              "</li>\n";
   }
   if (items.empty()) return "<p>目立つところのある作文はありませんでした。</p>\n";
@@ -169,23 +169,23 @@ std::string Outliers(const ClassReport& report) {
 // Each child with more than one composition, in date order: length, kanji share, sentences.
 std::string ProgressSection(const ClassReport& report) {
   std::map<std::string, std::vector<const ReportedComposition*>> children;
-  for (const ReportedComposition& c : report.Compositions) children[c.Input.Child].push_back(&c);
+  for (const ReportedComposition& c : report.compositions) children[c.input.child].push_back(&c);
   std::string rows;
   for (const auto& [child, compositions] : children) {
     if (compositions.size() < 2) continue;
     std::vector<double> length, share, sentence;
     std::vector<std::string> lengthText, shareText, sentenceText;
     for (const ReportedComposition* c : compositions) {
-      length.push_back(static_cast<double>(c->Figures.Kanji.N));
-      lengthText.push_back(std::to_string(c->Figures.Kanji.N) + "字");
-      share.push_back(c->Figures.Kanji.P());
-      shareText.push_back(ScaledDecimal(c->Figures.Kanji.ShareHundredths, 2) + "％");
-      sentence.push_back(c->Figures.AverageSentenceLength);
-      sentenceText.push_back(Fixed(c->Figures.AverageSentenceLength, 1) + "字");
+      length.push_back(static_cast<double>(c->figures.kanji.N));
+      lengthText.push_back(std::to_string(c->figures.kanji.N) + "字");
+      share.push_back(c->figures.kanji.P());
+      shareText.push_back(ScaledDecimal(c->figures.kanji.shareHundredths, 2) + "％");
+      sentence.push_back(c->figures.averageSentenceLength);
+      sentenceText.push_back(Fixed(c->figures.averageSentenceLength, 1) + "字");
     }
     rows += "<tr><th>" + EscapeHtml(child) + "<br><small>" + std::to_string(compositions.size()) +
-            "編、" + DateText(compositions.front()->Input.Date) + "〜" +
-            DateText(compositions.back()->Input.Date) + "</small></th><td>" +
+            "編、" + DateText(compositions.front()->input.date) + "〜" +
+            DateText(compositions.back()->input.date) + "</small></th><td>" +
             TrendLine(child + "の字数", length, lengthText) + "</td><td>" +
             TrendLine(child + "の漢字の割合", share, shareText) + "</td><td>" +
             TrendLine(child + "の文の平均の長さ", sentence, sentenceText) + "</td></tr>\n";
@@ -201,21 +201,21 @@ std::string ProgressSection(const ClassReport& report) {
 }
 
 std::string Unreadable(const ClassReport& report) {
-  if (report.Unreadable.empty()) return "<p>読めなかったファイルはありません。</p>\n";
+  if (report.unreadable.empty()) return "<p>読めなかったファイルはありません。</p>\n";
   std::string html =
       "<div class=\"scroll\"><table><thead><tr><th>ファイル</th><th>わけ</th></tr>"
       "</thead><tbody>\n";
-  for (const UnreadablePath& file : report.Unreadable) {
-    html += "<tr>" + Cell(Utf8Path(file.Path)) + Cell(file.Reason) + "</tr>\n";
+  for (const UnreadablePath& file : report.unreadable) {
+    html += "<tr>" + Cell(Utf8Path(file.path)) + Cell(file.reason) + "</tr>\n";
   }
   return html + "</tbody></table></div>\n";
 }
 
 std::string Inputs(const ClassReport& report) {
   std::map<std::string, int> kinds;
-  for (const ReportedComposition& c : report.Compositions) {
-    ++kinds[std::string(EncodingName(c.FileEncoding)) + "・改行 " +
-            std::string(LineEndsName(c.FileLineEnds))];
+  for (const ReportedComposition& c : report.compositions) {
+    ++kinds[std::string(EncodingName(c.fileEncoding)) + "・改行 " +
+            std::string(LineEndsName(c.fileLineEnds))];
   }
   std::string items;
   for (const auto& [kind, count] : kinds)
@@ -227,12 +227,12 @@ std::string Inputs(const ClassReport& report) {
 
 std::string ClassPage(const ClassReport& report, std::time_t made) {
   std::map<std::string, int> children;
-  for (const ReportedComposition& c : report.Compositions) ++children[c.Input.Child];
+  for (const ReportedComposition& c : report.compositions) ++children[c.input.child];
   std::string html = PageHead("クラスの作文レポート");
   html += "<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
-          std::to_string(report.Compositions.size()) + "編・" + std::to_string(children.size()) +
-          "人・漢字の表 " + KanjiTableName(report.Options.Table) + "・学年 " +
-          (report.Options.Grade ? std::to_string(*report.Options.Grade) + "年"
+          std::to_string(report.compositions.size()) + "編・" + std::to_string(children.size()) +
+          "人・漢字の表 " + KanjiTableName(report.options.table) + "・学年 " +
+          (report.options.grade ? std::to_string(*report.options.grade) + "年"
                                 : std::string("指定なし")) +
           "・" + DateText(made) + " 作成</p>\n";
   html +=

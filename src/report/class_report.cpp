@@ -34,11 +34,11 @@ std::optional<ReportedComposition> ReportComposition(const InputFile& input, std
   }
   const LoadedComposition& composition = std::get<LoadedComposition>(loaded);
   ReportedComposition reported;
-  reported.Input = input;
-  reported.FileEncoding = composition.encoding;
-  reported.FileLineEnds = composition.lineEnds;
-  reported.Substituted = composition.substituted;
-  reported.Figures = AnalyseComposition(*composition.document, options.Table, lists, options.Grade);
+  reported.input = input;
+  reported.fileEncoding = composition.encoding;
+  reported.fileLineEnds = composition.lineEnds;
+  reported.substituted = composition.substituted;
+  reported.figures = AnalyseComposition(*composition.document, options.table, lists, options.grade);
   return reported;
 }
 
@@ -47,21 +47,21 @@ std::optional<ReportedComposition> ReportComposition(const InputFile& input, std
 ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
                              const ReportOptions& options, const Progress& progress) {
   ClassReport report;
-  report.Options = options;
-  report.Unreadable = inputs.Unreadable;
+  report.options = options;
+  report.unreadable = inputs.unreadable;
   std::size_t done = 0;
-  for (const InputFile& input : inputs.Files) {
-    const auto bytes = ReadBytes(input.Path);
+  for (const InputFile& input : inputs.files) {
+    const auto bytes = ReadBytes(input.path);
     std::string refusal = "読めません";
     std::optional<ReportedComposition> reported;
     if (bytes) reported = ReportComposition(input, *bytes, lists, options, refusal);
     if (reported) {
-      reported->Page = PageName(report.Compositions.size() + 1);
-      report.Compositions.push_back(std::move(*reported));
+      reported->page = PageName(report.compositions.size() + 1);
+      report.compositions.push_back(std::move(*reported));
     } else {
-      report.Unreadable.push_back({input.Path, refusal});
+      report.unreadable.push_back({input.path, refusal});
     }
-    if (progress) progress(++done, inputs.Files.size());
+    if (progress) progress(++done, inputs.files.size());
   }
   return report;
 }

@@ -16,25 +16,25 @@
 namespace report {
 
 struct ReportOptions {
-  std::optional<int> Grade;  // 1 to 6: kanji above it are marked, sentences held to its limit
-  analysis::KanjiTable Table = analysis::KanjiTable::Year1989;
-  bool Genko = false;  // each composition also as manuscript paper
+  std::optional<int> grade;  // 1 to 6: kanji above it are marked, sentences held to its limit
+  analysis::KanjiTable table = analysis::KanjiTable::Year1989;
+  bool genko = false;  // each composition also as manuscript paper
 };
 
 struct ReportedComposition {
-  InputFile Input;
-  Encoding FileEncoding = Encoding::ShiftJis;
-  LineEnds FileLineEnds = LineEnds::None;
-  int Substituted = 0;
-  CompositionFigures Figures;
-  std::string Page;                 // its page's file name beside index.html
-  std::vector<std::string> Sheets;  // manuscript-paper SVG documents, with --genko
+  InputFile input;
+  Encoding fileEncoding = Encoding::ShiftJis;
+  LineEnds fileLineEnds = LineEnds::None;
+  int substituted = 0;
+  CompositionFigures figures;
+  std::string page;                 // its page's file name beside index.html
+  std::vector<std::string> sheets;  // manuscript-paper SVG documents, with --genko
 };
 
 struct ClassReport {
-  ReportOptions Options;
-  std::vector<ReportedComposition> Compositions;
-  std::vector<UnreadablePath> Unreadable;  // with the reason, in the order found
+  ReportOptions options;
+  std::vector<ReportedComposition> compositions;
+  std::vector<UnreadablePath> unreadable;  // with the reason, in the order found
 };
 
 // Called after each file with how many are done and how many there are.

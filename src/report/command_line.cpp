@@ -13,24 +13,24 @@ std::variant<CommandLine, std::string> ParseCommandLine(const std::vector<std::s
       if (value.size() != 1 || value[0] < '1' || value[0] > '6') {
         return "--grade wants a school grade from 1 to 6, not " + std::string(value);
       }
-      line.Options.Grade = value[0] - '0';
+      line.options.grade = value[0] - '0';
     } else if (arg == "--kanji-table") {
       const auto table = analysis::ParseKanjiTable(args[++i]);
       if (!table) return "--kanji-table wants 1989 or 2020, not " + std::string(args[i]);
-      line.Options.Table = *table;
+      line.options.table = *table;
     } else if (arg == "--out") {
-      line.Out = std::filesystem::path(std::string(args[++i]));
+      line.out = std::filesystem::path(std::string(args[++i]));
     } else if (arg == "--genko") {
-      line.Options.Genko = true;
+      line.options.genko = true;
     } else if (arg == "--") {
-      for (++i; i < args.size(); ++i) line.Inputs.emplace_back(std::string(args[i]));
+      for (++i; i < args.size(); ++i) line.inputs.emplace_back(std::string(args[i]));
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + std::string(arg);
     } else {
-      line.Inputs.emplace_back(std::string(arg));
+      line.inputs.emplace_back(std::string(arg));
     }
   }
-  if (line.Inputs.empty()) return "no composition file or folder given";
+  if (line.inputs.empty()) return "no composition file or folder given";
   return line;
 }
 

@@ -13,9 +13,9 @@
 namespace report {
 
 struct CommandLine {
-  ReportOptions Options;
-  std::filesystem::path Out = "report";
-  std::vector<std::filesystem::path> Inputs;
+  ReportOptions options;
+  std::filesystem::path out = "report";
+  std::vector<std::filesystem::path> inputs;
 };
 
 inline constexpr std::string_view kUsage =

@@ -11,31 +11,31 @@ namespace {
 constexpr long long kSquaresPerRow = 20;
 
 void ListKanji(CompositionFigures& figures) {
-  for (const analysis::KanjiPlace& place : figures.KanjiPlaces) {
-    KanjiOfClass& list = figures.KanjiByClass[place.Class];
-    const char32_t kanji = figures.Lines[place.Line - 1][place.Column];
-    const std::size_t at = list.Kanji.find(kanji);
+  for (const analysis::KanjiPlace& place : figures.kanjiPlaces) {
+    KanjiOfClass& list = figures.kanjiByClass[place.kanjiClass];
+    const char32_t kanji = figures.lines[place.line - 1][place.column - 1];
+    const std::size_t at = list.kanji.find(kanji);
     if (at == std::u32string::npos) {
-      list.Kanji += kanji;
-      list.Uses.push_back(1);
+      list.kanji += kanji;
+      list.uses.push_back(1);
     } else {
-      ++list.Uses[at];
+      ++list.uses[at];
     }
   }
 }
 
 // The narrative style that has fewer ends; on a tie the one the narrative does not begin with.
 analysis::EndingStyle Minority(const CompositionFigures& figures) {
-  if (!figures.Narrative.Mixed()) return analysis::EndingStyle::None;
-  if (figures.Narrative.PlainTally != figures.Narrative.PoliteTally) {
-    return figures.Narrative.PlainTally < figures.Narrative.PoliteTally
+  if (!figures.narrative.Mixed()) return analysis::EndingStyle::None;
+  if (figures.narrative.plainTally != figures.narrative.politeTally) {
+    return figures.narrative.plainTally < figures.narrative.politeTally
                ? analysis::EndingStyle::Plain
                : analysis::EndingStyle::Polite;
   }
-  for (const Sentence& s : figures.Sentences) {
-    const analysis::EndingStyle style = analysis::kEndingClasses[s.EndingClass].Style;
-    if (!s.Quoted && style == analysis::EndingStyle::Plain) return analysis::EndingStyle::Polite;
-    if (!s.Quoted && style == analysis::EndingStyle::Polite) return analysis::EndingStyle::Plain;
+  for (const Sentence& s : figures.sentences) {
+    const analysis::EndingStyle style = analysis::kEndingClasses[s.endingClass].style;
+    if (!s.quoted && style == analysis::EndingStyle::Plain) return analysis::EndingStyle::Polite;
+    if (!s.quoted && style == analysis::EndingStyle::Polite) return analysis::EndingStyle::Plain;
   }
   return analysis::EndingStyle::None;
 }
@@ -61,44 +61,44 @@ CompositionFigures AnalyseComposition(const document::Document& document,
                                       analysis::KanjiTable table, const WordLists& lists,
                                       std::optional<int> grade) {
   CompositionFigures figures;
-  figures.Lines = UnicodeLines(document);
+  figures.lines = UnicodeLines(document);
 
-  figures.Kanji = analysis::CountKanjiUsage(document, table);
-  figures.KanjiVerdict = analysis::JudgeKanjiShare(figures.Kanji.ShareHundredths);
-  figures.KanjiPlaces = analysis::FindKanjiPlaces(document, analysis::GradeLookupTable(table));
+  figures.kanji = analysis::CountKanjiUsage(document, table);
+  figures.kanjiVerdict = analysis::JudgeKanjiShare(figures.kanji.shareHundredths);
+  figures.kanjiPlaces = analysis::FindKanjiPlaces(document, analysis::GradeLookupTable(table));
   ListKanji(figures);
   if (grade) {
-    for (const analysis::KanjiPlace& place : figures.KanjiPlaces) {
-      if (AboveGrade(place.Class, *grade)) ++figures.AboveGrade;
+    for (const analysis::KanjiPlace& place : figures.kanjiPlaces) {
+      if (AboveGrade(place.kanjiClass, *grade)) ++figures.aboveGrade;
     }
   }
 
-  figures.Paragraphs = analysis::CountParagraphs(document);
-  figures.ParagraphLines = analysis::FindParagraphLines(document);
+  figures.paragraphs = analysis::CountParagraphs(document);
+  figures.paragraphLines = analysis::FindParagraphLines(document);
 
-  figures.Endings = analysis::CountSentenceEndings(document);
+  figures.endings = analysis::CountSentenceEndings(document);
   const std::vector<analysis::SentenceEndPlace> ends = analysis::FindSentenceEnds(document);
-  SentenceSplit split = FindSentences(figures.Lines, ends);
-  figures.Sentences = std::move(split.Sentences);
+  SentenceSplit split = FindSentences(figures.lines, ends);
+  figures.sentences = std::move(split.sentences);
   // Every end counts once, as F5 counts it, towards the narrative or the quoted tally.
   for (std::size_t i = 0; i < ends.size(); ++i) {
-    analysis::Tally(ends[i].EndingClass, split.QuotedEnds[i] ? figures.Quoted : figures.Narrative);
+    analysis::Tally(ends[i].endingClass, split.quotedEnds[i] ? figures.quoted : figures.narrative);
   }
   figures.MinorityStyle = Minority(figures);
 
-  figures.Findings = RunChecks(figures.Lines, figures.Sentences, lists, grade);
-  for (const Finding& finding : figures.Findings)
-    ++figures.FindingCounts[static_cast<int>(finding.Kind)];
-  figures.Readability = ScoreReadability(figures.Lines);
-  figures.ManuscriptRows = ManuscriptRows(figures.Lines);
+  figures.findings = RunChecks(figures.lines, figures.sentences, lists, grade);
+  for (const Finding& finding : figures.findings)
+    ++figures.findingCounts[static_cast<int>(finding.kind)];
+  figures.readability = ScoreReadability(figures.lines);
+  figures.manuscriptRows = ManuscriptRows(figures.lines);
   long long narrative = 0;
   long long characters = 0;
-  for (const Sentence& s : figures.Sentences) {
-    if (s.Quoted) continue;
+  for (const Sentence& s : figures.sentences) {
+    if (s.quoted) continue;
     ++narrative;
-    characters += s.Length;
+    characters += s.length;
   }
-  if (narrative > 0) figures.AverageSentenceLength = static_cast<double>(characters) / narrative;
+  if (narrative > 0) figures.averageSentenceLength = static_cast<double>(characters) / narrative;
   return figures;
 }
 

@@ -21,33 +21,33 @@
 namespace report {
 
 struct KanjiOfClass {
-  std::u32string Kanji;   // each kanji once, in the order of its first use
-  std::vector<int> Uses;  // how often each was used
+  std::u32string kanji;   // each kanji once, in the order of its first use
+  std::vector<int> uses;  // how often each was used
 };
 
 struct CompositionFigures {
-  std::vector<std::u32string> Lines;  // text lines 1 to LineCount
+  std::vector<std::u32string> lines;  // text lines 1 to LineCount
   // F3
-  analysis::KanjiUsage Kanji;
-  analysis::KanjiVerdict KanjiVerdict = analysis::KanjiVerdict::TooFew;
-  std::vector<analysis::KanjiPlace> KanjiPlaces;
-  std::array<KanjiOfClass, std::tuple_size_v<decltype(analysis::KanjiUsage::C)>> KanjiByClass;
-  long long AboveGrade = 0;  // uses of kanji not yet taught by the grade given, 0 without one
+  analysis::KanjiUsage kanji;
+  analysis::KanjiVerdict kanjiVerdict = analysis::KanjiVerdict::TooFew;
+  std::vector<analysis::KanjiPlace> kanjiPlaces;
+  std::array<KanjiOfClass, std::tuple_size_v<decltype(analysis::KanjiUsage::C)>> kanjiByClass;
+  long long aboveGrade = 0;  // uses of kanji not yet taught by the grade given, 0 without one
   // F4
-  analysis::ParagraphStatistics Paragraphs;
-  std::vector<analysis::ParagraphLine> ParagraphLines;  // beside Paragraphs, index for index
+  analysis::ParagraphStatistics paragraphs;
+  std::vector<analysis::ParagraphLine> paragraphLines;  // beside Paragraphs, index for index
   // F5, and the same split into narrative and quoted sentence ends
-  analysis::SentenceEndings Endings;
-  analysis::SentenceEndings Narrative;
-  analysis::SentenceEndings Quoted;
-  std::vector<Sentence> Sentences;
+  analysis::SentenceEndings endings;
+  analysis::SentenceEndings narrative;
+  analysis::SentenceEndings quoted;
+  std::vector<Sentence> sentences;
   analysis::EndingStyle MinorityStyle = analysis::EndingStyle::None;  // of the narrative, if mixed
   // what the report adds
-  std::vector<Finding> Findings;
-  std::array<int, kCheckCount> FindingCounts{};
-  report::Readability Readability;
-  long long ManuscriptRows = 0;      // rows of 20 squares the text takes on 400-character sheets
-  double AverageSentenceLength = 0;  // of the narrative sentences, characters
+  std::vector<Finding> findings;
+  std::array<int, kCheckCount> findingCounts{};
+  report::Readability readability;
+  long long manuscriptRows = 0;      // rows of 20 squares the text takes on 400-character sheets
+  double averageSentenceLength = 0;  // of the narrative sentences, characters
 };
 
 // True when the kanji of class `kanjiClass` (0 to 7) is not yet taught by the end of `grade`.

@@ -54,11 +54,11 @@ std::string Bool(bool value) { return value ? "true" : "false"; }
 
 long long NarrativeSentences(const CompositionFigures& f) {
   long long count = 0;
-  for (const Sentence& s : f.Sentences) count += s.Quoted ? 0 : 1;
+  for (const Sentence& s : f.sentences) count += s.quoted ? 0 : 1;
   return count;
 }
 
-std::string KanjiOf(const KanjiOfClass& list) { return Utf8Of(list.Kanji); }
+std::string KanjiOf(const KanjiOfClass& list) { return Utf8Of(list.kanji); }
 
 }  // namespace
 
@@ -73,7 +73,7 @@ std::string ClassCsv(const ClassReport& report) {
   header.insert(header.end(), {"ふつうの文末", "ていねいな文末", "文末の判定（F5）",
                                "地の文のふつう", "地の文のていねい", "文末の判定（地の文）", "文",
                                "文の平均の長さ", "読みやすさ", "原稿用紙の行"});
-  for (const CheckInfo& check : kChecks) header.push_back(std::string(check.Title));
+  for (const CheckInfo& check : kChecks) header.push_back(std::string(check.title));
 
   std::string csv = "\xEF\xBB\xBF";
   const auto row = [&csv](const std::vector<std::string>& fields) {
@@ -81,31 +81,31 @@ std::string ClassCsv(const ClassReport& report) {
     csv += "\r\n";
   };
   row(header);
-  for (const ReportedComposition& c : report.Compositions) {
-    const CompositionFigures& f = c.Figures;
-    std::vector<std::string> fields = {c.Input.Child,
-                                       Utf8Path(c.Input.Path),
-                                       DateText(c.Input.Date),
-                                       std::string(EncodingName(c.FileEncoding)),
-                                       std::string(LineEndsName(c.FileLineEnds)),
-                                       std::to_string(f.Kanji.N)};
-    for (int g = 1; g <= 6; ++g) fields.push_back(std::to_string(f.Kanji.C[g]));
+  for (const ReportedComposition& c : report.compositions) {
+    const CompositionFigures& f = c.figures;
+    std::vector<std::string> fields = {c.input.child,
+                                       Utf8Path(c.input.path),
+                                       DateText(c.input.date),
+                                       std::string(EncodingName(c.fileEncoding)),
+                                       std::string(LineEndsName(c.fileLineEnds)),
+                                       std::to_string(f.kanji.N)};
+    for (int g = 1; g <= 6; ++g) fields.push_back(std::to_string(f.kanji.C[g]));
     fields.insert(
         fields.end(),
-        {std::to_string(f.Kanji.C[0]), std::to_string(f.Kanji.C[7]), std::to_string(f.Kanji.M),
-         ScaledDecimal(f.Kanji.ShareHundredths, 2), std::string(KanjiVerdictName(f.KanjiVerdict)),
-         std::to_string(f.AboveGrade), std::to_string(f.Paragraphs.Paragraphs.size()),
-         std::to_string(f.Paragraphs.Unindented)});
+        {std::to_string(f.kanji.C[0]), std::to_string(f.kanji.C[7]), std::to_string(f.kanji.M),
+         ScaledDecimal(f.kanji.shareHundredths, 2), std::string(KanjiVerdictName(f.kanjiVerdict)),
+         std::to_string(f.aboveGrade), std::to_string(f.paragraphs.paragraphs.size()),
+         std::to_string(f.paragraphs.unindented)});
     for (int i = 0; i < kEndingClassCount; ++i)
-      fields.push_back(std::to_string(f.Endings.Counts[i]));
+      fields.push_back(std::to_string(f.endings.counts[i]));
     fields.insert(fields.end(),
-                  {std::to_string(f.Endings.PlainTally), std::to_string(f.Endings.PoliteTally),
-                   std::string(StyleVerdictName(f.Endings.Mixed())),
-                   std::to_string(f.Narrative.PlainTally), std::to_string(f.Narrative.PoliteTally),
-                   std::string(StyleVerdictName(f.Narrative.Mixed())),
-                   std::to_string(NarrativeSentences(f)), Fixed(f.AverageSentenceLength, 1),
-                   Fixed(f.Readability.Score, 1), std::to_string(f.ManuscriptRows)});
-    for (const int count : f.FindingCounts) fields.push_back(std::to_string(count));
+                  {std::to_string(f.endings.plainTally), std::to_string(f.endings.politeTally),
+                   std::string(StyleVerdictName(f.endings.Mixed())),
+                   std::to_string(f.narrative.plainTally), std::to_string(f.narrative.politeTally),
+                   std::string(StyleVerdictName(f.narrative.Mixed())),
+                   std::to_string(NarrativeSentences(f)), Fixed(f.averageSentenceLength, 1),
+                   Fixed(f.readability.score, 1), std::to_string(f.manuscriptRows)});
+    for (const int count : f.findingCounts) fields.push_back(std::to_string(count));
     row(fields);
   }
   return csv;
@@ -114,48 +114,48 @@ std::string ClassCsv(const ClassReport& report) {
 std::string ReportJson(const ClassReport& report) {
   std::string json =
       "{\n  \"format\": \"dondon-report 1\",\n  \"kanji_table\": " +
-      std::to_string(analysis::KanjiTableYear(report.Options.Table)) +
-      ",\n  \"grade\": " + (report.Options.Grade ? std::to_string(*report.Options.Grade) : "null") +
-      ",\n  \"sentence_length_limit\": " + std::to_string(SentenceLimit(report.Options.Grade)) +
+      std::to_string(analysis::KanjiTableYear(report.options.table)) +
+      ",\n  \"grade\": " + (report.options.grade ? std::to_string(*report.options.grade) : "null") +
+      ",\n  \"sentence_length_limit\": " + std::to_string(SentenceLimit(report.options.grade)) +
       ",\n  \"compositions\": [";
   bool firstComposition = true;
-  for (const ReportedComposition& c : report.Compositions) {
-    const CompositionFigures& f = c.Figures;
+  for (const ReportedComposition& c : report.compositions) {
+    const CompositionFigures& f = c.figures;
     json += firstComposition ? "\n    {" : ",\n    {";
     firstComposition = false;
-    json += "\"path\": " + JsonString(Utf8Path(c.Input.Path)) +
-            ", \"child\": " + JsonString(c.Input.Child) +
-            ", \"date\": " + JsonString(DateText(c.Input.Date)) +
-            ", \"page\": " + JsonString(c.Page) +
-            ", \"encoding\": " + JsonString(EncodingKey(c.FileEncoding)) +
-            ", \"line_ends\": " + JsonString(LineEndsKey(c.FileLineEnds)) +
-            ", \"substituted_characters\": " + std::to_string(c.Substituted);
+    json += "\"path\": " + JsonString(Utf8Path(c.input.path)) +
+            ", \"child\": " + JsonString(c.input.child) +
+            ", \"date\": " + JsonString(DateText(c.input.date)) +
+            ", \"page\": " + JsonString(c.page) +
+            ", \"encoding\": " + JsonString(EncodingKey(c.fileEncoding)) +
+            ", \"line_ends\": " + JsonString(LineEndsKey(c.fileLineEnds)) +
+            ", \"substituted_characters\": " + std::to_string(c.substituted);
     // F3
     json +=
-        ",\n     \"kanji\": {\"characters\": " + std::to_string(f.Kanji.N) + ", \"by_grade\": [";
-    for (int g = 1; g <= 6; ++g) json += (g > 1 ? ", " : "") + std::to_string(f.Kanji.C[g]);
-    json += "], \"not_taught\": " + std::to_string(f.Kanji.C[0]) +
-            ", \"very_difficult\": " + std::to_string(f.Kanji.C[7]) +
-            ", \"kanji\": " + std::to_string(f.Kanji.M) +
-            ", \"share_percent\": " + ScaledDecimal(f.Kanji.ShareHundredths, 2) +
-            ", \"verdict\": " + JsonString(KanjiVerdictKey(f.KanjiVerdict)) +
-            ", \"above_grade\": " + std::to_string(f.AboveGrade) + ", \"kanji_by_grade\": [";
+        ",\n     \"kanji\": {\"characters\": " + std::to_string(f.kanji.N) + ", \"by_grade\": [";
+    for (int g = 1; g <= 6; ++g) json += (g > 1 ? ", " : "") + std::to_string(f.kanji.C[g]);
+    json += "], \"not_taught\": " + std::to_string(f.kanji.C[0]) +
+            ", \"very_difficult\": " + std::to_string(f.kanji.C[7]) +
+            ", \"kanji\": " + std::to_string(f.kanji.M) +
+            ", \"share_percent\": " + ScaledDecimal(f.kanji.shareHundredths, 2) +
+            ", \"verdict\": " + JsonString(KanjiVerdictKey(f.kanjiVerdict)) +
+            ", \"above_grade\": " + std::to_string(f.aboveGrade) + ", \"kanji_by_grade\": [";
     for (int g = 1; g <= 6; ++g)
-      json += (g > 1 ? ", " : "") + JsonString(KanjiOf(f.KanjiByClass[g]));
-    json += "], \"not_taught_kanji\": " + JsonString(KanjiOf(f.KanjiByClass[0])) +
-            ", \"very_difficult_kanji\": " + JsonString(KanjiOf(f.KanjiByClass[7])) + "}";
+      json += (g > 1 ? ", " : "") + JsonString(KanjiOf(f.kanjiByClass[g]));
+    json += "], \"not_taught_kanji\": " + JsonString(KanjiOf(f.kanjiByClass[0])) +
+            ", \"very_difficult_kanji\": " + JsonString(KanjiOf(f.kanjiByClass[7])) + "}";
     // F4
     json +=
-        ",\n     \"paragraphs\": {\"count\": " + std::to_string(f.Paragraphs.Paragraphs.size()) +
-        ", \"unindented\": " + std::to_string(f.Paragraphs.Unindented) + ", \"list\": [";
-    for (std::size_t k = 0; k < f.Paragraphs.Paragraphs.size(); ++k) {
-      const analysis::ParagraphCount& p = f.Paragraphs.Paragraphs[k];
+        ",\n     \"paragraphs\": {\"count\": " + std::to_string(f.paragraphs.paragraphs.size()) +
+        ", \"unindented\": " + std::to_string(f.paragraphs.unindented) + ", \"list\": [";
+    for (std::size_t k = 0; k < f.paragraphs.paragraphs.size(); ++k) {
+      const analysis::ParagraphCount& p = f.paragraphs.paragraphs[k];
       json +=
-          std::string(k ? ", " : "") + "{\"line\": " + std::to_string(f.ParagraphLines[k].Line) +
-          ", \"sentences\": " + std::to_string(p.Sentences) +
-          ", \"characters\": " + std::to_string(p.Characters) +
-          ", \"average_sentence_length\": " + ScaledDecimal(p.Characters * 10 / p.Sentences, 1) +
-          ", \"indented\": " + Bool(f.ParagraphLines[k].Indented) + "}";
+          std::string(k ? ", " : "") + "{\"line\": " + std::to_string(f.paragraphLines[k].line) +
+          ", \"sentences\": " + std::to_string(p.sentences) +
+          ", \"characters\": " + std::to_string(p.characters) +
+          ", \"average_sentence_length\": " + ScaledDecimal(p.characters * 10 / p.sentences, 1) +
+          ", \"indented\": " + Bool(f.paragraphLines[k].indented) + "}";
     }
     json += "]}";
     // F5
@@ -163,61 +163,61 @@ std::string ReportJson(const ClassReport& report) {
       std::string object = "{";
       for (int i = 0; i < kEndingClassCount; ++i) {
         object += (i ? ", " : "") + JsonString(EndingClassName(i)) + ": " +
-                  std::to_string(endings.Counts[i]);
+                  std::to_string(endings.counts[i]);
       }
       return object + "}";
     };
     json +=
-        ",\n     \"endings\": {\"classes\": " + classes(f.Endings) +
-        ", \"plain\": " + std::to_string(f.Endings.PlainTally) +
-        ", \"polite\": " + std::to_string(f.Endings.PoliteTally) +
-        ", \"mixed\": " + Bool(f.Endings.Mixed()) +
-        ",\n      \"narrative\": {\"plain\": " + std::to_string(f.Narrative.PlainTally) +
-        ", \"polite\": " + std::to_string(f.Narrative.PoliteTally) +
-        ", \"mixed\": " + Bool(f.Narrative.Mixed()) + "}" +
-        ", \"quoted\": {\"plain\": " + std::to_string(f.Quoted.PlainTally) +
-        ", \"polite\": " + std::to_string(f.Quoted.PoliteTally) + "}" + ", \"minority_style\": " +
+        ",\n     \"endings\": {\"classes\": " + classes(f.endings) +
+        ", \"plain\": " + std::to_string(f.endings.plainTally) +
+        ", \"polite\": " + std::to_string(f.endings.politeTally) +
+        ", \"mixed\": " + Bool(f.endings.Mixed()) +
+        ",\n      \"narrative\": {\"plain\": " + std::to_string(f.narrative.plainTally) +
+        ", \"polite\": " + std::to_string(f.narrative.politeTally) +
+        ", \"mixed\": " + Bool(f.narrative.Mixed()) + "}" +
+        ", \"quoted\": {\"plain\": " + std::to_string(f.quoted.plainTally) +
+        ", \"polite\": " + std::to_string(f.quoted.politeTally) + "}" + ", \"minority_style\": " +
         (f.MinorityStyle == analysis::EndingStyle::None
              ? std::string("null")
              : JsonString(f.MinorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
         "}";
     json += ",\n     \"sentences\": [";
-    for (std::size_t i = 0; i < f.Sentences.size(); ++i) {
-      const Sentence& s = f.Sentences[i];
-      json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(s.Line) +
-              ", \"from\": " + std::to_string(s.Begin + 1) +
-              ", \"to\": " + std::to_string(s.End + 1) +
-              ", \"ending\": " + JsonString(EndingClassName(s.EndingClass)) +
-              ", \"quoted\": " + Bool(s.Quoted) + ", \"length\": " + std::to_string(s.Length) +
-              ", \"commas\": " + std::to_string(s.Commas) + "}";
+    for (std::size_t i = 0; i < f.sentences.size(); ++i) {
+      const Sentence& s = f.sentences[i];
+      json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(s.line) +
+              ", \"from\": " + std::to_string(s.begin + 1) +
+              ", \"to\": " + std::to_string(s.end + 1) +
+              ", \"ending\": " + JsonString(EndingClassName(s.endingClass)) +
+              ", \"quoted\": " + Bool(s.quoted) + ", \"length\": " + std::to_string(s.length) +
+              ", \"commas\": " + std::to_string(s.commas) + "}";
     }
     json += "]";
     json += ",\n     \"checks\": [";
-    for (std::size_t i = 0; i < f.Findings.size(); ++i) {
-      const Finding& finding = f.Findings[i];
+    for (std::size_t i = 0; i < f.findings.size(); ++i) {
+      const Finding& finding = f.findings[i];
       json += std::string(i ? ", " : "") +
-              "{\"check\": " + JsonString(kChecks[static_cast<int>(finding.Kind)].Key) +
-              ", \"sentence\": " + std::to_string(finding.Sentence) +
-              ", \"line\": " + std::to_string(finding.Line) +
-              ", \"from\": " + std::to_string(finding.Begin + 1) +
-              ", \"to\": " + std::to_string(finding.Begin + finding.Length) +
-              ", \"detail\": " + JsonString(finding.Detail) + "}";
+              "{\"check\": " + JsonString(kChecks[static_cast<int>(finding.kind)].key) +
+              ", \"sentence\": " + std::to_string(finding.sentence) +
+              ", \"line\": " + std::to_string(finding.line) +
+              ", \"from\": " + std::to_string(finding.begin + 1) +
+              ", \"to\": " + std::to_string(finding.begin + finding.length) +
+              ", \"detail\": " + JsonString(finding.detail) + "}";
     }
     json += "]";
-    const Readability& r = f.Readability;
-    json += ",\n     \"average_sentence_length\": " + JsonNumber(f.AverageSentenceLength) +
-            ", \"readability\": {\"score\": " + JsonNumber(r.Score) +
-            ", \"ls\": " + JsonNumber(r.Ls) + ", \"la\": " + JsonNumber(r.La) +
-            ", \"lh\": " + JsonNumber(r.Lh) + ", \"lc\": " + JsonNumber(r.Lc) +
-            ", \"lk\": " + JsonNumber(r.Lk) + ", \"cp\": " + JsonNumber(r.Cp) + "}" +
-            ", \"manuscript\": {\"rows\": " + std::to_string(f.ManuscriptRows) +
-            ", \"sheets\": " + JsonNumber(static_cast<double>(f.ManuscriptRows) / 20) + "}}";
+    const Readability& r = f.readability;
+    json += ",\n     \"average_sentence_length\": " + JsonNumber(f.averageSentenceLength) +
+            ", \"readability\": {\"score\": " + JsonNumber(r.score) +
+            ", \"ls\": " + JsonNumber(r.ls) + ", \"la\": " + JsonNumber(r.la) +
+            ", \"lh\": " + JsonNumber(r.lh) + ", \"lc\": " + JsonNumber(r.lc) +
+            ", \"lk\": " + JsonNumber(r.lk) + ", \"cp\": " + JsonNumber(r.cp) + "}" +
+            ", \"manuscript\": {\"rows\": " + std::to_string(f.manuscriptRows) +
+            ", \"sheets\": " + JsonNumber(static_cast<double>(f.manuscriptRows) / 20) + "}}";
   }
   json += "\n  ],\n  \"unreadable\": [";
-  for (std::size_t i = 0; i < report.Unreadable.size(); ++i) {
+  for (std::size_t i = 0; i < report.unreadable.size(); ++i) {
     json += std::string(i ? "," : "") +
-            "\n    {\"path\": " + JsonString(Utf8Path(report.Unreadable[i].Path)) +
-            ", \"reason\": " + JsonString(report.Unreadable[i].Reason) + "}";
+            "\n    {\"path\": " + JsonString(Utf8Path(report.unreadable[i].path)) +
+            ", \"reason\": " + JsonString(report.unreadable[i].reason) + "}";
   }
   return json + "\n  ]\n}\n";
 }

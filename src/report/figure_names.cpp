@@ -41,7 +41,7 @@ std::string KanjiClassName(int kanjiClass) {
 }
 
 std::string_view EndingClassName(int endingClass) {
-  const std::string_view ending = analysis::kEndingClasses[endingClass].Ending;
+  const std::string_view ending = analysis::kEndingClasses[endingClass].ending;
   return ending.empty() ? "その他" : ending;
 }
 

@@ -30,12 +30,12 @@ void AddFolder(const fs::path& folder, const fs::path& skip, InputListing& listi
   std::error_code failed;
   fs::recursive_directory_iterator walk(folder, fs::directory_options::none, failed);
   if (failed) {
-    listing.Unreadable.push_back({folder, "フォルダを読めません"});
+    listing.unreadable.push_back({folder, "フォルダを読めません"});
     return;
   }
   for (auto entry = fs::begin(walk); entry != fs::end(walk); entry.increment(failed)) {
     if (failed) {
-      listing.Unreadable.push_back({entry->path(), "読めません"});
+      listing.unreadable.push_back({entry->path(), "読めません"});
       break;
     }
     if (entry->is_directory(failed)) {
@@ -45,10 +45,10 @@ void AddFolder(const fs::path& folder, const fs::path& skip, InputListing& listi
     const fs::path relative = entry->path().lexically_relative(folder);
     const bool inSubFolder = std::distance(relative.begin(), relative.end()) > 1;
     if (!entry->is_regular_file(failed)) {
-      listing.Unreadable.push_back({entry->path(), "ふつうのファイルではありません"});
+      listing.unreadable.push_back({entry->path(), "ふつうのファイルではありません"});
       continue;
     }
-    listing.Files.push_back({entry->path(),
+    listing.files.push_back({entry->path(),
                              Utf8Path(inSubFolder ? *relative.begin() : entry->path().stem()),
                              ModificationTime(entry->path())});
   }
@@ -63,15 +63,15 @@ InputListing ListInputs(const std::vector<fs::path>& arguments, const fs::path& 
     if (fs::is_directory(argument, failed)) {
       AddFolder(argument, skip, listing);
     } else if (fs::is_regular_file(argument, failed)) {
-      listing.Files.push_back({argument, Utf8Path(argument.stem()), ModificationTime(argument)});
+      listing.files.push_back({argument, Utf8Path(argument.stem()), ModificationTime(argument)});
     } else if (fs::exists(argument, failed)) {
-      listing.Unreadable.push_back({argument, "ふつうのファイルではありません"});
+      listing.unreadable.push_back({argument, "ふつうのファイルではありません"});
     } else {
-      listing.Unreadable.push_back({argument, "見つかりません"});
+      listing.unreadable.push_back({argument, "見つかりません"});
     }
   }
-  std::sort(listing.Files.begin(), listing.Files.end(), [](const InputFile& a, const InputFile& b) {
-    return std::tie(a.Child, a.Date, a.Path) < std::tie(b.Child, b.Date, b.Path);
+  std::sort(listing.files.begin(), listing.files.end(), [](const InputFile& a, const InputFile& b) {
+    return std::tie(a.child, a.date, a.path) < std::tie(b.child, b.date, b.path);
   });
   return listing;
 }

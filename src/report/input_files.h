@@ -11,19 +11,19 @@
 namespace report {
 
 struct InputFile {
-  std::filesystem::path Path;
-  std::string Child;     // UTF-8
-  std::time_t Date = 0;  // the file's modification time
+  std::filesystem::path path;
+  std::string child;     // UTF-8
+  std::time_t date = 0;  // the file's modification time
 };
 
 struct UnreadablePath {
-  std::filesystem::path Path;
-  std::string Reason;  // Japanese, for the teacher
+  std::filesystem::path path;
+  std::string reason;  // Japanese, for the teacher
 };
 
 struct InputListing {
-  std::vector<InputFile> Files;  // by child, then date, then path
-  std::vector<UnreadablePath> Unreadable;
+  std::vector<InputFile> files;  // by child, then date, then path
+  std::vector<UnreadablePath> unreadable;
 };
 
 // `skip` (the report's own output folder) is not read when it lies under a folder given.

@@ -59,14 +59,14 @@ Readability ScoreReadability(const std::vector<std::u32string>& lines) {
     }
   }
   Readability r;
-  r.Ls = Average(characters, sentences == 0 ? 1 : sentences);
-  r.La = Average(runCharacters[kAlphabet], runs[kAlphabet]);
-  r.Lh = Average(runCharacters[kHiragana], runs[kHiragana]);
-  r.Lc = Average(runCharacters[kKanji], runs[kKanji]);
-  r.Lk = Average(runCharacters[kKatakana], runs[kKatakana]);
-  r.Cp = Average(commas, periods == 0 ? 1 : periods);
-  r.Score =
-      -0.12 * r.Ls - 1.37 * r.La + 7.4 * r.Lh - 23.18 * r.Lc - 5.4 * r.Lk - 4.67 * r.Cp + 115.79;
+  r.ls = Average(characters, sentences == 0 ? 1 : sentences);
+  r.la = Average(runCharacters[kAlphabet], runs[kAlphabet]);
+  r.lh = Average(runCharacters[kHiragana], runs[kHiragana]);
+  r.lc = Average(runCharacters[kKanji], runs[kKanji]);
+  r.lk = Average(runCharacters[kKatakana], runs[kKatakana]);
+  r.cp = Average(commas, periods == 0 ? 1 : periods);
+  r.score =
+      -0.12 * r.ls - 1.37 * r.la + 7.4 * r.lh - 23.18 * r.lc - 5.4 * r.lk - 4.67 * r.cp + 115.79;
   return r;
 }
 

@@ -23,13 +23,13 @@
 namespace report {
 
 struct Readability {
-  double Ls = 0;  // characters per sentence
-  double La = 0;  // characters per alphabet run
-  double Lh = 0;  // per hiragana run
-  double Lc = 0;  // per kanji run
-  double Lk = 0;  // per katakana run
-  double Cp = 0;  // 読点 per 句点
-  double Score = 0;
+  double ls = 0;  // characters per sentence
+  double la = 0;  // characters per alphabet run
+  double lh = 0;  // per hiragana run
+  double lc = 0;  // per kanji run
+  double lk = 0;  // per katakana run
+  double cp = 0;  // 読点 per 句点
+  double score = 0;
 };
 
 Readability ScoreReadability(const std::vector<std::u32string>& lines);

@@ -31,11 +31,11 @@ bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& fo
     return false;
   }
   std::size_t written = 0;
-  for (const ReportedComposition& composition : report.Compositions) {
-    if (!WriteFile(folder / composition.Page, CompositionPage(report, composition), error)) {
+  for (const ReportedComposition& composition : report.compositions) {
+    if (!WriteFile(folder / composition.page, CompositionPage(report, composition), error)) {
       return false;
     }
-    if (progress) progress(++written, report.Compositions.size());
+    if (progress) progress(++written, report.compositions.size());
   }
   return WriteFile(folder / "index.html", ClassPage(report, made), error) &&
          WriteFile(folder / "class.csv", ClassCsv(report), error) &&

@@ -16,8 +16,8 @@ Sentence MakeSentence(const std::u32string& line, int lineNumber, std::size_t be
   while (begin < end && IsSpace(line[begin])) ++begin;
   Sentence sentence{lineNumber, begin, end, endingClass, quoted, 0, 0};
   for (std::size_t i = begin; i <= end; ++i) {
-    if (IsCounted(line[i])) ++sentence.Length;
-    if (line[i] == U'、' || line[i] == U'，') ++sentence.Commas;
+    if (IsCounted(line[i])) ++sentence.length;
+    if (line[i] == U'、' || line[i] == U'，') ++sentence.commas;
   }
   return sentence;
 }
@@ -27,7 +27,7 @@ Sentence MakeSentence(const std::u32string& line, int lineNumber, std::size_t be
 SentenceSplit FindSentences(const std::vector<std::u32string>& lines,
                             const std::vector<analysis::SentenceEndPlace>& ends) {
   SentenceSplit split;
-  std::vector<Sentence>& sentences = split.Sentences;
+  std::vector<Sentence>& sentences = split.sentences;
   std::size_t next = 0;  // the first end not yet taken
   for (std::size_t lineIndex = 0; lineIndex < lines.size(); ++lineIndex) {
     const std::u32string& line = lines[lineIndex];
@@ -45,9 +45,10 @@ SentenceSplit FindSentences(const std::vector<std::u32string>& lines,
         if (depth > 0) --depth;
         continue;
       }
-      if (next >= ends.size() || ends[next].Line != lineNumber || ends[next].Column != i) continue;
-      const int endingClass = ends[next++].EndingClass;
-      split.QuotedEnds.push_back(depth > 0);
+      if (next >= ends.size() || ends[next].line != lineNumber || ends[next].column != i + 1)
+        continue;
+      const int endingClass = ends[next++].endingClass;
+      split.quotedEnds.push_back(depth > 0);
       if (i + 1 < line.size() && IsPeriod(line[i + 1])) continue;
       if (depth > 0) {
         sentences.push_back(MakeSentence(line, lineNumber, quoteBegin, i, endingClass, true));

@@ -13,18 +13,18 @@
 namespace report {
 
 struct Sentence {
-  int Line = 0;           // text line 1 to LineCount
-  std::size_t Begin = 0;  // index of its first character in the line
-  std::size_t End = 0;    // index of its sentence end, included
-  int EndingClass = 0;    // the class F5 gives its end, index into kEndingClasses
-  bool Quoted = false;    // inside 「」 or 『』
-  long long Length = 0;   // characters, counted as the paragraph statistics count them
-  int Commas = 0;         // 読点: "、" and "，"
+  int line = 0;           // text line 1 to LineCount
+  std::size_t begin = 0;  // index of its first character in the line's characters, from 0
+  std::size_t end = 0;    // index of its sentence end, included
+  int endingClass = 0;    // the class F5 gives its end, index into kEndingClasses
+  bool quoted = false;    // inside 「」 or 『』
+  long long length = 0;   // characters, counted as the paragraph statistics count them
+  int commas = 0;         // 読点: "、" and "，"
 };
 
 struct SentenceSplit {
-  std::vector<Sentence> Sentences;
-  std::vector<bool> QuotedEnds;  // beside the ends given: true for an end inside brackets
+  std::vector<Sentence> sentences;
+  std::vector<bool> quotedEnds;  // beside the ends given: true for an end inside brackets
 };
 
 // In reading order; the narrative and the quoted sentences of a line interleave by their ends.

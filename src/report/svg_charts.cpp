@@ -26,22 +26,22 @@ std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& b
                     "\" role=\"img\" aria-label=\"" + EscapeHtml(caption) + "\">";
   double y = kTop;
   for (const Bar& bar : bars) {
-    const double length = std::max(0.0, std::min(bar.Value, maximum)) * scale;
+    const double length = std::max(0.0, std::min(bar.value, maximum)) * scale;
     svg += "<text x=\"" + Number(kLabelWidth - 6) + "\" y=\"" + Number(y + 15) +
-           "\" text-anchor=\"end\">" + EscapeHtml(bar.Label) + "</text>";
+           "\" text-anchor=\"end\">" + EscapeHtml(bar.label) + "</text>";
     svg += "<rect x=\"" + Number(kLabelWidth) + "\" y=\"" + Number(y + 3) + "\" width=\"" +
-           Number(length) + "\" height=\"" + Number(kRowHeight - 6) + "\" fill=\"" + bar.Colour +
+           Number(length) + "\" height=\"" + Number(kRowHeight - 6) + "\" fill=\"" + bar.colour +
            "\"/>";
     svg += "<text x=\"" + Number(kLabelWidth + length + 4) + "\" y=\"" + Number(y + 15) + "\">" +
-           EscapeHtml(bar.ValueText) + "</text>";
+           EscapeHtml(bar.valueText) + "</text>";
     y += kRowHeight;
   }
   for (const ReferenceLine& line : references) {
-    const double x = kLabelWidth + line.Value * scale;
+    const double x = kLabelWidth + line.value * scale;
     svg += "<line x1=\"" + Number(x) + "\" y1=\"" + Number(kTop - 4) + "\" x2=\"" + Number(x) +
            "\" y2=\"" + Number(y) + "\" class=\"ref\"/>";
     svg += "<text x=\"" + Number(x) + "\" y=\"" + Number(kTop - 6) +
-           "\" text-anchor=\"middle\" class=\"reflabel\">" + EscapeHtml(line.Label) + "</text>";
+           "\" text-anchor=\"middle\" class=\"reflabel\">" + EscapeHtml(line.label) + "</text>";
   }
   return svg + "</svg>";
 }

@@ -8,15 +8,15 @@
 namespace report {
 
 struct Bar {
-  std::string Label;  // UTF-8, left of the bar
-  double Value = 0;
-  std::string ValueText;  // right of the bar
-  std::string Colour;     // CSS colour
+  std::string label;  // UTF-8, left of the bar
+  double value = 0;
+  std::string valueText;  // right of the bar
+  std::string colour;     // CSS colour
 };
 
 struct ReferenceLine {
-  double Value = 0;
-  std::string Label;
+  double value = 0;
+  std::string label;
 };
 
 // Horizontal bars from 0 to `maximum`, one a row, with vertical reference lines (the bands of

@@ -27,7 +27,7 @@ bool StartsWith(std::u32string_view text, std::size_t at, std::u32string_view wo
 // True when an exception found in `text` covers the characters [begin, begin + length).
 bool Excused(const WordList& list, std::u32string_view text, std::size_t begin,
              std::size_t length) {
-  for (const std::u32string& exception : list.Exceptions) {
+  for (const std::u32string& exception : list.exceptions) {
     const std::size_t from =
         begin + length > exception.size() ? begin + length - exception.size() : 0;
     for (std::size_t at = from; at <= begin; ++at) {
@@ -57,13 +57,13 @@ std::optional<WordList> ParseWordList(std::string_view text, WordListError& erro
     const bool exception = word.front() == '!';
     const auto converted = WordOf(exception ? word.substr(1) : word);
     if (!converted) {
-      error.Line = lineNumber;
+      error.line = lineNumber;
       return std::nullopt;
     }
     if (exception) {
-      list.Exceptions.push_back(*converted);
+      list.exceptions.push_back(*converted);
     } else {
-      list.Words.push_back({*converted, std::string(advice)});
+      list.words.push_back({*converted, std::string(advice)});
     }
   }
   return list;
@@ -73,9 +73,9 @@ std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
   std::vector<WordHit> hits;
   for (std::size_t at = 0; at < text.size();) {
     const ListedWord* best = nullptr;
-    for (const ListedWord& word : list.Words) {
-      if ((best == nullptr || word.Word.size() > best->Word.size()) &&
-          StartsWith(text, at, word.Word) && !Excused(list, text, at, word.Word.size())) {
+    for (const ListedWord& word : list.words) {
+      if ((best == nullptr || word.word.size() > best->word.size()) &&
+          StartsWith(text, at, word.word) && !Excused(list, text, at, word.word.size())) {
         best = &word;
       }
     }
@@ -83,8 +83,8 @@ std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
       ++at;
       continue;
     }
-    hits.push_back({at, best->Word.size(), best});
-    at += best->Word.size();
+    hits.push_back({at, best->word.size(), best});
+    at += best->word.size();
   }
   return hits;
 }

@@ -13,25 +13,25 @@
 namespace report {
 
 struct ListedWord {
-  std::u32string Word;
-  std::string Advice;  // UTF-8, may be empty
+  std::u32string word;
+  std::string advice;  // UTF-8, may be empty
 };
 
 struct WordList {
-  std::vector<ListedWord> Words;
-  std::vector<std::u32string> Exceptions;
+  std::vector<ListedWord> words;
+  std::vector<std::u32string> exceptions;
 };
 
 struct WordHit {
-  std::size_t Begin = 0;  // index of the first character
-  std::size_t Length = 0;
-  const ListedWord* Word = nullptr;
+  std::size_t begin = 0;  // index of the first character
+  std::size_t length = 0;
+  const ListedWord* word = nullptr;
 };
 
 // The list in `text` (UTF-8), or the line number of the first line that is not, or holds a
 // character the program cannot hold.
 struct WordListError {
-  int Line = 0;
+  int line = 0;
 };
 std::optional<WordList> ParseWordList(std::string_view text, WordListError& error);
 

@@ -17,7 +17,7 @@ bool ReadList(const std::filesystem::path& file, WordList& list, std::string& er
   WordListError at;
   const auto parsed = ParseWordList(text.str(), at);
   if (!parsed) {
-    error = file.string() + ":" + std::to_string(at.Line) +
+    error = file.string() + ":" + std::to_string(at.line) +
             ": not a word the program can hold (UTF-8, characters of Shift-JIS)";
     return false;
   }
@@ -29,10 +29,10 @@ bool ReadList(const std::filesystem::path& file, WordList& list, std::string& er
 
 std::optional<WordLists> ReadWordLists(const std::filesystem::path& directory, std::string& error) {
   WordLists lists;
-  if (!ReadList(directory / "spoken-forms.txt", lists.SpokenForms, error) ||
-      !ReadList(directory / "doubled-expressions.txt", lists.DoubledExpressions, error) ||
-      !ReadList(directory / "ra-dropping-verbs.txt", lists.RaDroppingVerbs, error) ||
-      !ReadList(directory / "openers.txt", lists.Openers, error)) {
+  if (!ReadList(directory / "spoken-forms.txt", lists.spokenForms, error) ||
+      !ReadList(directory / "doubled-expressions.txt", lists.doubledExpressions, error) ||
+      !ReadList(directory / "ra-dropping-verbs.txt", lists.raDroppingVerbs, error) ||
+      !ReadList(directory / "openers.txt", lists.openers, error)) {
     return std::nullopt;
   }
   return lists;

@@ -11,10 +11,10 @@
 namespace report {
 
 struct WordLists {
-  WordList SpokenForms;         // spoken-forms.txt
-  WordList DoubledExpressions;  // doubled-expressions.txt
-  WordList RaDroppingVerbs;     // ra-dropping-verbs.txt: stems whose potential takes られる
-  WordList Openers;             // openers.txt: words a sentence begins with
+  WordList spokenForms;         // spoken-forms.txt
+  WordList doubledExpressions;  // doubled-expressions.txt
+  WordList raDroppingVerbs;     // ra-dropping-verbs.txt: stems whose potential takes られる
+  WordList openers;             // openers.txt: words a sentence begins with
 };
 
 // The four lists from `directory`; on failure nullopt with `error` saying which file and line.

@@ -24,7 +24,7 @@ struct Found {
 };
 
 std::ostream& operator<<(std::ostream& out, const Found& found) {
-  return out << report::kChecks[static_cast<int>(found.kind)].Key << ":" << found.text;
+  return out << report::kChecks[static_cast<int>(found.kind)].key << ":" << found.text;
 }
 
 // The findings of one check in a composition, each with the characters it marks.
@@ -33,10 +33,10 @@ std::vector<Found> FindingsOf(Check kind, const std::vector<std::string>& lines,
   const report::CompositionFigures figures = report::AnalyseComposition(
       Utf8Document(lines), analysis::KanjiTable::Year1989, ShippedWordLists(), grade);
   std::vector<Found> found;
-  for (const report::Finding& finding : figures.Findings) {
-    if (finding.Kind != kind) continue;
-    found.push_back({kind, report::Utf8Of(std::u32string_view(figures.Lines[finding.Line - 1])
-                                              .substr(finding.Begin, finding.Length))});
+  for (const report::Finding& finding : figures.findings) {
+    if (finding.kind != kind) continue;
+    found.push_back({kind, report::Utf8Of(std::u32string_view(figures.lines[finding.line - 1])
+                                              .substr(finding.begin, finding.length))});
   }
   return found;
 }
@@ -139,13 +139,13 @@ TEST(ReportWordList, CommentsAdviceExceptionsAndAWordWithoutShiftJisForm) {
   report::WordListError error;
   const auto list = report::ParseWordList("# note\nけど  けれど # why\n\n!やけど\n", error);
   ASSERT_TRUE(list);
-  ASSERT_EQ(list->Words.size(), 1u);
-  EXPECT_EQ(list->Words[0].Word, U"けど");
-  EXPECT_EQ(list->Words[0].Advice, "けれど");
-  ASSERT_EQ(list->Exceptions.size(), 1u);
-  EXPECT_EQ(list->Exceptions[0], U"やけど");
+  ASSERT_EQ(list->words.size(), 1u);
+  EXPECT_EQ(list->words[0].word, U"けど");
+  EXPECT_EQ(list->words[0].advice, "けれど");
+  ASSERT_EQ(list->exceptions.size(), 1u);
+  EXPECT_EQ(list->exceptions[0], U"やけど");
   EXPECT_FALSE(report::ParseWordList("けど\n😀\n", error));
-  EXPECT_EQ(error.Line, 2);
+  EXPECT_EQ(error.line, 2);
 }
 
 }  // namespace

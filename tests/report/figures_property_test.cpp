@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/characters.h"
-#include "analysis/kanji_analysis.h"
 #include "analysis/kanji_usage.h"
+#include "analysis/kanji_usage_screen.h"
 #include "analysis/paragraph_counts.h"
 #include "analysis/sentence_endings.h"
 #include "report/composition_figures.h"
@@ -59,7 +59,7 @@ void ExpectKanjiScreenShows(const document::Document& document, KanjiTable table
   test.program.document = document;
   test.program.KanjiTableYear = analysis::KanjiTableYear(table);
   test.keyboard.Push({"x"});
-  RunKanjiAnalysis(test.program);
+  analysis::RunKanjiAnalysis(test.program);
   const screen::Screen& result = test.keyboard.Seen().back();
   for (int grade = 1; grade <= 6; ++grade) {
     EXPECT_EQ(RowText(result, 4 + grade), "   " + Number(grade) + Sjis("ねんせいのかん字は") +
@@ -71,9 +71,9 @@ void ExpectKanjiScreenShows(const document::Document& document, KanjiTable table
 }
 
 void ExpectSameEndings(const analysis::SentenceEndings& a, const analysis::SentenceEndings& b) {
-  EXPECT_EQ(a.Counts, b.Counts);
-  EXPECT_EQ(a.PlainTally, b.PlainTally);
-  EXPECT_EQ(a.PoliteTally, b.PoliteTally);
+  EXPECT_EQ(a.counts, b.counts);
+  EXPECT_EQ(a.plainTally, b.plainTally);
+  EXPECT_EQ(a.politeTally, b.politeTally);
 }
 
 TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
@@ -87,31 +87,31 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
 
     // F3, and the kanji listed by class add up to its counts.
     const analysis::KanjiUsage usage = analysis::CountKanjiUsage(document, table);
-    EXPECT_EQ(f.Kanji.N, usage.N);
-    EXPECT_EQ(f.Kanji.C, usage.C);
-    EXPECT_EQ(f.Kanji.ShareHundredths, usage.ShareHundredths);
-    if (round % 10 == 0) ExpectKanjiScreenShows(document, table, f.Kanji);
+    EXPECT_EQ(f.kanji.N, usage.N);
+    EXPECT_EQ(f.kanji.C, usage.C);
+    EXPECT_EQ(f.kanji.shareHundredths, usage.shareHundredths);
+    if (round % 10 == 0) ExpectKanjiScreenShows(document, table, f.kanji);
     for (int k = 0; k < 8; ++k) {
-      const auto& uses = f.KanjiByClass[k].Uses;
+      const auto& uses = f.kanjiByClass[k].uses;
       EXPECT_EQ(std::accumulate(uses.begin(), uses.end(), 0LL), usage.C[k]) << "class " << k;
     }
 
     // F4: the report lines the screen lists, and the paragraphs named without indentation.
     const analysis::ParagraphStatistics paragraphs = analysis::CountParagraphs(document);
-    EXPECT_EQ(analysis::BuildParagraphReport(f.Paragraphs),
+    EXPECT_EQ(analysis::BuildParagraphReport(f.paragraphs),
               analysis::BuildParagraphReport(paragraphs));
-    ASSERT_EQ(f.ParagraphLines.size(), paragraphs.Paragraphs.size());
+    ASSERT_EQ(f.paragraphLines.size(), paragraphs.paragraphs.size());
     long long unindented = 0;
-    for (const analysis::ParagraphLine& line : f.ParagraphLines) unindented += !line.Indented;
-    EXPECT_EQ(unindented, paragraphs.Unindented);
+    for (const analysis::ParagraphLine& line : f.paragraphLines) unindented += !line.indented;
+    EXPECT_EQ(unindented, paragraphs.unindented);
 
     // F5, split into narrative and quoted ends that add up to it.
     const analysis::SentenceEndings endings = analysis::CountSentenceEndings(document);
-    ExpectSameEndings(f.Endings, endings);
-    analysis::SentenceEndings sum = f.Narrative;
-    for (int i = 0; i < analysis::kEndingClassCount; ++i) sum.Counts[i] += f.Quoted.Counts[i];
-    sum.PlainTally += f.Quoted.PlainTally;
-    sum.PoliteTally += f.Quoted.PoliteTally;
+    ExpectSameEndings(f.endings, endings);
+    analysis::SentenceEndings sum = f.narrative;
+    for (int i = 0; i < analysis::kEndingClassCount; ++i) sum.counts[i] += f.quoted.counts[i];
+    sum.plainTally += f.quoted.plainTally;
+    sum.politeTally += f.quoted.politeTally;
     ExpectSameEndings(sum, endings);
 
     // Every sentence ends in a sentence end that hands nothing over, and every such end ends
@@ -124,12 +124,12 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
         ends += analysis::IsSentenceEnd(characters[i]) && !handsOver;
       }
     }
-    EXPECT_EQ(static_cast<long long>(f.Sentences.size()), ends);
-    for (const report::Sentence& s : f.Sentences) {
-      const auto characters = analysis::SplitCharacters(document.TextBuffer[s.Line]);
-      ASSERT_LT(s.End, characters.size());
-      EXPECT_TRUE(analysis::IsSentenceEnd(characters[s.End]));
-      EXPECT_LE(s.Begin, s.End);
+    EXPECT_EQ(static_cast<long long>(f.sentences.size()), ends);
+    for (const report::Sentence& s : f.sentences) {
+      const auto characters = analysis::SplitCharacters(document.TextBuffer[s.line]);
+      ASSERT_LT(s.end, characters.size());
+      EXPECT_TRUE(analysis::IsSentenceEnd(characters[s.end]));
+      EXPECT_LE(s.begin, s.end);
     }
   }
 }

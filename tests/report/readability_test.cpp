@@ -43,14 +43,14 @@ TEST(Readability, RunsSentencesAndCommasAsChosen) {
     std::vector<std::u32string> lines;
     for (const std::string& line : c.lines) lines.push_back(report::UnicodeOf(Sjis(line)));
     const report::Readability r = report::ScoreReadability(lines);
-    EXPECT_DOUBLE_EQ(r.Ls, c.ls);
-    EXPECT_DOUBLE_EQ(r.La, c.la);
-    EXPECT_DOUBLE_EQ(r.Lh, c.lh);
-    EXPECT_DOUBLE_EQ(r.Lc, c.lc);
-    EXPECT_DOUBLE_EQ(r.Lk, c.lk);
-    EXPECT_DOUBLE_EQ(r.Cp, c.cp);
+    EXPECT_DOUBLE_EQ(r.ls, c.ls);
+    EXPECT_DOUBLE_EQ(r.la, c.la);
+    EXPECT_DOUBLE_EQ(r.lh, c.lh);
+    EXPECT_DOUBLE_EQ(r.lc, c.lc);
+    EXPECT_DOUBLE_EQ(r.lk, c.lk);
+    EXPECT_DOUBLE_EQ(r.cp, c.cp);
     EXPECT_NEAR(
-        r.Score,
+        r.score,
         -0.12 * c.ls - 1.37 * c.la + 7.4 * c.lh - 23.18 * c.lc - 5.4 * c.lk - 4.67 * c.cp + 115.79,
         1e-9);
   }
@@ -58,7 +58,7 @@ TEST(Readability, RunsSentencesAndCommasAsChosen) {
 
 TEST(Readability, TheScoreOfOneTextWorkedByHand) {
   // ls 4, lh 3: -0.48 + 22.2 + 115.79.
-  EXPECT_NEAR(report::ScoreReadability({U"あいう。"}).Score, 137.51, 1e-9);
+  EXPECT_NEAR(report::ScoreReadability({U"あいう。"}).score, 137.51, 1e-9);
 }
 
 }  // namespace

@@ -22,11 +22,11 @@ std::vector<Expected> SentencesOf(const std::vector<std::string>& lines) {
   const std::vector<std::u32string> unicode = report::UnicodeLines(document);
   std::vector<Expected> found;
   for (const report::Sentence& s :
-       report::FindSentences(unicode, analysis::FindSentenceEnds(document)).Sentences) {
+       report::FindSentences(unicode, analysis::FindSentenceEnds(document)).sentences) {
     found.push_back(
         {report::Utf8Of(
-             std::u32string_view(unicode[s.Line - 1]).substr(s.Begin, s.End - s.Begin + 1)),
-         s.Quoted, std::string(analysis::kEndingClasses[s.EndingClass].Ending)});
+             std::u32string_view(unicode[s.line - 1]).substr(s.begin, s.end - s.begin + 1)),
+         s.quoted, std::string(analysis::kEndingClasses[s.endingClass].ending)});
   }
   return found;
 }
