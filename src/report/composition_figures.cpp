@@ -84,7 +84,7 @@ CompositionFigures AnalyseComposition(const document::Document& document,
   for (std::size_t i = 0; i < ends.size(); ++i) {
     analysis::Tally(ends[i].endingClass, split.quotedEnds[i] ? figures.quoted : figures.narrative);
   }
-  figures.MinorityStyle = Minority(figures);
+  figures.minorityStyle = Minority(figures);
 
   figures.findings = RunChecks(figures.lines, figures.sentences, lists, grade);
   for (const Finding& finding : figures.findings)

@@ -35,13 +35,14 @@ struct CompositionFigures {
   long long aboveGrade = 0;  // uses of kanji not yet taught by the grade given, 0 without one
   // F4
   analysis::ParagraphStatistics paragraphs;
-  std::vector<analysis::ParagraphLine> paragraphLines;  // beside Paragraphs, index for index
+  std::vector<analysis::ParagraphLine>
+      paragraphLines;  // beside paragraphs.paragraphs, index for index
   // F5, and the same split into narrative and quoted sentence ends
   analysis::SentenceEndings endings;
   analysis::SentenceEndings narrative;
   analysis::SentenceEndings quoted;
   std::vector<Sentence> sentences;
-  analysis::EndingStyle MinorityStyle = analysis::EndingStyle::None;  // of the narrative, if mixed
+  analysis::EndingStyle minorityStyle = analysis::EndingStyle::None;  // of the narrative, if mixed
   // what the report adds
   std::vector<Finding> findings;
   std::array<int, kCheckCount> findingCounts{};

@@ -67,8 +67,8 @@ std::string SentenceClasses(const CompositionFigures& f, std::size_t index) {
       break;
     }
   }
-  if (!s.quoted && f.MinorityStyle != EndingStyle::None &&
-      kEndingClasses[s.endingClass].style == f.MinorityStyle) {
+  if (!s.quoted && f.minorityStyle != EndingStyle::None &&
+      kEndingClasses[s.endingClass].style == f.minorityStyle) {
     classes += " minor";
   }
   return classes;
@@ -255,8 +255,8 @@ std::string EndingSection(const CompositionFigures& f) {
       std::string(StyleVerdictName(f.narrative.Mixed())) + "</b>（ふつう " +
       std::to_string(f.narrative.plainTally) + "、ていねい " +
       std::to_string(f.narrative.politeTally) + "）。</p>\n";
-  if (f.MinorityStyle != EndingStyle::None) {
-    html += "<p>地の文で少ないほうの「" + std::string(StyleName(f.MinorityStyle)) +
+  if (f.minorityStyle != EndingStyle::None) {
+    html += "<p>地の文で少ないほうの「" + std::string(StyleName(f.minorityStyle)) +
             "」の文に波線を引いています。</p>\n";
   }
   html +=

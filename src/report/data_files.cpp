@@ -177,9 +177,9 @@ std::string ReportJson(const ClassReport& report) {
         ", \"mixed\": " + Bool(f.narrative.Mixed()) + "}" +
         ", \"quoted\": {\"plain\": " + std::to_string(f.quoted.plainTally) +
         ", \"polite\": " + std::to_string(f.quoted.politeTally) + "}" + ", \"minority_style\": " +
-        (f.MinorityStyle == analysis::EndingStyle::None
+        (f.minorityStyle == analysis::EndingStyle::None
              ? std::string("null")
-             : JsonString(f.MinorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
+             : JsonString(f.minorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
         "}";
     json += ",\n     \"sentences\": [";
     for (std::size_t i = 0; i < f.sentences.size(); ++i) {
