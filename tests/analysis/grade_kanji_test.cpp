@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/characters.h"
+#include "analysis/kanji_table.h"
 #include "analysis/kanji_usage.h"
 #include "support/utf8_document.h"
 
@@ -112,6 +113,24 @@ TEST(GradeLookupTable, GivesEachKanjiItsGradeAndZeroElsewhere) {
   }
   EXPECT_EQ(table.GradeOf(0), 0);
   EXPECT_EQ(table.GradeOf(0xFFFF), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// DONDON_KANJI_TABLE and --kanji-table name a table by its year; nothing else names one.
+TEST(KanjiTable, NamedByItsYear) {
+  using analysis::KanjiTable;
+  EXPECT_EQ(analysis::ParseKanjiTable("1989"), KanjiTable::Year1989);
+  EXPECT_EQ(analysis::ParseKanjiTable("2020"), KanjiTable::Year2020);
+  for (const char* other : {"", "2021", "2020 ", "20", "1989a"}) {
+    EXPECT_EQ(analysis::ParseKanjiTable(other), std::nullopt) << other;
+  }
+  EXPECT_EQ(analysis::KanjiTableYear(KanjiTable::Year2020), 2020);
+  EXPECT_EQ(analysis::KanjiTableOfYear(2020), KanjiTable::Year2020);
+  EXPECT_EQ(analysis::KanjiTableOfYear(1989), KanjiTable::Year1989);
+  EXPECT_EQ(&analysis::GradeKanjiOf(KanjiTable::Year1989), &analysis::kGradeKanji);
 }
 
 }  // namespace
