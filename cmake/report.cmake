@@ -2,8 +2,9 @@
 # The program and the lists sit in bin/ and share/dondon/report/ of the build tree as they do when
 # installed, so that the program finds its lists beside it in both.
 
-# The report reads composition files and looks at them with the analyses' own counts.
-dondon_layer(report report USES analysis files document sjis)
+# The report reads composition files, looks at them with the analyses' own counts and shows
+# them on manuscript paper as the manuscript layer draws it.
+dondon_layer(report report USES analysis files genko document sjis)
 
 add_executable(dondon-report apps/dondon-report/main.cpp)
 target_link_libraries(dondon-report PRIVATE dondon_report)

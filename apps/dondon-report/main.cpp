@@ -108,10 +108,6 @@ class ProgressLine {
 };
 
 int Run(const report::CommandLine& line, const char* argv0) {
-  if (line.options.genko) {
-    return Fail(kBadInvocation,
-                "--genko is not available yet: this build has no manuscript-paper output");
-  }
   // The inputs are never written to, and no composition is left unread because it lies in
   // the folder the report goes to.
   for (const fs::path& input : line.inputs) {

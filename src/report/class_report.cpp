@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "genko/manuscript_svg.h"
+
 namespace report {
 namespace {
 
@@ -39,6 +41,7 @@ std::optional<ReportedComposition> ReportComposition(const InputFile& input, std
   reported.fileLineEnds = composition.lineEnds;
   reported.substituted = composition.substituted;
   reported.figures = AnalyseComposition(*composition.document, options.table, lists, options.grade);
+  if (options.genko) reported.sheets = genko::ManuscriptSvgSheets(*composition.document);
   return reported;
 }
 

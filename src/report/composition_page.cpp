@@ -335,9 +335,13 @@ std::string CompositionPage(const ClassReport& report, const ReportedComposition
   html += "<section>" + EndingSection(f) + "</section>\n";
   html += "<section>" + ReadabilitySection(f) + "</section>\n";
   if (!composition.sheets.empty()) {
-    html += "<section><h2>原稿用紙</h2>\n";
-    for (const std::string& sheet : composition.sheets)
-      html += "<div class=\"sheet\">" + sheet + "</div>\n";
+    html += "<section><h2>原稿用紙（" + std::to_string(composition.sheets.size()) + "枚）</h2>\n";
+    for (const std::string& sheet : composition.sheets) {
+      // Inside the page the sheet is an element of it, so its XML declaration goes.
+      const std::size_t start = sheet.find("<svg");
+      html += "<div class=\"sheet\">" + (start == std::string::npos ? sheet : sheet.substr(start)) +
+              "</div>\n";
+    }
     html += "</section>\n";
   }
   return html + PageEnd(false);

@@ -39,8 +39,8 @@ ol.findings li{margin:.2rem 0}
 svg.chart{width:100%;max-width:36rem;height:auto;font-size:12px}
 svg.chart .ref{stroke:#868e96;stroke-dasharray:4 3}svg.chart .reflabel{fill:#495057;font-size:10px}
 svg.trend{width:16rem;height:auto;font-size:12px}.trendline{fill:none;stroke:var(--accent);stroke-width:2}
-.sheet{max-width:100%;height:auto;border:1px solid var(--line);margin:.4rem 0}
-@media print{body{max-width:none;padding:0;font-size:10.5pt}.scroll{overflow:visible}a{color:inherit;text-decoration:none}
+.sheet{margin:.6rem 0}.sheet svg{width:100%;height:auto;border:1px solid var(--line)}
+@media print{body{max-width:none;padding:0;font-size:10.5pt}.sheet{break-before:page}.scroll{overflow:visible}a{color:inherit;text-decoration:none}
 .noprint{display:none}section{break-inside:avoid}h2{break-after:avoid}.text{border:none;padding:0}
 table.sortable th::after{content:""}}
 )";

@@ -12,6 +12,11 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
+
+#include "genko/manuscript_svg.h"
+#include "report/composition_input.h"
 
 namespace {
 
@@ -118,7 +123,6 @@ TEST_F(ReportProgramTest, AWrongCommandLineStopsWithTwoAndWritesNothing) {
       {"--out", "--out wants a value"},
       {"--colour class", "unknown option --colour"},
       {"", "no composition file or folder given"},
-      {"--genko class", "--genko is not available yet"},
       {"--out class class/taro", "the output folder class holds the input class/taro"},
       {"--out class/hanako class", "the output folder class/hanako lies among the inputs"},
   };
@@ -138,6 +142,28 @@ TEST_F(ReportProgramTest, ARunOverItsOwnEarlierReportSkipsIt) {
   ASSERT_EQ(Run("--out class/report class"), 0) << said_;
   EXPECT_EQ(ReadFile(work_ / "told"),
             "dondon-report: 4 compositions, 2 files not read; class/report/index.html\n");
+}
+
+// With --genko each composition's page shows its manuscript sheets as the manuscript layer draws
+// them, one after another.
+TEST_F(ReportProgramTest, GenkoShowsEachCompositionsSheetsOnItsPage) {
+  ASSERT_EQ(Run("--genko --out out class/taro"), 0) << said_;
+  auto loaded = report::LoadComposition(ReadFile(work_ / "class/taro/natsuyasumi.txt"));
+  ASSERT_TRUE(std::holds_alternative<report::LoadedComposition>(loaded));
+  const std::vector<std::string> sheets =
+      genko::ManuscriptSvgSheets(*std::get<report::LoadedComposition>(loaded).document);
+  ASSERT_FALSE(sheets.empty());
+  const std::string page = ReadFile(work_ / "out/composition-001.html");
+  EXPECT_NE(page.find("原稿用紙（" + std::to_string(sheets.size()) + "枚）"), std::string::npos);
+  std::size_t after = 0;
+  for (const std::string& sheet : sheets) {
+    const std::size_t at = page.find(sheet.substr(sheet.find("<svg")), after);
+    ASSERT_NE(at, std::string::npos) << "a sheet is missing or out of order";
+    after = at + 1;
+  }
+  EXPECT_EQ(page.find("<?xml"), std::string::npos);
+  ASSERT_EQ(Run("--out plain class/taro"), 0) << said_;
+  EXPECT_EQ(ReadFile(work_ / "plain/composition-001.html").find("<svg"), std::string::npos);
 }
 
 TEST_F(ReportProgramTest, TheKanjiTableIsChosenAndSaid) {
