@@ -57,11 +57,34 @@ const PixelPair& PairAt(const std::uint8_t* graphics) {
   return kPairColours[(graphics[0] & 15) | (graphics[1] & 15) << 4];
 }
 
-// Most of a screen has no graphics under its text: eight pixels of colour 0 read as one word.
-bool AllBackground(const std::uint8_t* graphics) {
-  std::uint64_t eight;
-  std::memcpy(&eight, graphics, sizeof eight);
-  return (eight & 0x0F0F0F0F0F0F0F0Full) == 0;
+// For each byte of glyph bits, eight pixel masks (all ones where a bit is set), leftmost first:
+// a glyph row is then a select by mask, one load and no branch on the bits.
+using RowMasks = std::array<std::uint32_t, kCellWidth>;
+constexpr std::array<RowMasks, 256> MakeRowMasks() {
+  std::array<RowMasks, 256> masks{};
+  for (int bits = 0; bits < 256; ++bits)
+    for (int x = 0; x < kCellWidth; ++x)
+      masks[bits][x] = (bits >> (kCellWidth - 1 - x) & 1) ? 0xFFFFFFFFu : 0u;
+  return masks;
+}
+
+alignas(32) constexpr std::array<RowMasks, 256> kRowMasks = MakeRowMasks();
+
+// Most of a screen has no graphics under its text, and then a cell has two colours only. Eight
+// pixels of a row read as one word.
+bool BlankUnder(const std::uint8_t* graphics) {
+  std::uint64_t any = 0;
+  for (int y = 0; y < kCellHeight; ++y, graphics += kWidth) {
+    std::uint64_t eight;
+    std::memcpy(&eight, graphics, sizeof eight);
+    any |= eight;
+  }
+  return (any & 0x0F0F0F0F0F0F0F0Full) == 0;
+}
+
+// The colour of every pixel without ink where the graphics do not vary under the cell.
+std::uint32_t PlainPaper(const CellPaint& paint) {
+  return (paint.keepGraphics ? kGraphicsPalette[0] : 0) | paint.paper;
 }
 
 // The eight columns of glyph bits a character cell shows: a half-width glyph, or the left or
@@ -79,17 +102,17 @@ void TakeGlyph(const TextCell& cell, CellPaint& paint) {
 }
 
 void PaintPortable(const CellPaint& paint, const std::uint8_t* graphics, std::uint32_t* to) {
+  const bool plain = !paint.keepGraphics || BlankUnder(graphics);
   for (int y = 0; y < kCellHeight; ++y, graphics += kWidth, to += kWidth) {
-    std::uint32_t under[kCellWidth] = {};
-    if (paint.keepGraphics && AllBackground(graphics)) {
-      std::fill(under, under + kCellWidth, kGraphicsPalette[0]);
-    } else if (paint.keepGraphics) {
+    std::uint32_t under[kCellWidth];
+    if (plain) {
+      std::fill(under, under + kCellWidth, PlainPaper(paint));
+    } else {
       for (int x = 0; x < kCellWidth; x += 2)
         std::memcpy(under + x, PairAt(graphics + x).data(), 8);
     }
-    const unsigned bits = paint.bits[y];
-    for (int x = 0; x < kCellWidth; ++x)
-      to[x] = (bits >> (kCellWidth - 1 - x) & 1) ? paint.ink : under[x] | paint.paper;
+    const RowMasks& inked = kRowMasks[paint.bits[y]];
+    for (int x = 0; x < kCellWidth; ++x) to[x] = (paint.ink & inked[x]) | (under[x] & ~inked[x]);
   }
 }
 
@@ -100,62 +123,57 @@ __m128i LoadPairs(const std::uint8_t* graphics) {
       _mm_loadl_epi64(reinterpret_cast<const __m128i*>(PairAt(graphics + 2).data())));
 }
 
-// Four pixels at a time; the glyph bits become lane masks by a compare, with no branch on them.
+__m128i Select(__m128i mask, __m128i set, __m128i clear) {
+  return _mm_or_si128(_mm_and_si128(mask, set), _mm_andnot_si128(mask, clear));
+}
+
+// Four pixels at a time.
 void PaintSse2(const CellPaint& paint, const std::uint8_t* graphics, std::uint32_t* to) {
-  const __m128i leftBits = _mm_setr_epi32(0x80, 0x40, 0x20, 0x10);
-  const __m128i rightBits = _mm_setr_epi32(0x08, 0x04, 0x02, 0x01);
   const __m128i ink = _mm_set1_epi32(static_cast<int>(paint.ink));
-  const __m128i paper = _mm_set1_epi32(static_cast<int>(paint.paper));
-  const __m128i background = _mm_set1_epi32(static_cast<int>(kGraphicsPalette[0]));
+  const bool plain = !paint.keepGraphics || BlankUnder(graphics);
+  const __m128i fill = _mm_set1_epi32(static_cast<int>(PlainPaper(paint)));
   for (int y = 0; y < kCellHeight; ++y, graphics += kWidth, to += kWidth) {
-    __m128i left = _mm_setzero_si128();
-    __m128i right = left;
-    if (paint.keepGraphics && AllBackground(graphics)) {
-      left = right = background;
-    } else if (paint.keepGraphics) {
-      left = LoadPairs(graphics);
-      right = LoadPairs(graphics + 4);
-    }
-    const __m128i bits = _mm_set1_epi32(paint.bits[y]);
-    const __m128i leftInk = _mm_cmpeq_epi32(_mm_and_si128(bits, leftBits), leftBits);
-    const __m128i rightInk = _mm_cmpeq_epi32(_mm_and_si128(bits, rightBits), rightBits);
-    left = _mm_or_si128(_mm_and_si128(leftInk, ink),
-                        _mm_andnot_si128(leftInk, _mm_or_si128(left, paper)));
-    right = _mm_or_si128(_mm_and_si128(rightInk, ink),
-                         _mm_andnot_si128(rightInk, _mm_or_si128(right, paper)));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), left);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), right);
+    const auto* inked = reinterpret_cast<const __m128i*>(kRowMasks[paint.bits[y]].data());
+    const __m128i left = plain ? fill : LoadPairs(graphics);
+    const __m128i right = plain ? fill : LoadPairs(graphics + 4);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), Select(_mm_load_si128(inked), ink, left));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4),
+                     Select(_mm_load_si128(inked + 1), ink, right));
   }
 }
 #endif
 
 #ifdef DONDON_AVX2_KERNEL
-// A cell row in one vector: the palette's two halves sit in two registers, each pixel's colour
-// is picked by a permute on its low three bits and a blend on the fourth.
+__attribute__((target("avx2"))) __m256i InkedRow(const CellPaint& paint, int y) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i*>(kRowMasks[paint.bits[y]].data()));
+}
+
+// A cell row in one vector. Under graphics, the palette's two halves sit in two registers and
+// each pixel's colour is picked by a permute on its low three bits and a blend on the fourth.
 __attribute__((target("avx2"))) void PaintAvx2(const CellPaint& paint, const std::uint8_t* graphics,
                                                std::uint32_t* to) {
-  const __m256i bitOfPixel = _mm256_setr_epi32(0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01);
   const __m256i ink = _mm256_set1_epi32(static_cast<int>(paint.ink));
-  const __m256i paper = _mm256_set1_epi32(static_cast<int>(paint.paper));
+  if (!paint.keepGraphics || BlankUnder(graphics)) {
+    const __m256i fill = _mm256_set1_epi32(static_cast<int>(PlainPaper(paint)));
+    for (int y = 0; y < kCellHeight; ++y, to += kWidth) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                          _mm256_blendv_epi8(fill, ink, InkedRow(paint, y)));
+    }
+    return;
+  }
   const __m256i lowColours =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kGraphicsPalette.data()));
   const __m256i highColours =
       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(kGraphicsPalette.data() + 8));
   for (int y = 0; y < kCellHeight; ++y, graphics += kWidth, to += kWidth) {
-    __m256i under = _mm256_setzero_si256();
-    if (paint.keepGraphics) {
-      const __m256i index =
-          _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(graphics)));
-      under = _mm256_castps_si256(
-          _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(lowColours, index)),
-                           _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(highColours, index)),
-                           _mm256_castsi256_ps(_mm256_slli_epi32(index, 28))));
-    }
-    const __m256i bits = _mm256_set1_epi32(paint.bits[y]);
-    const __m256i inked = _mm256_cmpeq_epi32(_mm256_and_si256(bits, bitOfPixel), bitOfPixel);
-    const __m256i row = _mm256_or_si256(_mm256_and_si256(inked, ink),
-                                        _mm256_andnot_si256(inked, _mm256_or_si256(under, paper)));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to), row);
+    const __m256i index =
+        _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(graphics)));
+    const __m256i under = _mm256_castps_si256(
+        _mm256_blendv_ps(_mm256_castsi256_ps(_mm256_permutevar8x32_epi32(lowColours, index)),
+                         _mm256_castsi256_ps(_mm256_permutevar8x32_epi32(highColours, index)),
+                         _mm256_castsi256_ps(_mm256_slli_epi32(index, 28))));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to),
+                        _mm256_blendv_epi8(under, ink, InkedRow(paint, y)));
   }
 }
 #endif

@@ -14,6 +14,7 @@ std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible
   const auto text = screen.TextChanges();
   const auto graphicsChanges = screen.GraphicsChanges(screen.ShownPage());
   const std::uint8_t* graphics = screen.PagePixels(screen.ShownPage()).data();
+  const auto cells = screen.Cells();
   repainted_.clear();
   above_.clear();
   for (int row = 0; row < kRows; ++row) {
@@ -22,9 +23,9 @@ std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible
     int runStart = -1;
     for (int column = 0; column <= kColumns; ++column) {
       bool repaint = false;
-      const TextCell& cell = screen.Cell(row + 1, column + 1);
+      const std::size_t index = static_cast<std::size_t>(row) * kColumns + column;
       if (column < kColumns) {
-        const std::size_t index = static_cast<std::size_t>(row) * kColumns + column;
+        const TextCell& cell = cells[index];
         const bool showsBlink = (cell.colour & 16) != 0 && cell.kind != TextCell::Kind::Empty;
         repaint = everything || text[index] > revision_ || graphicsChanges[index] > revision_ ||
                   (blinkTurned && showsBlink);
@@ -32,7 +33,7 @@ std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible
       if (repaint) {
         const std::size_t corner =
             static_cast<std::size_t>(row * kCellHeight) * kWidth + column * kCellWidth;
-        PaintCell(PaintOf(cell, blinkVisible), graphics + corner, pixels_.data() + corner);
+        PaintCell(PaintOf(cells[index], blinkVisible), graphics + corner, pixels_.data() + corner);
         if (runStart < 0) runStart = column;
       } else if (runStart >= 0) {
         AddCells(row, runStart, column);

@@ -14,8 +14,8 @@ void Rasterise(const Screen& screen, bool blinkVisible, std::span<std::uint32_t>
     for (int column = 0; column < kColumns; ++column) {
       const std::size_t corner =
           static_cast<std::size_t>(row * kCellHeight) * kWidth + column * kCellWidth;
-      PaintCell(PaintOf(screen.Cell(row + 1, column + 1), blinkVisible), graphics.data() + corner,
-                rgba.data() + corner);
+      PaintCell(PaintOf(screen.Cells()[row * kColumns + column], blinkVisible),
+                graphics.data() + corner, rgba.data() + corner);
     }
   }
 }

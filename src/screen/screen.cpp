@@ -55,7 +55,7 @@ TextCell& Screen::At(int row, int column) { return cells_[CellIndex(row, column)
 // Every change is marked with the revision that Changed() is about to make.
 void Screen::SetCell(int row, int column, const TextCell& cell) {
   TextCell& at = At(row, column);
-  if (at == cell) return;
+  if (std::memcmp(&at, &cell, sizeof cell) == 0) return;  // one four-byte compare
   at = cell;
   textChanges_[CellIndex(row, column)] = revision_ + 1;
 }

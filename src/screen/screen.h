@@ -20,7 +20,6 @@ struct TextCell {
   Kind kind = Kind::Empty;
   std::uint8_t bytes[2] = {0, 0};
   std::uint8_t colour = 7;  // 0-31: 8-15 reverse, 16-23 blinking, 24-31 blinking reverse
-  bool operator==(const TextCell&) const = default;
 };
 
 // A rectangle kept from the drawing page: colour indices, row by row.
@@ -73,6 +72,8 @@ class Screen {
   int BellCount() const { return bellCount_; }
 
   const TextCell& Cell(int row, int column) const;  // from 1
+  // All cells, row by row, kColumns each.
+  std::span<const TextCell> Cells() const { return cells_; }
   std::uint8_t Pixel(int page, int x, int y) const;
   // All pixels of page 0 or 1, row by row, kWidth colour indices each (for Rasterise).
   std::span<const std::uint8_t> PagePixels(int page) const { return pages_[page == 1 ? 1 : 0]; }

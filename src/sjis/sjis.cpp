@@ -81,15 +81,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
 
 }  // namespace
 
-bool IsLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-std::size_t CharLength(std::string_view text, std::size_t index) {
-  if (index + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[index]))) return 2;
-  return 1;
-}
-
 std::size_t CountChars(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) ++count;

@@ -10,12 +10,19 @@
 
 namespace sjis {
 
+// These few run for every character of every analysis and every frame, so they are inline.
+
 // 0x81-0x9F and 0xE0-0xFC start a full-width (two-byte) character.
-bool IsLeadByte(unsigned char byte);
+inline bool IsLeadByte(unsigned char byte) {
+  return static_cast<unsigned char>(byte - 0x81) <= 0x9F - 0x81 ||
+         static_cast<unsigned char>(byte - 0xE0) <= 0xFC - 0xE0;
+}
 
 // Byte length (1 or 2) of the character starting at byte index `index` (0-based).
 // A lead byte that is the last byte of the text is a half-width character of its own.
-std::size_t CharLength(std::string_view text, std::size_t index);
+inline std::size_t CharLength(std::string_view text, std::size_t index) {
+  return index + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[index])) ? 2 : 1;
+}
 
 // The character (its one or two bytes) that starts at byte index `index`.
 inline std::string_view CharAt(std::string_view text, std::size_t index) {
