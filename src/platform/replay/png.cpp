@@ -23,14 +23,22 @@ void AppendChunk(std::string& out, std::string_view type, const std::string& dat
   AppendBigEndian(out, static_cast<std::uint32_t>(crc32(0, AsBytes(body), body.size())));
 }
 
+// A screen is long runs of one colour: run-length matching at the fastest level packs it about
+// as small as the default level does, in a fraction of the time.
 std::string Compress(const std::string& raw) {
-  uLongf size = compressBound(raw.size());
-  std::string packed(size, '\0');
-  if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size, AsBytes(raw), raw.size(),
-                Z_DEFAULT_COMPRESSION) != Z_OK) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
     throw std::runtime_error("cannot compress the picture");
   }
-  packed.resize(size);
+  std::string packed(deflateBound(&stream, raw.size()), '\0');
+  stream.next_in = const_cast<Bytef*>(AsBytes(raw));
+  stream.avail_in = static_cast<uInt>(raw.size());
+  stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+  stream.avail_out = static_cast<uInt>(packed.size());
+  const int result = deflate(&stream, Z_FINISH);
+  packed.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("cannot compress the picture");
   return packed;
 }
 
@@ -43,15 +51,16 @@ std::string EncodePng(int width, int height, std::span<const std::uint32_t> rgba
   header +=
       std::string{8, 2, 0, 0, 0};  // 8 bits per channel, RGB, deflate, no filter, no interlace
 
-  std::string raw;
-  raw.reserve(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)));
+  std::string raw(static_cast<std::size_t>(height) * (1 + 3 * static_cast<std::size_t>(width)),
+                  '\0');  // each row starts with its filter: none
+  char* to = raw.data();
   for (int y = 0; y < height; ++y) {
-    raw += '\0';  // the row's filter: none
-    for (int x = 0; x < width; ++x) {
+    ++to;
+    for (int x = 0; x < width; ++x, to += 3) {
       const std::uint32_t pixel = rgba[static_cast<std::size_t>(y) * width + x];
-      raw += static_cast<char>(pixel >> 24);
-      raw += static_cast<char>((pixel >> 16) & 0xFF);
-      raw += static_cast<char>((pixel >> 8) & 0xFF);
+      to[0] = static_cast<char>(pixel >> 24);
+      to[1] = static_cast<char>((pixel >> 16) & 0xFF);
+      to[2] = static_cast<char>((pixel >> 8) & 0xFF);
     }
   }
 
