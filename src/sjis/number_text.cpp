@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "sjis/sjis.h"
 
@@ -64,6 +65,11 @@ std::string NumberText(double value) {
   const double magnitude = std::fabs(value);
   if (std::isinf(magnitude)) return sign + "INF";
   if (std::isnan(magnitude)) return " NAN";
+  // Counts are whole numbers of up to 7 digits: written exactly as they are, without the cost
+  // of rounding them through text.
+  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+    return sign + std::to_string(static_cast<long>(magnitude));
+  }
   const RoundedDigits rounded = RoundToSignificant(magnitude);
   if (PositionalDigits(rounded) <= kSignificantDigits) return sign + PositionalForm(rounded);
   return sign + ExponentForm(rounded);
