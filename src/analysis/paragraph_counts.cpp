@@ -1,6 +1,7 @@
 #include "analysis/paragraph_counts.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "analysis/characters.h"
@@ -15,21 +16,32 @@ using sjis::MessageText;
 // Spaces and control bytes take no place among a paragraph's characters.
 bool IsCountedCharacter(std::string_view character) {
   if (character.size() == 1) return static_cast<unsigned char>(character[0]) > 0x20;
-  return character != kFullWidthSpace;
+  return FullWidthCode(character) != FullWidthCode(kFullWidthSpace);
 }
 
 bool IsIndentation(std::string_view character) {
-  return character == " " || character == kFullWidthSpace;
+  return character == " " || FullWidthCode(character) == FullWidthCode(kFullWidthSpace);
 }
 
-ParagraphCount CountParagraph(const std::vector<std::string_view>& characters) {
+// One walk over the line's characters, each seen with the one after it; nullopt for a line
+// without a period, which is no paragraph.
+std::optional<ParagraphCount> CountParagraph(std::string_view line) {
   ParagraphCount count;
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (IsCountedCharacter(characters[i])) ++count.characters;
+  bool hasPeriod = false;
+  std::string_view character = sjis::CharAt(line, 0);
+  bool isPeriod = IsPeriod(character);
+  for (std::size_t at = 0; at < line.size();) {
+    at += character.size();
+    const std::string_view next = at < line.size() ? sjis::CharAt(line, at) : std::string_view();
+    const bool nextIsPeriod = IsPeriod(next);
+    if (IsCountedCharacter(character)) ++count.characters;
     // A period right after a sentence end takes the sentence end over.
-    const bool carriedOver = i + 1 < characters.size() && IsPeriod(characters[i + 1]);
-    if (IsSentenceEnd(characters[i]) && !carriedOver) ++count.sentences;
+    if (IsSentenceEnd(character) && !nextIsPeriod) ++count.sentences;
+    hasPeriod = hasPeriod || isPeriod;
+    character = next;
+    isPeriod = nextIsPeriod;
   }
+  if (!hasPeriod) return std::nullopt;
   return count;
 }
 
@@ -44,10 +56,11 @@ double AsNumber(long long count) { return static_cast<double>(count); }
 ParagraphStatistics CountParagraphs(const document::Document& document) {
   ParagraphStatistics statistics;
   for (int line = 1; line <= document.LineCount; ++line) {
-    const std::vector<std::string_view> characters = SplitCharacters(document.TextBuffer[line]);
-    if (std::none_of(characters.begin(), characters.end(), IsPeriod)) continue;
-    if (!IsIndentation(characters.front())) ++statistics.unindented;
-    statistics.paragraphs.push_back(CountParagraph(characters));
+    const std::string_view text = document.TextBuffer[line];
+    const std::optional<ParagraphCount> count = CountParagraph(text);
+    if (!count) continue;
+    if (!IsIndentation(sjis::CharAt(text, 0))) ++statistics.unindented;
+    statistics.paragraphs.push_back(*count);
   }
   return statistics;
 }
