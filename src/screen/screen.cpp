@@ -52,8 +52,9 @@ int Screen::Rows() const { return mode_ == kGraphicsTextMode ? kGraphicsTextRows
 
 TextCell& Screen::At(int row, int column) { return cells_[CellIndex(row, column)]; }
 
-// Every change is marked with the revision that Changed() is about to make.
-void Screen::SetCell(int row, int column, const TextCell& cell) {
+// Every change is marked with the revision that Changed() is about to make. The cell comes by
+// value, in a register: one built byte by byte in memory and read back whole would stall.
+void Screen::SetCell(int row, int column, TextCell cell) {
   TextCell& at = At(row, column);
   if (std::memcmp(&at, &cell, sizeof cell) == 0) return;  // one four-byte compare
   at = cell;

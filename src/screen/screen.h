@@ -99,7 +99,7 @@ class Screen {
   void ReleaseHalves(int column);
   void NextRow(bool lineEnd);
   void ScrollUp();
-  void SetCell(int row, int column, const TextCell& cell);
+  void SetCell(int row, int column, TextCell cell);
   void SetPixel(int x, int y, int colour);
   void FillRow(int y, int left, int right, std::uint8_t colour);
   void MarkGraphics(int x, int y);
