@@ -20,9 +20,9 @@ class EndingTable {
  public:
   EndingTable() {
     for (const EndingClass& endingClass : kEndingClasses) {
+      const std::string ending = sjis::MessageText(endingClass.ending);
       characters_.emplace_back();
-      for (const std::string_view character :
-           SplitCharacters(sjis::MessageText(endingClass.ending)))
+      for (const std::string_view character : SplitCharacters(ending))
         characters_.back().push_back(CharacterCode(character));
     }
   }
