@@ -1,10 +1,10 @@
 // The PDF module (dondon-pdf.so): printed sheets drawn with cairo.
-#include "platform/host/printer/pdf_sheets.h"
-
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <ft2build.h>
+
+#include "platform/host/printer/pdf_sheets.h"
 #include FT_FREETYPE_H
 
 #include <memory>
