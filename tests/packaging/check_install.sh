@@ -73,6 +73,13 @@ check_install() {
   "$prefix/bin/dondon-genko" --out "$scratch" "$scratch/saku.txt" >/dev/null ||
     fail "the installed dondon-genko could not write a sheet"
   [ "$(head -c 5 "$scratch/saku.pdf")" = "%PDF-" ] || fail "the installed dondon-genko made no PDF"
+  # The installed replay tool prints through the PDF module installed beside it, which it loads only then.
+  mkdir "$scratch/printer"
+  "$prefix/bin/dondon-replay" --printer "$scratch/printer" --out "$scratch" \
+    "$(dirname "$0")/../scenarios/print-pages-of-two/script.txt" >/dev/null 2>&1 ||
+    fail "the installed dondon-replay did not run the printing script"
+  [ "$(head -c 5 "$scratch/printer/job-001.pdf" 2>/dev/null)" = "%PDF-" ] ||
+    fail "the installed dondon-replay printed no PDF: is lib*/dondon/dondon-pdf.so installed?"
   rm -rf "$scratch"
   # The installed window program starts, its libraries found, and says there is no display.
   local said
