@@ -17,9 +17,17 @@ std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible
   const auto cells = screen.Cells();
   repainted_.clear();
   above_.clear();
+  const auto textRows = screen.TextRowChanges();
+  const auto graphicsRows = screen.GraphicsRowChanges(screen.ShownPage());
   for (int row = 0; row < kRows; ++row) {
     reaching_.clear();
     nextAbove_ = 0;
+    // A turn of the blink may concern any row.
+    if (!everything && !blinkTurned && textRows[row] <= revision_ &&
+        graphicsRows[row] <= revision_) {
+      above_.swap(reaching_);
+      continue;
+    }
     int runStart = -1;
     for (int column = 0; column <= kColumns; ++column) {
       bool repaint = false;

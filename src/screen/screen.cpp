@@ -46,7 +46,9 @@ Screen::Screen()
       pages_{std::vector<std::uint8_t>(kWidth * kHeight),
              std::vector<std::uint8_t>(kWidth * kHeight)},
       textChanges_(kCells),
-      graphicsChanges_{std::vector<std::uint64_t>(kCells), std::vector<std::uint64_t>(kCells)} {}
+      graphicsChanges_{std::vector<std::uint64_t>(kCells), std::vector<std::uint64_t>(kCells)},
+      textRowChanges_(kRows),
+      graphicsRowChanges_{std::vector<std::uint64_t>(kRows), std::vector<std::uint64_t>(kRows)} {}
 
 int Screen::Rows() const { return mode_ == kGraphicsTextMode ? kGraphicsTextRows : kRows; }
 
@@ -59,10 +61,12 @@ void Screen::SetCell(int row, int column, TextCell cell) {
   if (std::memcmp(&at, &cell, sizeof cell) == 0) return;  // one four-byte compare
   at = cell;
   textChanges_[CellIndex(row, column)] = revision_ + 1;
+  textRowChanges_[row - 1] = revision_ + 1;
 }
 
 void Screen::MarkGraphics(int x, int y) {
   graphicsChanges_[drawingPage_][CellOver(x, y)] = revision_ + 1;
+  graphicsRowChanges_[drawingPage_][y / kCellHeight] = revision_ + 1;
 }
 
 // Setting the mode sets the text layer up anew at 80 columns by 20 rows: empty, the cursor at

@@ -86,6 +86,12 @@ class Screen {
   std::span<const std::uint64_t> GraphicsChanges(int page) const {
     return graphicsChanges_[page == 1 ? 1 : 0];
   }
+  // The same for each row of text cells, the latest change of any cell in it: a renderer
+  // passes over the rows that did not change.
+  std::span<const std::uint64_t> TextRowChanges() const { return textRowChanges_; }
+  std::span<const std::uint64_t> GraphicsRowChanges(int page) const {
+    return graphicsRowChanges_[page == 1 ? 1 : 0];
+  }
   // Tells this screen from every other one, a copy of it included, so that a renderer never
   // takes one screen's revisions for another's.
   std::uint64_t Serial() const { return serial_.value; }
@@ -128,6 +134,8 @@ class Screen {
   std::vector<std::uint8_t> pages_[2];
   std::vector<std::uint64_t> textChanges_;
   std::vector<std::uint64_t> graphicsChanges_[2];
+  std::vector<std::uint64_t> textRowChanges_;
+  std::vector<std::uint64_t> graphicsRowChanges_[2];
   UniqueSerial serial_;
 };
 
