@@ -73,7 +73,7 @@ check_install() {
   "$prefix/bin/dondon-genko" --out "$scratch" "$scratch/saku.txt" >/dev/null ||
     fail "the installed dondon-genko could not write a sheet"
   [ "$(head -c 5 "$scratch/saku.pdf")" = "%PDF-" ] || fail "the installed dondon-genko made no PDF"
-  # The installed replay tool prints through the PDF module installed beside it, which it loads only then.
+  # The installed replay tool prints through the installed PDF module, loaded only then.
   mkdir "$scratch/printer"
   "$prefix/bin/dondon-replay" --printer "$scratch/printer" --out "$scratch" \
     "$(dirname "$0")/../scenarios/print-pages-of-two/script.txt" >/dev/null 2>&1 ||
