@@ -37,6 +37,7 @@ document::Document FullDocument() {
 void BM_KanjiUsage(benchmark::State& state) {
   const document::Document document = FullDocument();
   for (auto _ : state) benchmark::DoNotOptimize(analysis::CountKanjiUsage(document));
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_KanjiUsage)->Unit(benchmark::kMillisecond);
 
@@ -45,12 +46,14 @@ void BM_ParagraphStatistics(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(analysis::BuildParagraphReport(analysis::CountParagraphs(document)));
   }
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_ParagraphStatistics)->Unit(benchmark::kMillisecond);
 
 void BM_SentenceEndings(benchmark::State& state) {
   const document::Document document = FullDocument();
   for (auto _ : state) benchmark::DoNotOptimize(analysis::CountSentenceEndings(document));
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_SentenceEndings)->Unit(benchmark::kMillisecond);
 
@@ -58,6 +61,7 @@ void BM_WordCount(benchmark::State& state) {
   const document::Document document = FullDocument();
   const std::string word = sjis::FromUtf8("がんばった").value();
   for (auto _ : state) benchmark::DoNotOptimize(commands::CountOccurrences(document, word));
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_WordCount)->Unit(benchmark::kMillisecond);
 

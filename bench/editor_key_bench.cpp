@@ -1,6 +1,7 @@
 // One key in a full document (1000 paragraphs of 200 characters), from the collected input to
-// the finished frame: the handler, the layout, the redraw, the cursor bar and the rasterised
-// 640x400 picture. Reports the median and the 99th percentile of single keys.
+// the finished frame: the handler, the layout, the redraw, the cursor bar and the window's
+// 640x400 frame brought up to date. Reports the median and the 99th percentile of single keys,
+// beside a memset of the frame measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,10 +15,11 @@
 #include "editor/editor_screen.h"
 #include "editor/editor_window.h"
 #include "editor/window_lines.h"
+#include "frame_memset.h"
 #include "no_drives.h"
 #include "platform/replay/fixed_clock.h"
 #include "program/program.h"
-#include "screen/rasterise.h"
+#include "screen/frame.h"
 #include "shell/key_dispatch.h"
 #include "shell/main_menu_screen.h"
 #include "sjis/sjis.h"
@@ -51,7 +53,7 @@ struct FullEditor {
   platform::FixedClock clock{{1992, 4, 1}};
   program::Program program{screen, keyboard, disk, printer, clock};
   editor::EditorWindow window;
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(640 * 400);
+  screen::Frame frame;
 
   FullEditor() {
     const std::string paragraph = Paragraph();
@@ -64,14 +66,14 @@ struct FullEditor {
     editor::DrawWindow(screen, window, 1);
     window.CursorRow = 9;
     window.CursorColumn = 21;
+    frame.Update(screen, true);
   }
 
-  void Key(std::string input, bool rasterise) {
+  void Key(std::string input, bool picture) {
     editor::ToggleCursorBar(program, window);
     shell::HandleKeyPress(program, window, input, shell::OpenMainMenu);
     editor::ToggleCursorBar(program, window);
-    if (rasterise) screen::Rasterise(screen, true, pixels);
-    benchmark::DoNotOptimize(pixels.data());
+    if (picture) benchmark::DoNotOptimize(frame.Update(screen, true).data());
   }
 };
 
@@ -81,8 +83,10 @@ double Percentile(std::vector<double>& values, int percent) {
 }
 
 // Wall time and processor time of every key: on a busy machine the wall time's tail shows the
-// other work, the processor time the key's own.
-void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, bool rasterise = true) {
+// other work, the processor time the key's own. `limit` is the goal for the median, `p99Limit`
+// for the 99th percentile.
+void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, double limit,
+             double p99Limit, bool picture = true) {
   FullEditor editor;
   std::vector<double> wall;
   std::vector<double> processor;
@@ -90,7 +94,7 @@ void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, bool
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t startTicks = std::clock();
-    editor.Key(keys[next++ % keys.size()], rasterise);
+    editor.Key(keys[next++ % keys.size()], picture);
     processor.push_back(1e6 * static_cast<double>(std::clock() - startTicks) / CLOCKS_PER_SEC);
     wall.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
@@ -100,28 +104,42 @@ void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, bool
   state.counters["p99_us"] = Percentile(wall, 99);
   state.counters["cpu_median_us"] = Percentile(processor, 50);
   state.counters["cpu_p99_us"] = Percentile(processor, 99);
+  state.counters["limit_median_us"] = limit;
+  state.counters["limit_p99_us"] = p99Limit;
+  const double memset = MemsetOfTheFrameMicroseconds();
+  state.counters["memset_us"] = memset;
+  state.counters["ratio_to_memset"] = Percentile(wall, 50) / memset;
 }
 
 void BM_TypeAndBackspace(benchmark::State& state) {
-  RunKeys(state, {sjis::FromUtf8("あ").value(), "\b"});
+  RunKeys(state, {sjis::FromUtf8("あ").value(), "\b"}, 30, 150);
 }
 BENCHMARK(BM_TypeAndBackspace)->Unit(benchmark::kMicrosecond);
 
 // The same keys without the rasterised picture: the editor's own share of a frame.
 void BM_TypeAndBackspaceWithoutPicture(benchmark::State& state) {
-  RunKeys(state, {sjis::FromUtf8("あ").value(), "\b"}, false);
+  RunKeys(state, {sjis::FromUtf8("あ").value(), "\b"}, 30, 150, false);
 }
 BENCHMARK(BM_TypeAndBackspaceWithoutPicture)->Unit(benchmark::kMicrosecond);
 
-void BM_EnterAndBackspace(benchmark::State& state) { RunKeys(state, {"\r", "\b"}); }
+void BM_EnterAndBackspace(benchmark::State& state) { RunKeys(state, {"\r", "\b"}, 30, 150); }
 BENCHMARK(BM_EnterAndBackspace)->Unit(benchmark::kMicrosecond);
 
+// A new page repaints the whole frame.
 void BM_PageForwardAndBack(benchmark::State& state) {
-  RunKeys(state, {std::string(editor::kPageForwardKey), std::string(editor::kPageBackKey)});
+  RunKeys(state, {std::string(editor::kPageForwardKey), std::string(editor::kPageBackKey)}, 100,
+          150);
 }
 BENCHMARK(BM_PageForwardAndBack)->Unit(benchmark::kMicrosecond);
 
-void BM_CursorRight(benchmark::State& state) { RunKeys(state, {std::string(editor::kRightKey)}); }
+void BM_CursorRight(benchmark::State& state) {
+  RunKeys(state, {std::string(editor::kRightKey)}, 30, 150);
+}
 BENCHMARK(BM_CursorRight)->Unit(benchmark::kMicrosecond);
+
+void BM_CursorDownAndUp(benchmark::State& state) {
+  RunKeys(state, {std::string(editor::kDownKey), std::string(editor::kUpKey)}, 30, 150);
+}
+BENCHMARK(BM_CursorDownAndUp)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

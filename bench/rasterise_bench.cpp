@@ -1,11 +1,14 @@
-// Rasterising a full screen into 640x400 RGBA, as every frame of the window and every snapshot
-// does.
+// Rasterising a full screen into 640x400 RGBA, as every snapshot and every full repaint of the
+// window does, with each cell kernel the processor has, beside a memset of the frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "frame_memset.h"
+#include "screen/cell_paint.h"
 #include "screen/rasterise.h"
 #include "screen/screen.h"
 
@@ -31,16 +34,33 @@ screen::Screen FullScreen() {
   return screen;
 }
 
-void BM_RasteriseFullScreen(benchmark::State& state) {
+void RasteriseFullScreen(benchmark::State& state, screen::CellKernel kernel) {
   const screen::Screen screen = FullScreen();
   std::vector<std::uint32_t> rgba(screen::kWidth * screen::kHeight);
+  const screen::CellKernel chosen = screen::ActiveCellKernel();
+  screen::ChooseCellKernel(kernel);
   bool blinkVisible = true;
   for (auto _ : state) {
     screen::Rasterise(screen, blinkVisible, rgba);
     benchmark::DoNotOptimize(rgba.data());
     blinkVisible = !blinkVisible;
   }
+  screen::ChooseCellKernel(chosen);
+  const double memset = MemsetOfTheFrameMicroseconds();
+  state.counters["memset_us"] = memset;
+  state.counters["limit_time"] = 100;
+  state.SetLabel(screen::CellKernelName(kernel));
 }
-BENCHMARK(BM_RasteriseFullScreen)->Unit(benchmark::kMicrosecond);
+
+// One benchmark for each kernel this processor runs.
+const bool kRegistered = [] {
+  for (const screen::CellKernel kernel : screen::SupportedCellKernels()) {
+    benchmark::RegisterBenchmark(
+        (std::string("BM_RasteriseFullScreen/") + screen::CellKernelName(kernel)).c_str(),
+        RasteriseFullScreen, kernel)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -36,6 +36,7 @@ void BM_ReplaceEverywhere(benchmark::State& state) {
     whole_text::ReplaceEverywhere(document, oldWord, newWord);
     benchmark::DoNotOptimize(document.TextBuffer[1]);
   }
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_ReplaceEverywhere)->Unit(benchmark::kMillisecond);
 
@@ -66,6 +67,7 @@ void BM_SortParagraphs(benchmark::State& state) {
     whole_text::MoveLeadingEmptyLinesBehind(document);
     benchmark::DoNotOptimize(document.TextBuffer[1]);
   }
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_SortParagraphs)->Unit(benchmark::kMillisecond);
 
@@ -76,6 +78,7 @@ void BM_SplitAtSentenceEnds(benchmark::State& state) {
     document::Document document = hundred;
     benchmark::DoNotOptimize(whole_text::SplitAtSentenceEnds(document));
   }
+  state.counters["limit_time"] = 2;  // ms, every analysis and whole-text operation
 }
 BENCHMARK(BM_SplitAtSentenceEnds)->Unit(benchmark::kMillisecond);
 
@@ -85,6 +88,7 @@ void BM_WordListingLines(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(whole_text::WordListingLines(full, word, "a:SAKU.TXT", {1995, 3, 14}));
   }
+  state.counters["limit_time"] = 5;  // ms, with 11,000 hits
 }
 BENCHMARK(BM_WordListingLines)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@ readonly repetitions=5
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDONDON_SANITIZE=OFF \
   -DDONDON_BUILD_TESTS=OFF -DDONDON_BUILD_WINDOW=OFF -DDONDON_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" --target dondon_bench | tail -n 1; echo
+cmake --build "$build" --target dondon_bench -j 6 | tail -n 1; echo
 [ -x "$build/dondon_bench" ] || {
   echo "run-benchmarks: no benchmark program was built (is libbenchmark-dev installed?)" >&2
   exit 1
@@ -27,7 +27,7 @@ load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 # The bench file that registers a benchmark, and the first line of that file's own comment.
 source_of() {
-  grep -l "BENCHMARK[_A-Z]*($1[,)]" bench/*.cpp | head -n 1 || true
+  grep -lE "BENCHMARK[_A-Z]*\($1[,)]|\"$1/" bench/*.cpp | head -n 1 || true
 }
 summary_of() {
   local summary
@@ -35,7 +35,9 @@ summary_of() {
   echo "${summary:-(the file has no opening comment)}"
 }
 # The median of every benchmark from the JSON report, one line each: name, real time, CPU time,
-# time unit and the benchmark's own counters, separated by tabs; figures without an exponent.
+# time unit, the limits and the benchmark's own counters, separated by tabs; figures without an
+# exponent. A benchmark states its goal in counters named limit_*: limit_time for its time per
+# run (in its unit), limit_NAME for its counter NAME.
 medians() {
   awk '
     function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
@@ -45,7 +47,7 @@ medians() {
       if (key == "items_per_second") return figure(v) " items/s"
       return key "=" figure(v)
     }
-    /^    \{/ { name = ""; median = 0; real = cpu = unit = counters = ""; next }
+    /^    \{/ { name = ""; median = 0; real = cpu = unit = counters = limits = ""; next }
     /"run_name":/ { name = value($0); next }
     /"aggregate_name": "median"/ { median = 1; next }
     /"real_time":/ { real = value($0); next }
@@ -53,11 +55,18 @@ medians() {
     /"time_unit":/ { unit = value($0); next }
     /^      "[A-Za-z0-9_]+": [-0-9.e+]+,?$/ {
       key = $1; gsub(/[":]/, "", key)
-      if (key !~ /^(family_index|per_family_instance_index|repetitions|repetition_index|threads|iterations)$/)
+      if (key ~ /^limit_/) {
+        limit = substr(key, 7)
+        limits = limits (limits == "" ? "" : ", ") (limit == "time" ? "" : limit " ") "≤ " figure(value($0)) (limit == "time" ? " UNIT" : "")
+      } else if (key !~ /^(family_index|per_family_instance_index|repetitions|repetition_index|threads|iterations)$/)
         counters = counters (counters == "" ? "" : ", ") counter(key, value($0))
       next
     }
-    /^    \}/ { if (median) printf "%s\t%s\t%s\t%s\t%s\n", name, figure(real), figure(cpu), unit, counters }
+    /^    \}/ {
+      if (!median) next
+      gsub(/UNIT/, unit, limits)
+      printf "%s\t%s\t%s\t%s\t%s\t%s\n", name, figure(real), figure(cpu), unit, (limits == "" ? "none set" : limits), counters
+    }
   ' "$1"
 }
 
@@ -83,11 +92,14 @@ compiler=$(c++ --version | head -n 1)
   echo "- Run on $(date -u '+%Y-%m-%d %H:%M UTC'); load average $load_before before and" \
     "$load_after after (the machine is shared, so other work may slow single runs)"
   echo "- Each time is the median of $repetitions repetitions; one run is one call of the measured work."
+  echo "- The limit is the goal each figure is held to, measured in the same run as the floor it"
+  echo "  is compared with where there is one: a memset of the frame (memset_us), /bin/true"
+  echo "  started the same way (true_ms), cp (cp_ms)."
   echo
-  echo "| Benchmark | Time per run | CPU time per run | Counters | Source |"
-  echo "|---|---:|---:|---|---|"
-  medians "$results" | while IFS=$'\t' read -r name real cpu unit counters; do
-    echo "| $name | $real $unit | $cpu $unit | $counters | $(source_of "$name") |"
+  echo "| Benchmark | Time per run | CPU time per run | Limit | Counters | Source |"
+  echo "|---|---:|---:|---|---|---|"
+  medians "$results" | while IFS=$'\t' read -r name real cpu unit limits counters; do
+    echo "| $name | $real $unit | $cpu $unit | $limits | $counters | $(source_of "${name%%/*}") |"
   done
   echo
   echo "What each source measures:"

@@ -15,16 +15,21 @@ using sjis::MessageText;
 // Spaces and control bytes take no place among a paragraph's characters.
 bool IsCountedCharacter(std::string_view character) {
   if (character.size() == 1) return static_cast<unsigned char>(character[0]) > 0x20;
-  return character != kFullWidthSpace;
+  return FullWidthCode(character) != FullWidthCode(kFullWidthSpace);
 }
 
-ParagraphCount CountParagraph(const std::vector<std::string_view>& characters) {
+// One walk over the line's characters, each seen with the one after it.
+ParagraphCount CountParagraph(std::string_view line) {
   ParagraphCount count;
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    if (IsCountedCharacter(characters[i])) ++count.characters;
+  std::string_view character = sjis::CharAt(line, 0);
+  for (std::size_t at = 0; at < line.size();) {
+    at += character.size();
+    const std::string_view next = at < line.size() ? sjis::CharAt(line, at) : std::string_view();
+    const bool nextIsPeriod = IsPeriod(next);
+    if (IsCountedCharacter(character)) ++count.characters;
     // A period right after a sentence end takes the sentence end over.
-    const bool carriedOver = i + 1 < characters.size() && IsPeriod(characters[i + 1]);
-    if (IsSentenceEnd(characters[i]) && !carriedOver) ++count.sentences;
+    if (IsSentenceEnd(character) && !nextIsPeriod) ++count.sentences;
+    character = next;
   }
   return count;
 }
@@ -41,8 +46,7 @@ ParagraphStatistics CountParagraphs(const document::Document& document) {
   ParagraphStatistics statistics;
   for (const ParagraphLine& paragraph : FindParagraphLines(document)) {
     if (!paragraph.indented) ++statistics.unindented;
-    statistics.paragraphs.push_back(
-        CountParagraph(SplitCharacters(document.TextBuffer[paragraph.line])));
+    statistics.paragraphs.push_back(CountParagraph(document.TextBuffer[paragraph.line]));
   }
   return statistics;
 }

@@ -11,16 +11,26 @@ namespace {
 constexpr int kFirst = 0x21;  // rows and cells of JIS X 0208 run from 0x21 to 0x7E
 constexpr int kSide = 94;
 
-int HexDigit(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+// The value of every upper-case hex digit, by its character.
+constexpr std::array<std::uint8_t, 256> MakeHexValues() {
+  std::array<std::uint8_t, 256> values{};
+  for (int digit = 0; digit < 16; ++digit) values["0123456789ABCDEF"[digit]] = digit;
+  return values;
+}
 
+constexpr std::array<std::uint8_t, 256> kHexValues = MakeHexValues();
+
+// Every program decodes the whole font when it starts: a table lookup per digit keeps that a
+// small part of the start.
 template <typename Glyph>
 Glyph Decode(const char* hex) {
   constexpr int kDigits = 2 * sizeof(typename Glyph::value_type);
   Glyph glyph{};
-  for (std::size_t row = 0; row < glyph.size(); ++row) {
+  const auto* digit = reinterpret_cast<const unsigned char*>(hex);
+  for (auto& row : glyph) {
     unsigned bits = 0;
-    for (int i = 0; i < kDigits; ++i) bits = bits << 4 | HexDigit(hex[row * kDigits + i]);
-    glyph[row] = static_cast<typename Glyph::value_type>(bits);
+    for (int i = 0; i < kDigits; ++i) bits = bits << 4 | kHexValues[*digit++];
+    row = static_cast<typename Glyph::value_type>(bits);
   }
   return glyph;
 }

@@ -1,7 +1,9 @@
 #include "screen/screen.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 
 #include "screen/font.h"
 #include "sjis/number_text.h"
@@ -16,22 +18,55 @@ constexpr int kGraphicsTextMode = 87;  // characters drawn into the drawing page
 constexpr int kGraphicsTextRows = 25;  // 8x16 cells in that mode
 constexpr int kGraphicsTextCellHeight = 16;
 constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 20;  // of a text cell, and of the graphics area marked with it
+constexpr int kCells = kColumns * kRows;
 
 std::size_t PixelIndex(int x, int y) { return static_cast<std::size_t>(y) * kWidth + x; }
 
 bool OnPlane(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight; }
 
+std::size_t CellIndex(int row, int column) {
+  return static_cast<std::size_t>(row - 1) * kColumns + (column - 1);
+}
+
+// The text cell over a pixel, as an index into the change marks.
+std::size_t CellOver(int x, int y) {
+  return static_cast<std::size_t>(y / kCellHeight) * kColumns + x / kCellWidth;
+}
+
 }  // namespace
 
+Screen::UniqueSerial::UniqueSerial() {
+  static std::atomic<std::uint64_t> made{0};
+  value = ++made;
+}
+
 Screen::Screen()
-    : cells_(kColumns * kRows),
+    : cells_(kCells),
       pages_{std::vector<std::uint8_t>(kWidth * kHeight),
-             std::vector<std::uint8_t>(kWidth * kHeight)} {}
+             std::vector<std::uint8_t>(kWidth * kHeight)},
+      textChanges_(kCells),
+      graphicsChanges_{std::vector<std::uint64_t>(kCells), std::vector<std::uint64_t>(kCells)},
+      textRowChanges_(kRows),
+      graphicsRowChanges_{std::vector<std::uint64_t>(kRows), std::vector<std::uint64_t>(kRows)} {}
 
 int Screen::Rows() const { return mode_ == kGraphicsTextMode ? kGraphicsTextRows : kRows; }
 
-TextCell& Screen::At(int row, int column) {
-  return cells_[static_cast<std::size_t>(row - 1) * kColumns + (column - 1)];
+TextCell& Screen::At(int row, int column) { return cells_[CellIndex(row, column)]; }
+
+// Every change is marked with the revision that Changed() is about to make. The cell comes by
+// value, in a register: one built byte by byte in memory and read back whole would stall.
+void Screen::SetCell(int row, int column, TextCell cell) {
+  TextCell& at = At(row, column);
+  if (std::memcmp(&at, &cell, sizeof cell) == 0) return;  // one four-byte compare
+  at = cell;
+  textChanges_[CellIndex(row, column)] = revision_ + 1;
+  textRowChanges_[row - 1] = revision_ + 1;
+}
+
+void Screen::MarkGraphics(int x, int y) {
+  graphicsChanges_[drawingPage_][CellOver(x, y)] = revision_ + 1;
+  graphicsRowChanges_[drawingPage_][y / kCellHeight] = revision_ + 1;
 }
 
 // Setting the mode sets the text layer up anew at 80 columns by 20 rows: empty, the cursor at
@@ -41,15 +76,17 @@ void Screen::SetMode(int mode, int colourSwitch, int drawingPage, int shownPage)
   colourSwitch_ = colourSwitch;
   drawingPage_ = drawingPage & 1;
   shownPage_ = shownPage & 1;
-  std::fill(cells_.begin(), cells_.end(), TextCell{});
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column) SetCell(row, column, TextCell{});
   row_ = 1;
   column_ = 1;
   Changed();
 }
 
 void Screen::Clear() {
-  std::fill(cells_.begin(), cells_.end(), TextCell{});
-  std::fill(pages_[drawingPage_].begin(), pages_[drawingPage_].end(), 0);
+  for (int row = 1; row <= kRows; ++row)
+    for (int column = 1; column <= kColumns; ++column) SetCell(row, column, TextCell{});
+  for (int y = 0; y < kHeight; ++y) FillRow(y, 0, kWidth - 1, 0);
   row_ = 1;
   column_ = 1;
   Changed();
@@ -93,8 +130,8 @@ void Screen::PutHalf(std::uint8_t byte) {
     DrawGlyph(byte, 0, false);
   } else {
     ReleaseHalves(column_);
-    TextCell& cell = At(row_, column_);
-    cell = TextCell{TextCell::Kind::Half, {byte, 0}, static_cast<std::uint8_t>(colour_)};
+    SetCell(row_, column_,
+            TextCell{TextCell::Kind::Half, {byte, 0}, static_cast<std::uint8_t>(colour_)});
   }
   if (++column_ > kColumns) NextRow(false);
 }
@@ -109,8 +146,8 @@ void Screen::PutFull(std::uint8_t lead, std::uint8_t trail) {
     ReleaseHalves(column_);
     ReleaseHalves(column_ + 1);
     const auto colour = static_cast<std::uint8_t>(colour_);
-    At(row_, column_) = TextCell{TextCell::Kind::FullLeft, {lead, trail}, colour};
-    At(row_, column_ + 1) = TextCell{TextCell::Kind::FullRight, {lead, trail}, colour};
+    SetCell(row_, column_, TextCell{TextCell::Kind::FullLeft, {lead, trail}, colour});
+    SetCell(row_, column_ + 1, TextCell{TextCell::Kind::FullRight, {lead, trail}, colour});
   }
   column_ += 2;
   if (column_ > kColumns) NextRow(false);
@@ -121,9 +158,9 @@ void Screen::PutFull(std::uint8_t lead, std::uint8_t trail) {
 void Screen::ReleaseHalves(int column) {
   const TextCell& cell = At(row_, column);
   if (cell.kind == TextCell::Kind::FullLeft && column < kColumns) {
-    At(row_, column + 1) = TextCell{TextCell::Kind::Empty, {0, 0}, cell.colour};
+    SetCell(row_, column + 1, TextCell{TextCell::Kind::Empty, {0, 0}, cell.colour});
   } else if (cell.kind == TextCell::Kind::FullRight && column > 1) {
-    At(row_, column - 1) = TextCell{TextCell::Kind::Empty, {0, 0}, cell.colour};
+    SetCell(row_, column - 1, TextCell{TextCell::Kind::Empty, {0, 0}, cell.colour});
   }
 }
 
@@ -163,15 +200,41 @@ void Screen::NextRow(bool lineEnd) {
 }
 
 void Screen::ScrollUp() {
-  const auto rowStart = [this](int row) {
-    return cells_.begin() + static_cast<std::ptrdiff_t>(row - 1) * kColumns;
-  };
-  std::copy(rowStart(2), rowStart(kScrollingRows + 1), rowStart(1));
-  std::fill(rowStart(kScrollingRows), rowStart(kScrollingRows + 1), TextCell{});
+  for (int row = 1; row <= kScrollingRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column)
+      SetCell(row, column, row < kScrollingRows ? At(row + 1, column) : TextCell{});
+  }
 }
 
 void Screen::SetPixel(int x, int y, int colour) {
-  if (OnPlane(x, y)) pages_[drawingPage_][PixelIndex(x, y)] = static_cast<std::uint8_t>(colour);
+  if (!OnPlane(x, y)) return;
+  std::uint8_t& pixel = pages_[drawingPage_][PixelIndex(x, y)];
+  if (pixel == colour) return;
+  pixel = static_cast<std::uint8_t>(colour);
+  MarkGraphics(x, y);
+}
+
+// Pixels `left` to `right` of row `y`, all on the plane, a cell's eight pixels at a time where
+// they are whole: a box filling the plane costs little more than a memset when nothing in it
+// changes.
+void Screen::FillRow(int y, int left, int right, std::uint8_t colour) {
+  std::uint8_t* row = pages_[drawingPage_].data() + PixelIndex(0, y);
+  std::uint64_t eight;
+  std::memset(&eight, colour, sizeof eight);
+  for (int x = left; x <= right;) {
+    if (x % kCellWidth == 0 && x + kCellWidth - 1 <= right) {
+      std::uint64_t held;
+      std::memcpy(&held, row + x, sizeof held);
+      if (held != eight) {
+        std::memcpy(row + x, &eight, sizeof eight);
+        MarkGraphics(x, y);
+      }
+      x += kCellWidth;
+    } else {
+      SetPixel(x, y, colour);
+      ++x;
+    }
+  }
 }
 
 void Screen::DrawLine(int x1, int y1, int x2, int y2, int colour) {
@@ -212,12 +275,8 @@ void Screen::FillBox(int x1, int y1, int x2, int y2, int colour) {
   const int right = std::min(std::max(x1, x2), kWidth - 1);
   const int top = std::max(std::min(y1, y2), 0);
   const int bottom = std::min(std::max(y1, y2), kHeight - 1);
-  // A row of the box is a run of the plane: filled at once, as the title bar and every panel
-  // are drawn on each screen.
-  auto& page = pages_[drawingPage_];
-  for (int y = top; y <= bottom && left <= right; ++y) {
-    std::fill_n(page.begin() + static_cast<std::ptrdiff_t>(PixelIndex(left, y)), right - left + 1,
-                static_cast<std::uint8_t>(colour & 15));
+  if (left <= right) {
+    for (int y = top; y <= bottom; ++y) FillRow(y, left, right, colour & 15);
   }
   Changed();
 }
@@ -251,7 +310,9 @@ void Screen::PutXor(int x, int y, const Image& image) {
         if (px < 0 || px >= kWidth || py < 0 || py >= kHeight) continue;
         const std::uint8_t value =
             image.pixels[static_cast<std::size_t>(row) * image.width + column] & 15;
+        if (value == 0) continue;
         pages_[drawingPage_][PixelIndex(static_cast<int>(px), static_cast<int>(py))] ^= value;
+        MarkGraphics(static_cast<int>(px), static_cast<int>(py));
       }
     }
   }
@@ -266,7 +327,7 @@ void Screen::Bell() {
 const TextCell& Screen::Cell(int row, int column) const {
   static const TextCell kOutside{};
   if (row < 1 || row > kRows || column < 1 || column > kColumns) return kOutside;
-  return cells_[static_cast<std::size_t>(row - 1) * kColumns + (column - 1)];
+  return cells_[CellIndex(row, column)];
 }
 
 std::uint8_t Screen::Pixel(int page, int x, int y) const {

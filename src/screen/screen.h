@@ -72,11 +72,29 @@ class Screen {
   int BellCount() const { return bellCount_; }
 
   const TextCell& Cell(int row, int column) const;  // from 1
+  // All cells, row by row, kColumns each.
+  std::span<const TextCell> Cells() const { return cells_; }
   std::uint8_t Pixel(int page, int x, int y) const;
   // All pixels of page 0 or 1, row by row, kWidth colour indices each (for Rasterise).
   std::span<const std::uint8_t> PagePixels(int page) const { return pages_[page == 1 ? 1 : 0]; }
   // Grows with every change, so a front end knows when a new frame is due.
   std::uint64_t Revision() const { return revision_; }
+  // The revision at which each text cell last changed, row by row, kColumns each: on the text
+  // layer, and in the 8x20 pixels under it on page 0 or 1. A write that leaves a cell as it was
+  // does not count, so a renderer repaints only the cells that differ from its last frame.
+  std::span<const std::uint64_t> TextChanges() const { return textChanges_; }
+  std::span<const std::uint64_t> GraphicsChanges(int page) const {
+    return graphicsChanges_[page == 1 ? 1 : 0];
+  }
+  // The same for each row of text cells, the latest change of any cell in it: a renderer
+  // passes over the rows that did not change.
+  std::span<const std::uint64_t> TextRowChanges() const { return textRowChanges_; }
+  std::span<const std::uint64_t> GraphicsRowChanges(int page) const {
+    return graphicsRowChanges_[page == 1 ? 1 : 0];
+  }
+  // Tells this screen from every other one, a copy of it included, so that a renderer never
+  // takes one screen's revisions for another's.
+  std::uint64_t Serial() const { return serial_.value; }
 
  private:
   int Rows() const;
@@ -87,8 +105,20 @@ class Screen {
   void ReleaseHalves(int column);
   void NextRow(bool lineEnd);
   void ScrollUp();
+  void SetCell(int row, int column, TextCell cell);
   void SetPixel(int x, int y, int colour);
+  void FillRow(int y, int left, int right, std::uint8_t colour);
+  void MarkGraphics(int x, int y);
   void Changed() { ++revision_; }
+
+  // A number of its own for every screen made, by construction or by copy.
+  struct UniqueSerial {
+    UniqueSerial();
+    UniqueSerial(const UniqueSerial&) : UniqueSerial() {}
+    UniqueSerial& operator=(const UniqueSerial&) { return *this = UniqueSerial(); }
+    UniqueSerial& operator=(UniqueSerial&&) = default;
+    std::uint64_t value;
+  };
 
   int mode_ = 0;
   int colourSwitch_ = 1;
@@ -102,6 +132,11 @@ class Screen {
   std::uint64_t revision_ = 0;
   std::vector<TextCell> cells_;
   std::vector<std::uint8_t> pages_[2];
+  std::vector<std::uint64_t> textChanges_;
+  std::vector<std::uint64_t> graphicsChanges_[2];
+  std::vector<std::uint64_t> textRowChanges_;
+  std::vector<std::uint64_t> graphicsRowChanges_[2];
+  UniqueSerial serial_;
 };
 
 }  // namespace screen

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "sjis/sjis.h"
 
@@ -19,14 +21,35 @@ struct RoundedDigits {
   int exponent;
 };
 
+void DropTrailingZeros(RoundedDigits& rounded) {
+  const std::size_t last = rounded.digits.find_last_not_of('0');
+  rounded.digits.resize(last == std::string::npos ? 1 : last + 1);
+}
+
+// Counts, and averages cut to tenths, are decimals of up to 7 digits: the double nearest to
+// one of them rounds to exactly its digits, which are found without the cost of printing it.
+std::optional<RoundedDigits> ShortDecimal(double magnitude) {
+  double scale = 1;
+  for (int decimals = 0; decimals < kSignificantDigits; ++decimals, scale *= 10) {
+    const double scaled = std::round(magnitude * scale);
+    if (scaled >= 1e7) return std::nullopt;
+    if (scaled / scale != magnitude) continue;
+    RoundedDigits rounded{std::to_string(static_cast<long>(scaled)), 0};
+    rounded.exponent = static_cast<int>(rounded.digits.size()) - 1 - decimals;
+    DropTrailingZeros(rounded);
+    return rounded;
+  }
+  return std::nullopt;
+}
+
 RoundedDigits RoundToSignificant(double magnitude) {
+  if (const auto exact = ShortDecimal(magnitude)) return *exact;
   char text[32];
   std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, magnitude);
   // text is "d.dddddde+XX"
   RoundedDigits rounded{std::string(1, text[0]) + std::string(text + 2, kSignificantDigits - 1),
                         std::atoi(text + kSignificantDigits + 2)};
-  const std::size_t last = rounded.digits.find_last_not_of('0');
-  rounded.digits.resize(last == std::string::npos ? 1 : last + 1);
+  DropTrailingZeros(rounded);
   return rounded;
 }
 

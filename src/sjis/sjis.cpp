@@ -9,8 +9,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
-
 bool IsHalfWidthKatakana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
 
 std::optional<char32_t> DoubleByteScalar(unsigned char lead, unsigned char trail) {
@@ -79,15 +77,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {
   return scalar;
 }
 
-bool IsLeadByte(unsigned char byte) {
-  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
-
-std::size_t CharLength(std::string_view text, std::size_t index) {
-  if (index + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[index]))) return 2;
-  return 1;
-}
-
 std::size_t CountChars(std::string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) ++count;
@@ -108,22 +97,6 @@ bool IsTrailPosition(std::string_view text, std::size_t index) {
   std::size_t i = 0;
   while (i < text.size() && i < index) i = NextChar(text, i);
   return i > index;
-}
-
-std::uint16_t JisCode(unsigned char lead, unsigned char trail) {
-  if (!IsLeadByte(lead) || !IsTrailByte(trail)) return 0;
-  // Each lead byte covers two rows: trails below 0x9F the odd row, the rest the even one.
-  const int rowPair = lead <= 0x9F ? lead - 0x81 : lead - 0xC1;
-  int row = 2 * rowPair + 1;
-  int cell;
-  if (trail < 0x9F) {
-    cell = trail < 0x7F ? trail - 0x3F : trail - 0x40;
-  } else {
-    ++row;
-    cell = trail - 0x9E;
-  }
-  if (row > 94) return 0;
-  return static_cast<std::uint16_t>((row + 0x20) << 8 | (cell + 0x20));
 }
 
 std::optional<char32_t> ToUnicode(std::string_view character) {

@@ -10,12 +10,22 @@
 
 namespace sjis {
 
+// These few run for every character of every analysis and every frame, so they are inline.
+
 // 0x81-0x9F and 0xE0-0xFC start a full-width (two-byte) character.
-bool IsLeadByte(unsigned char byte);
+inline bool IsLeadByte(unsigned char byte) {
+  return static_cast<unsigned char>(byte - 0x81) <= 0x9F - 0x81 ||
+         static_cast<unsigned char>(byte - 0xE0) <= 0xFC - 0xE0;
+}
+
+// 0x40-0xFC but 0x7F can follow a lead byte.
+inline bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xFC && byte != 0x7F; }
 
 // Byte length (1 or 2) of the character starting at byte index `index` (0-based).
 // A lead byte that is the last byte of the text is a half-width character of its own.
-std::size_t CharLength(std::string_view text, std::size_t index);
+inline std::size_t CharLength(std::string_view text, std::size_t index) {
+  return index + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[index])) ? 2 : 1;
+}
 
 // The character (its one or two bytes) that starts at byte index `index`.
 inline std::string_view CharAt(std::string_view text, std::size_t index) {
@@ -38,7 +48,22 @@ bool IsTrailPosition(std::string_view text, std::size_t index);
 
 // JIS X 0208 code (row << 8 | cell, each 0x21-0x7E) of a two-byte character, 0 when the two
 // bytes are not a valid Shift-JIS double-byte code.
-std::uint16_t JisCode(unsigned char lead, unsigned char trail);
+// Inline: the screen asks it for every full-width cell of every frame.
+inline std::uint16_t JisCode(unsigned char lead, unsigned char trail) {
+  if (!IsLeadByte(lead) || !IsTrailByte(trail)) return 0;
+  // Each lead byte covers two rows: trails below 0x9F the odd row, the rest the even one.
+  const int rowPair = lead <= 0x9F ? lead - 0x81 : lead - 0xC1;
+  int row = 2 * rowPair + 1;
+  int cell;
+  if (trail < 0x9F) {
+    cell = trail < 0x7F ? trail - 0x3F : trail - 0x40;
+  } else {
+    ++row;
+    cell = trail - 0x9E;
+  }
+  if (row > 94) return 0;
+  return static_cast<std::uint16_t>((row + 0x20) << 8 | (cell + 0x20));
+}
 
 // Unicode scalar of one character (CP932 mapping; 0x86 0x55 is U+21B5), nullopt when it has none.
 std::optional<char32_t> ToUnicode(std::string_view character);

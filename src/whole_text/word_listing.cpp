@@ -1,6 +1,7 @@
 #include "whole_text/word_listing.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "analysis/characters.h"
@@ -29,29 +30,72 @@ std::string Repeated(std::string_view text, int times) {
 
 std::string Field3(int number) { return sjis::FitField(sjis::NumberText(number), 3); }
 
-// The bytes of `count` characters from index `first` of the characters of one text, as far as
-// there are any.
-std::string_view Span(const std::vector<std::string_view>& characters, std::size_t first,
-                      std::size_t count) {
-  const std::size_t end = std::min(first + count, characters.size());
-  if (first >= end) return {};
-  const char* begin = characters[first].data();
-  return {begin, static_cast<std::size_t>(characters[end - 1].data() - begin) +
-                     characters[end - 1].size()};
+// Byte offset after `count` characters from `from`, or past the end when there are fewer.
+std::size_t After(std::string_view text, std::size_t from, std::size_t count) {
+  for (; count > 0 && from < text.size(); --count) from = sjis::NextChar(text, from);
+  return count == 0 ? from : text.size() + 1;
 }
 
-std::string OccurrenceLine(int paragraph, int sentence, const std::vector<std::string_view>& padded,
-                           std::size_t at, std::size_t wordChars, std::string_view word) {
-  std::string left =
-      std::string(kPadding, ' ') + std::string(Span(padded, at - kPadding, kPadding)) + "  ";
-  left.erase(0, left.size() - std::min(left.size(), kLeftContextBytes));
-  std::string line = Field3(paragraph) + "D" + Field3(sentence) + "B " + left;
-  line += word;
-  line += "  ";
-  if (wordChars < kRightContextChars) {
-    line += Span(padded, at + wordChars, kRightContextChars - wordChars);
+// One padded text line walked character by character, with the starts of the 15 characters
+// before the current one kept in a ring: the scan builds no list of characters.
+class PaddedLine {
+ public:
+  explicit PaddedLine(std::string_view text) : text_(text) { starts_.fill(0); }
+
+  std::size_t Offset() const { return offset_; }
+  bool AtEnd() const { return offset_ >= text_.size(); }
+  std::string_view Character() const { return sjis::CharAt(text_, offset_); }
+  void Next() {
+    starts_[index_++ % starts_.size()] = offset_;
+    offset_ = sjis::NextChar(text_, offset_);
   }
-  return line;
+  // The characters before the current one, up to kPadding of them.
+  std::string_view Before() const {
+    const std::size_t first = starts_[(index_ + starts_.size() - kPadding) % starts_.size()];
+    return text_.substr(first, offset_ - first);
+  }
+  // Whether `word`, `wordChars` characters long, stands at the current character.
+  bool HasAt(std::string_view word, std::size_t wordChars) const {
+    // Byte by byte: the first bytes differ at most places, and a word is a few bytes long.
+    if (text_.size() - offset_ < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+      if (text_[offset_ + i] != word[i]) return false;
+    return After(text_, offset_, wordChars) == offset_ + word.size();
+  }
+  // Up to `count` characters from `from`.
+  std::string_view From(std::size_t from, std::size_t count) const {
+    return text_.substr(from, std::min(After(text_, from, count), text_.size()) - from);
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t offset_ = 0;
+  std::size_t index_ = 0;
+  std::array<std::size_t, kPadding + 1> starts_;
+};
+
+// The numbers are written once per paragraph and once per sentence, not for every occurrence.
+std::string OccurrenceLine(std::string_view paragraphField, std::string_view sentenceField,
+                           const PaddedLine& line, std::size_t wordChars, std::string_view word) {
+  const std::string_view before = line.Before();
+  const std::size_t left = std::min(kPadding + before.size() + 2, kLeftContextBytes);
+  std::string text;
+  text.reserve(8 + left + word.size() + 2 + 2 * kRightContextChars);
+  text += paragraphField;
+  text += "D";
+  text += sentenceField;
+  text += "B ";
+  // The last `left` bytes of the characters before, after padding spaces and followed by two.
+  const std::size_t fromBefore = std::min(before.size(), left - 2);
+  text.append(left - 2 - fromBefore, ' ');
+  text += before.substr(before.size() - fromBefore);
+  text += "  ";
+  text += word;
+  text += "  ";
+  if (wordChars < kRightContextChars) {
+    text += line.From(line.Offset() + word.size(), kRightContextChars - wordChars);
+  }
+  return text;
 }
 
 }  // namespace
@@ -79,16 +123,24 @@ std::vector<std::string> WordListingLines(const document::Document& document, st
   const std::size_t wordChars = sjis::CountChars(word);
   int sentence = 1;
   int count = 0;
+  int sentenceFieldOf = 0;
+  std::string sentenceField;
   for (int i = 1; i <= document.LineCount; ++i) {
     const std::string& text = document.TextBuffer[i];
     const std::string paddedText = padding + text + padding;
-    const std::vector<std::string_view> padded = analysis::SplitCharacters(paddedText);
-    const std::size_t last = kPadding + sjis::CountChars(text) + wordChars;  // 1-based
-    for (std::size_t k = kPadding; k < last && k < padded.size(); ++k) {
-      if (wordChars >= 1 && analysis::IsSentenceEnd(padded[k])) ++sentence;
-      if (k + wordChars <= padded.size() && Span(padded, k, wordChars) == word) {
+    const std::string paragraphField = Field3(i);
+    PaddedLine line(paddedText);
+    for (int k = 0; k < kPadding; ++k) line.Next();
+    // Every character of the text, and as many of the padding after it as the word is long.
+    const std::size_t textEnd = padding.size() + text.size();
+    for (std::size_t after = 0; after < wordChars || line.Offset() < textEnd; line.Next()) {
+      if (line.AtEnd()) break;
+      if (line.Offset() >= textEnd) ++after;
+      if (wordChars >= 1 && analysis::IsSentenceEnd(line.Character())) ++sentence;
+      if (line.HasAt(word, wordChars)) {
+        if (sentenceFieldOf != sentence) sentenceField = Field3(sentenceFieldOf = sentence);
         if (listing.size() < kMostListedLines) {
-          listing.push_back(OccurrenceLine(i, sentence, padded, k, wordChars, word));
+          listing.push_back(OccurrenceLine(paragraphField, sentenceField, line, wordChars, word));
         }
         ++count;
       }

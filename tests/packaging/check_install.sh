@@ -84,6 +84,13 @@ check_install() {
     fail "the installed dondon-report did not make a report"
   [ -s "$scratch/out/index.html" ] && [ -s "$scratch/out/composition-001.html" ] ||
     fail "the installed dondon-report wrote no pages"
+  # The installed replay tool prints through the installed PDF module, loaded only then.
+  mkdir "$scratch/printer"
+  "$prefix/bin/dondon-replay" --printer "$scratch/printer" --out "$scratch" \
+    "$(dirname "$0")/../scenarios/print-pages-of-two/script.txt" >/dev/null 2>&1 ||
+    fail "the installed dondon-replay did not run the printing script"
+  [ "$(head -c 5 "$scratch/printer/job-001.pdf" 2>/dev/null)" = "%PDF-" ] ||
+    fail "the installed dondon-replay printed no PDF: is lib*/dondon/dondon-pdf.so installed?"
   rm -rf "$scratch"
   # The installed window program starts, its libraries found, and says there is no display.
   local said

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace sjis {
@@ -46,6 +50,25 @@ TEST(NumberText, Forms) {
            {-std::numeric_limits<double>::infinity(), "-INF"},
        }) {
     EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+  }
+}
+
+// Decimals of up to seven digits, such as counts and averages in tenths, as printf's shortest
+// seven-digit form writes them (its zero before the point left out), over many values and
+// every number of decimals.
+TEST(NumberText, ShortDecimalsAsPrintfWritesThem) {
+  std::mt19937 random(7);
+  for (int decimals = 0; decimals <= 3; ++decimals) {
+    const double scale = std::pow(10, decimals);
+    for (int i = 0; i < 5000; ++i) {
+      const double value = static_cast<double>(random() % 10000000) / scale;
+      if (value < 1e-4) continue;
+      char printed[32];
+      std::snprintf(printed, sizeof printed, "%.7g", value);
+      const std::string expected = std::string(" ") + (value < 1 ? printed + 1 : printed);
+      ASSERT_EQ(NumberText(value), expected) << printed;
+      ASSERT_EQ(NumberText(-value), "-" + expected.substr(1)) << printed;
+    }
   }
 }
 

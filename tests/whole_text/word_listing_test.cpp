@@ -113,6 +113,16 @@ TEST(WordListingLines, LeftContextIsCutByBytes) {
             "  1D  1B " + before.substr(1) + "  " + Sjis("ねこ") + "  " + Sjis(Spaces(14)));
 }
 
+// A word whose last byte is a lead byte matches the bytes of a full-width character's first
+// half, but is not the character: no occurrence.
+TEST(WordListingLines, AWordEndingInALeadByteIsNoHalfOfACharacter) {
+  const document::Document document = Utf8Document({"あ", "aあ"});
+  for (const std::string word : {"\x82", "a\x82"}) {
+    EXPECT_EQ(whole_text::WordListingLines(document, word, "a:SAKU.TXT", kDay).size(), 7u)
+        << "no occurrence lines between the three of the head and the four of the foot";
+  }
+}
+
 TEST(WordListingLines, NumbersOf1000AndMoreShowTheirLastThreeDigits) {
   document::Document document;
   document.LineCount = 1000;

@@ -31,7 +31,11 @@ bool ShowsNothing(const screen::TextCell& cell) {
   return cell.bytes[0] == 0x81 && cell.bytes[1] == 0x40;  // "　"
 }
 
+// A snapshot of an earlier run is removed, not truncated: closing a file truncated from data
+// makes ext4 flush the new data to the disk at once, milliseconds a file.
 void WriteFile(const std::filesystem::path& path, const std::string& content) {
+  std::error_code absent;
+  std::filesystem::remove(path, absent);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << content;
   file.close();

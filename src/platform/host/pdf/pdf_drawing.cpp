@@ -1,9 +1,10 @@
-#include "platform/host/printer/pdf_sheets.h"
-
+// The PDF module (dondon-pdf.so): printed sheets drawn with cairo.
 #include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <ft2build.h>
+
+#include "platform/host/printer/pdf_sheets.h"
 #include FT_FREETYPE_H
 
 #include <memory>
@@ -98,9 +99,7 @@ void DrawLine(cairo_t* context, std::string_view text, double baseline) {
                          static_cast<int>(clusters.size()), cairo_text_cluster_flags_t{});
 }
 
-}  // namespace
-
-std::string PdfOfSheets(const std::vector<PrintedSheet>& sheets) {
+std::string DrawnPdf(const std::vector<PrintedSheet>& sheets) {
   const OutlineFont font;
   if (font.face() == nullptr) return {};
   std::string pdf;
@@ -127,4 +126,10 @@ std::string PdfOfSheets(const std::vector<PrintedSheet>& sheets) {
   return pdf;
 }
 
+}  // namespace
 }  // namespace platform
+
+extern "C" __attribute__((visibility("default"))) void dondon_draw_pdf(
+    const std::vector<platform::PrintedSheet>& sheets, std::string& pdf) {
+  pdf = platform::DrawnPdf(sheets);
+}
