@@ -3,7 +3,8 @@
 # scripts docs/screenshots/*.script becomes NAME.png. compose.script runs first, on an empty
 # drive A: with one directory, and saves the compositions the other scripts open there.
 #   tools/make-screenshots.sh [--compare] [BUILD_DIR]     (default: build)
-# With --compare nothing is written: the pictures made are compared with the committed ones, and
+# With --compare nothing is written: the pictures made are compared, pixel for pixel, with the
+# committed ones (the encoder may pack the same pixels otherwise), and
 # the command fails if any differs.
 set -euo pipefail
 
@@ -49,7 +50,7 @@ for script in "$shots"/*.script; do
     if ! $compare; then
       cp "$work/out/$name/$snap.png" "$shots/$snap.png"
       echo "$shots/$snap.png"
-    elif cmp -s "$work/out/$name/$snap.png" "$shots/$snap.png"; then
+    elif python3 tools/same-png-pixels.py "$work/out/$name/$snap.png" "$shots/$snap.png"; then
       echo "same: $shots/$snap.png"
     else
       echo "differs: $shots/$snap.png"

@@ -16,6 +16,8 @@ for variant in normal sanitize; do
   cmake --build "$dir" -j "$jobs"
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 done
+# The screenshots of the README still show what the program shows, pixel for pixel.
+bash tools/make-screenshots.sh --compare build-ci-normal
 # The web edition in headless Chromium, its pictures checked against the normal build's replay.
 bash tests/web/run.sh build-ci-normal
 bash tools/run-fuzz.sh 10 build-ci-fuzz
