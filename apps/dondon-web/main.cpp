@@ -59,7 +59,8 @@ int main() {
     try {
       shell::RunProgram(*program);
     } catch (const files::ProgramEnded& ended) {
-      std::cerr << "dondon: " << files::FatalErrorReport(ended) << '\n';
+      std::cerr << "dondon: " << files::FatalErrorReport(ended.errorCode, ended.recoveryFile)
+                << '\n';
       failed = true;
     }
     // A program stopped by an error may leave a composition open: it goes into a recovery file

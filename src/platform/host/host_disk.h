@@ -7,6 +7,7 @@
 // listed and followed only where it stays beneath its drive's directory.
 #pragma once
 
+#include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -23,7 +24,14 @@ namespace platform {
 struct HostFileCalls {
   int (*renameNoReplace)(int, const char*, int, const char*) = [](int from, const char* old, int to,
                                                                   const char* name) {
+#ifdef RENAME_NOREPLACE
     return renameat2(from, old, to, name, RENAME_NOREPLACE);
+#else
+    // Emscripten's file system has no such flag: the host disk falls back to a link.
+    (void)from, (void)old, (void)to, (void)name;
+    errno = EINVAL;
+    return -1;
+#endif
   };
   int (*link)(int, const char*, int, const char*) = [](int from, const char* old, int to,
                                                        const char* name) {

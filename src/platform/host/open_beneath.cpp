@@ -1,8 +1,10 @@
 #include "platform/host/open_beneath.h"
 
 #include <fcntl.h>
+#if __has_include(<linux/openat2.h>)
 #include <linux/openat2.h>
 #include <sys/syscall.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +13,12 @@ namespace platform {
 namespace {
 
 int OpenWithKernel(int root, const std::string& relative, int flags, mode_t mode) {
+#if !__has_include(<linux/openat2.h>)
+  // Emscripten's file system has no openat2: the components are walked instead.
+  (void)root, (void)relative, (void)flags, (void)mode;
+  errno = ENOSYS;
+  return -1;
+#else
   open_how how = {};
   how.flags = static_cast<unsigned>(flags) | O_CLOEXEC;
   how.mode = (flags & O_CREAT) != 0 ? mode : 0;
@@ -20,6 +28,7 @@ int OpenWithKernel(int root, const std::string& relative, int flags, mode_t mode
     const long descriptor = syscall(SYS_openat2, root, path, &how, sizeof how);
     if (descriptor >= 0 || errno != EINTR) return static_cast<int>(descriptor);
   }
+#endif
 }
 
 // Every directory on the way is opened by its own name without following a link; the last
