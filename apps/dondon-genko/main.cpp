@@ -10,7 +10,6 @@
 
 #include "document/document.h"
 #include "files/composition_check.h"
-#include "files/composition_format.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
 #include "genko/manuscript_text.h"
@@ -106,16 +105,11 @@ std::optional<document::Document> ReadCompositionFile(const fs::path& file) {
     Say(file, "cannot be read");
     return std::nullopt;
   }
-  if (const auto why = files::WhyNotAComposition(*bytes)) {
+  document::Document document;
+  if (const auto why = files::ReadDocument(*bytes, document)) {
     Say(file, "not a composition: " + *why);
     return std::nullopt;
   }
-  document::Document document;
-  const files::CompositionLines read = files::ParseComposition(*bytes);
-  for (std::size_t line = 0; line < read.lines.size(); ++line) {
-    document.TextBuffer[line + 1] = read.lines[line];
-  }
-  document.LineCount = static_cast<int>(read.lines.size());
   return document;
 }
 

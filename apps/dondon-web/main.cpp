@@ -7,11 +7,13 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "composition_keeper.h"
 #include "files/run_time_error.h"
 #include "platform/host/host_clock.h"
 #include "platform/web/imported_composition.h"
+#include "platform/web/wasm/last_saved_manuscript.h"
 #include "platform/web/wasm/page_bridge.h"
 #include "platform/web/wasm/web_canvas.h"
 #include "platform/web/wasm/web_disk.h"
@@ -32,6 +34,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size
   answer[0] = taken ? 'T' : 'R';
   std::memcpy(answer + 4, &size, sizeof size);
   std::memcpy(answer + 8, body.data(), body.size());
+  return answer;
+}
+
+// The manuscript-paper sheets of the composition last saved, as UTF-8 SVG documents each ended
+// by "\f"; empty when nothing was saved yet. The caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_manuscript_sheets() {
+  platform::web::WebDisk disk;
+  std::string sheets;
+  for (const std::string& sheet : platform::web::LastSavedManuscript(disk)) sheets += sheet + '\f';
+  char* answer = static_cast<char*>(std::malloc(sheets.size() + 1));
+  std::memcpy(answer, sheets.c_str(), sheets.size() + 1);
   return answer;
 }
 

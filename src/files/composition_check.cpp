@@ -52,4 +52,14 @@ std::optional<std::string> WhyNotAComposition(std::string_view bytes) {
   return std::nullopt;
 }
 
+std::optional<std::string> ReadDocument(std::string_view bytes, document::Document& document) {
+  if (auto why = WhyNotAComposition(bytes)) return why;
+  const CompositionLines read = ParseComposition(bytes);
+  for (std::size_t line = 0; line < read.lines.size(); ++line) {
+    document.TextBuffer[line + 1] = read.lines[line];
+  }
+  document.LineCount = static_cast<int>(read.lines.size());
+  return std::nullopt;
+}
+
 }  // namespace files

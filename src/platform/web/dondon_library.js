@@ -62,6 +62,20 @@ mergeInto(LibraryManager.library, {
     return bytes;
   },
 
+  dondon_note_saved: function (name, length) {
+    Module.page.noteSaved(String.fromCharCode.apply(null, HEAPU8.subarray(name, name + length)));
+  },
+
+  dondon_last_saved__deps: ['malloc'],
+  dondon_last_saved: function (length) {
+    const name = Module.page.lastSaved();
+    if (name === null) return 0;
+    const bytes = _malloc(name.length || 1);
+    for (let i = 0; i < name.length; i++) HEAPU8[bytes + i] = name.charCodeAt(i);
+    HEAPU32[length >> 2] = name.length;
+    return bytes;
+  },
+
   dondon_program_ended: function (failed) {
     Module.page.programEnded(failed !== 0);
   },

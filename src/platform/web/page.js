@@ -11,6 +11,7 @@ const kColumns = 80;
 const kRows = 20;
 const kDriveA = '/drives/A';
 const kKeptComposition = 'dondon.composition';
+const kLastSaved = 'dondon.last-saved';
 // Where the function-key strip lies on the screen, and the width of one of its ten boxes.
 const kStrip = { x: 2, y: 358, height: 22, step: 64, box: 49 };
 
@@ -310,20 +311,47 @@ function ringBell() {
 
 // ---- Printing ----
 
-// The job's sheets in the print area, one per printed page, then the browser's print dialog.
-function print(sheets) {
-  const area = $('print-area');
-  area.replaceChildren();
-  const pages = sheets.split('\f');
+// Sheets in the print area, one per printed page, then the browser's print dialog once they are
+// ready to be drawn.
+function printSheets(sheets) {
+  $('print-area').replaceChildren(...sheets);
+  const ready = sheets.map((sheet) => (sheet.decode ? sheet.decode().catch(() => {}) : null));
+  // After the program's answer, so that it goes on while the dialog is open.
+  Promise.all(ready).then(() => setTimeout(() => window.print(), 0));
+}
+
+// A print job's text: lines as the stream has them, a new sheet at each form feed.
+function print(text) {
+  const pages = text.split('\f');
   pages.pop();
-  for (const text of pages) {
+  printSheets(pages.map((lines) => {
     const sheet = document.createElement('pre');
     sheet.className = 'sheet';
-    sheet.textContent = text;
-    area.append(sheet);
+    sheet.textContent = lines;
+    return sheet;
+  }));
+}
+
+// The composition last saved on manuscript paper, a sheet to a landscape page. The sheets are
+// images, which keep the SVG's own styles under the page's policy (that refuses inline styles).
+const kSvgData = 'data:image/svg+xml;charset=utf-8,';
+
+function printManuscript() {
+  const answer = _dondon_manuscript_sheets();
+  const documents = UTF8ToString(answer).split('\f');
+  _free(answer);
+  documents.pop();
+  if (documents.length === 0) {
+    say('まだ さくぶんが きろくされて いません。さくぶんを きろくしてから「原稿用紙でいんさつ」を おしてください。');
+    return;
   }
-  // After the program's answer, so that it goes on while the dialog is open.
-  setTimeout(() => window.print(), 0);
+  printSheets(documents.map((svg, index) => {
+    const sheet = document.createElement('img');
+    sheet.className = 'sheet manuscript';
+    sheet.alt = `原稿用紙 ${index + 1}まいめ`;
+    sheet.src = kSvgData + encodeURIComponent(svg);
+    return sheet;
+  }));
 }
 
 // ---- The composition kept while it is open ----
@@ -507,6 +535,10 @@ function setUpFiles() {
   });
   $('export-close').addEventListener('click', () => $('export').close());
   $('export').addEventListener('close', keepFocus);
+  $('manuscript').addEventListener('click', () => {
+    if (drives.mounted && typeof _dondon_manuscript_sheets === 'function') printManuscript();
+    keepFocus();
+  });
   $('fullscreen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen();
     else document.documentElement.requestFullscreen().catch(() => {});
@@ -515,6 +547,8 @@ function setUpFiles() {
 }
 
 // ---- The page ----
+
+let lastSavedHere = null;
 
 const page = {
   firstFrameAt: null,
@@ -526,6 +560,21 @@ const page = {
   print,
   keepComposition: (bytes) => keeper.keep(bytes),
   keptComposition: () => keeper.kept(),
+  noteSaved(name) {
+    try {
+      localStorage.setItem(kLastSaved, name);
+    } catch (error) {
+      // Without the page's storage the button prints what was saved since the page opened.
+      lastSavedHere = name;
+    }
+  },
+  lastSaved() {
+    try {
+      return localStorage.getItem(kLastSaved) ?? lastSavedHere;
+    } catch (error) {
+      return lastSavedHere;
+    }
+  },
   programEnded(failed) {
     say(failed ? 'とまりました。キーを おすと はじめから です。' : 'おわりました。キーを おすと はじめから です。');
     input.ended = true;

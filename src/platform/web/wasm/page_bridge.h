@@ -38,6 +38,11 @@ void dondon_keep_composition(const char* bytes, std::size_t length);
 // What was kept at the last run, as bytes the caller frees; nullptr when nothing was kept.
 char* dondon_kept_composition(std::size_t* length);
 
+// The name of the file the program wrote last, as its Shift-JIS bytes, kept in the page's
+// synchronous storage; and those bytes the caller frees, nullptr when nothing was written yet.
+void dondon_note_saved(const char* name, std::size_t length);
+char* dondon_last_saved(std::size_t* length);
+
 // The program ended (its end was chosen, or it stopped on an error): the page says so.
 void dondon_program_ended(int failed);
 }

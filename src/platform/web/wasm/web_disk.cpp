@@ -1,5 +1,6 @@
 #include "platform/web/wasm/web_disk.h"
 
+#include "platform/web/wasm/last_saved_manuscript.h"
 #include "platform/web/wasm/page_bridge.h"
 
 namespace platform::web {
@@ -26,7 +27,9 @@ int WebDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode 
   }
   const int code = HostDisk::WriteFile(name, bytes, WriteMode::kReplace);
   if (code != kDiskOk) return code;
-  return dondon_sync_drives() == 0 ? kDiskOk : kDiskFull;
+  if (dondon_sync_drives() != 0) return kDiskFull;
+  NoteLastSaved(name);
+  return kDiskOk;
 }
 
 }  // namespace platform::web
