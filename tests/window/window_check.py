@@ -11,7 +11,8 @@
   close-dialog     closing the window with changed text asks over the window first: Esc and 3
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
-                   in a recovery file
+                   in a recovery file; a refused save is said and answered and the other file
+                   kept; a termination signal while asking keeps the text and ends
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
@@ -49,10 +50,13 @@ def wait_for(condition, seconds=5, what="the window"):
 class Program:
     """dondon running in a session, in a drive A: of its own."""
 
-    def __init__(self, session, build, **variables):
+    def __init__(self, session, build, files=None, **variables):
         self.session = session
         self.drive = os.path.join(session.work, "drive-a")
         os.makedirs(self.drive)
+        for name, data in (files or {}).items():
+            with open(os.path.join(self.drive, name), "wb") as f:
+                f.write(data)
         env = dict(session.env, DONDON_DRIVE_A=self.drive, **variables)
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
@@ -180,21 +184,29 @@ def check_keys_and_text(build):
         fail(f"{differing} of {height} pixel rows differ from what dondon-replay shows")
 
 
-CLICK_MIDDLE = None  # an answer: a click on the dialog's middle answer
+CLICK_MIDDLE = "click"  # an answer: a click on the dialog's middle answer
+SAVE_REFUSED = "refused"  # 1, whose save is refused, then Enter on the notice that says so
+TERMINATE = "SIGTERM"  # a termination signal while the question is asked
 
 
 def check_close_dialog(build):
-    def answered(session, question, text, answers):
-        """Types `text` into a new composition, closes the window and answers the dialog with
-        each of `answers` in turn (a key, or CLICK_MIDDLE); the program's exit status and drive
-        A:'s files afterwards."""
-        program = Program(session, build)
+    def answered(session, question, existing, text, answers):
+        """In a drive A: holding `existing`, types `text` into a new composition, closes the
+        window and answers the dialog with each of `answers` in turn (a key, or CLICK_MIDDLE);
+        the program's exit status and drive A:'s files afterwards."""
+        program = Program(session, build, existing)
         session.xdotool("mousemove", "0", "0")  # the pointer off the answers: the first is chosen
         program.write_new_composition(text)
         for answer in answers:
             session.request_close(program.window)
             wait_for(lambda: question.shown(program), what="the question")
-            if answer is CLICK_MIDDLE:
+            if answer is SAVE_REFUSED:
+                session.keys("1")  # saving is refused: the notice is answered and the program runs on
+                time.sleep(0.5)
+                session.keys("Return")
+            elif answer is TERMINATE:
+                program.process.terminate()
+            elif answer is CLICK_MIDDLE:
                 program.click(*question.answer_middle(1))
             else:
                 session.keys(answer)
@@ -216,18 +228,24 @@ def check_close_dialog(build):
     # Each answer goes back first (the question comes again only if the program ran on), then
     # saves and ends ("saved", with no recovery file) or ends without saving ("kept": the text in
     # a recovery file alone).
+    # A file of the new composition's name is another child's: saving over it is refused.
+    others = {"ｱﾀﾗｼｲ.txt": b"first\r\n\x1a"}
     cases = [
-        (["Escape", "Return"], "saved"),      # Esc goes back; Enter takes the first answer
-        (["3", "1"], "saved"),                # the answers' numbers
-        (["3", "Down", "Return"], "kept"),    # the arrows choose
-        (["Escape", CLICK_MIDDLE], "kept"),   # a click answers
+        ({}, ["Escape", "Return"], "saved"),      # Esc goes back; Enter takes the first answer
+        ({}, ["3", "1"], "saved"),                # the answers' numbers
+        ({}, ["3", "Down", "Return"], "kept"),    # the arrows choose
+        ({}, ["Escape", CLICK_MIDDLE], "kept"),   # a click answers
+        (others, [SAVE_REFUSED, "2"], "kept"),
+        ({}, [TERMINATE], "kept"),                # a signal does not wait for an answer
     ]
-    for answers, outcome in cases:
+    for existing, answers, outcome in cases:
         with xvfb_session.Session(1366, 768) as session:
             question = CloseQuestion(build, session.work)
-            status, files = answered(session, question, "abc", answers)
+            status, files = answered(session, question, existing, "abc", answers)
+        if any(files.get(name) != data for name, data in existing.items()):
+            fail(f"answers {answers} changed a file that was there before: {files}")
         kept = recovered(files)
-        texts = [n for n in files if n.lower().endswith(".txt") and n not in kept]
+        texts = [n for n in files if n.lower().endswith(".txt") and n not in kept + list(existing)]
         if outcome == "saved":
             right = len(texts) == 1 and not kept and files[texts[0]].startswith(b"abc\r\n")
         else:

@@ -18,7 +18,10 @@ int NumberKey(SDL_Keycode code) {
 }
 
 // Shows `question` over the screen and waits for its answer (from 0); Esc gives `escape`.
-int Ask(SdlWindow& window, const screen::Screen& screen, const Question& question, int escape) {
+// `ended` is the answer when a termination signal comes meanwhile (the window is woken with a
+// user event): the program is to end as the signal asks, not wait for a child to answer.
+int Ask(SdlWindow& window, const screen::Screen& screen, const Question& question, int escape,
+        int ended) {
   // A digit is the answer's key, not text for the input method that the editor may have on.
   const bool textInput = SDL_IsTextInputActive() == SDL_TRUE;
   SDL_StopTextInput();
@@ -35,7 +38,10 @@ int Ask(SdlWindow& window, const screen::Screen& screen, const Question& questio
       redraw = false;
     }
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) break;
+    if (SDL_WaitEvent(&event) == 0 || event.type == SDL_USEREVENT) {
+      answer = ended;
+      break;
+    }
     const int before = chosen;
     if (event.type == SDL_KEYDOWN) {
       const SDL_Keycode code = event.key.keysym.sym;
@@ -62,7 +68,7 @@ int Ask(SdlWindow& window, const screen::Screen& screen, const Question& questio
     redraw = redraw || chosen != before;
   }
   if (textInput) SDL_StartTextInput();
-  return answer < 0 ? escape : answer;
+  return answer;
 }
 
 }  // namespace
@@ -74,12 +80,13 @@ Question CloseQuestion() {
 }
 
 CloseAnswer AskBeforeClosing(SdlWindow& window, const screen::Screen& screen) {
-  return static_cast<CloseAnswer>(
-      Ask(window, screen, CloseQuestion(), static_cast<int>(CloseAnswer::GoBack)));
+  return static_cast<CloseAnswer>(Ask(window, screen, CloseQuestion(),
+                                      static_cast<int>(CloseAnswer::GoBack),
+                                      static_cast<int>(CloseAnswer::EndWithoutSaving)));
 }
 
 void TellSaveFailed(SdlWindow& window, const screen::Screen& screen) {
-  Ask(window, screen, {{"きろくできませんでした。作文はきえていません。"}, {"もどる"}}, 0);
+  Ask(window, screen, {{"きろくできませんでした。作文はきえていません。"}, {"もどる"}}, 0, 0);
 }
 
 }  // namespace platform

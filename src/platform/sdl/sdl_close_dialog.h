@@ -16,10 +16,12 @@ enum class CloseAnswer { SaveAndEnd, EndWithoutSaving, GoBack };
 Question CloseQuestion();
 
 // Asks over the window's screen until answered: 1, 2, 3, or the arrows and Enter, or a click;
-// Esc goes back. Enter alone saves and ends.
+// Esc goes back. Enter alone saves and ends. A termination signal meanwhile ends without saving
+// (the text is then kept in a recovery file).
 CloseAnswer AskBeforeClosing(SdlWindow& window, const screen::Screen& screen);
 
-// Says that saving did not work and the composition is still open, until answered.
+// Says that saving did not work and the composition is still open, until answered or a
+// termination signal comes.
 void TellSaveFailed(SdlWindow& window, const screen::Screen& screen);
 
 }  // namespace platform
