@@ -78,16 +78,17 @@ enum class Closing { kStay, kEnd, kEndSaved };
 
 // Closing the window with a composition that is not what its file holds asks first; saving
 // from that dialog ends the program without a recovery file.
-Closing AskToClose(program::Program& program, const platform::SdlWindow& window) {
+Closing AskToClose(program::Program& program, platform::SdlWindow& window,
+                   const screen::Screen& screen) {
   if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return Closing::kEnd;
-  switch (platform::AskBeforeClosing(window.Handle())) {
+  switch (platform::AskBeforeClosing(window, screen)) {
     case platform::CloseAnswer::SaveAndEnd:
       // Only over its own file: another file of the name (a second new composition) is kept,
       // and the child saves under a new name from the closing dialogue.
       if (files::SaveOverItsOwnFile(program).code == platform::kDiskOk) {
         return Closing::kEndSaved;
       }
-      platform::TellSaveFailed(window.Handle());
+      platform::TellSaveFailed(window, screen);
       return Closing::kStay;
     case platform::CloseAnswer::EndWithoutSaving:
       return Closing::kEnd;
@@ -123,7 +124,7 @@ int Run(bool compositionsFolder) {
   program.KanjiTableYear = KanjiTableYear();
   Closing closing = Closing::kStay;
   windowKeys.WhenClosing([&] {
-    closing = AskToClose(program, *window);
+    closing = AskToClose(program, *window, screen);
     return closing != Closing::kStay;
   });
   try {

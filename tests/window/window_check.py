@@ -8,9 +8,14 @@
   full-screen      F11 shows the whole frame centred and F11 again brings the window back
   keys-and-text    a menu's digit is read as a key, typed text reaches the editor: the window
                    shows exactly what dondon-replay shows for the same keys
-  close-dialog     closing the window with changed text asks first: Esc goes back, Enter saves
-                   and ends without a recovery file, the middle button ends without saving and
-                   keeps the text in a recovery file
+  close-dialog     closing the window with changed text asks over the window first: Esc and 3
+                   go back; Enter, 1 and the first answer save and end without a recovery file;
+                   the second (by the arrows or a click) ends without saving and keeps the text
+                   in a recovery file; a refused save is said and answered and the other file
+                   kept; a termination signal while asking keeps the text and ends
+  close-dialog-text
+                   the question is drawn with the program's own glyphs, exactly as
+                   window-question-frame draws it, and going back shows the screen again
 
 Screenshots go to $DONDON_WINDOW_SHOTS when it is set. Exits 77 (skipped) without Xvfb or
 xdotool.
@@ -45,24 +50,18 @@ def wait_for(condition, seconds=5, what="the window"):
 class Program:
     """dondon running in a session, in a drive A: of its own."""
 
-    def __init__(self, session, build, **variables):
+    def __init__(self, session, build, files=None, **variables):
         self.session = session
         self.drive = os.path.join(session.work, "drive-a")
         os.makedirs(self.drive)
+        for name, data in (files or {}).items():
+            with open(os.path.join(self.drive, name), "wb") as f:
+                f.write(data)
         env = dict(session.env, DONDON_DRIVE_A=self.drive, **variables)
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
         self.window = wait_for(lambda: session.window(), what="the window")[0]
         time.sleep(0.5)
-
-    def dialog_shown(self):
-        """SDL shows its dialogs from a child process of the program."""
-        children = f"/proc/{self.process.pid}/task/{self.process.pid}/children"
-        try:
-            with open(children) as f:
-                return f.read().strip() != ""
-        except OSError:
-            return False
 
     def write_new_composition(self, text):
         """From the main menu: 2, a new composition, and `text` typed into it."""
@@ -71,22 +70,15 @@ class Program:
         self.session.type(text)
         time.sleep(0.5)
 
-    def dialog(self):
-        """The shown window that is not the program's."""
-        others = [w for w in self.session.top_windows() if w != self.window]
-        if not others:
-            fail("no dialog window is shown")
-        return others[-1]
+    def picture(self):
+        """The window's 640x400 picture (at scale 1), as rows of RGB bytes."""
+        x, y, _, _ = self.session.geometry(self.window)
+        return self.session.rgb_rows(x, y, 640, 400)
 
-    def answer_dialog(self, key):
-        """Presses `key` in the dialog."""
-        self.session.xdotool("windowfocus", "--sync", self.dialog())
-        self.session.keys(key)
-
-    def click_middle_button(self):
-        """Clicks the middle of the dialog's three buttons, which stand in a row at its foot."""
-        x, y, width, height = self.session.geometry(self.dialog())
-        self.session.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height - 30))
+    def click(self, x, y):
+        """Clicks the screen pixel (x, y) of the window's picture (at scale 1)."""
+        left, top, _, _ = self.session.geometry(self.window)
+        self.session.xdotool("mousemove", "--sync", str(left + x), str(top + y))
         self.session.xdotool("click", "1")
 
     def shot(self, name):
@@ -99,6 +91,37 @@ class Program:
         if self.process.poll() is None:
             self.process.terminate()
         self.process.wait(timeout=5)
+
+
+class CloseQuestion:
+    """The closing question as the program draws it with its own font, from
+    window-question-frame: the box's place and its pixels with the first answer chosen."""
+
+    ROW_HEIGHT = 20
+    ANSWERS = 3
+
+    def __init__(self, build, work):
+        path = os.path.join(work, "question.ppm")
+        box = subprocess.check_output([os.path.join(build, "window-question-frame"), path], text=True)
+        self.x, self.y, self.width, self.height = (int(v) for v in box.split())
+        with open(path, "rb") as f:
+            data = f.read()
+        pixels = data[len(b"P6\n640 400\n255\n"):]
+        self.rows = [pixels[y * 640 * 3:(y + 1) * 640 * 3] for y in range(400)]
+
+    def box(self, picture):
+        """The part of a picture where the box stands."""
+        return [row[self.x * 3:(self.x + self.width) * 3] for row in picture[self.y:self.y + self.height]]
+
+    def shown(self, program):
+        """True once the box's lines (above the answers, which the pointer may choose) show."""
+        lines = self.height - (self.ANSWERS + 1) * self.ROW_HEIGHT
+        return self.box(program.picture())[:lines] == self.box(self.rows)[:lines]
+
+    def answer_middle(self, answer):
+        """The screen pixel in the middle of answer `answer` (from 0)."""
+        below = (self.ANSWERS - answer) * self.ROW_HEIGHT + self.ROW_HEIGHT // 2
+        return self.x + self.width // 2, self.y + self.height - below
 
 
 def check_fits(build, width, height, asked, scale):
@@ -161,53 +184,107 @@ def check_keys_and_text(build):
         fail(f"{differing} of {height} pixel rows differ from what dondon-replay shows")
 
 
+CLICK_MIDDLE = "click"  # an answer: a click on the dialog's middle answer
+SAVE_REFUSED = "refused"  # 1, whose save is refused, then Enter on the notice that says so
+TERMINATE = "SIGTERM"  # a termination signal while the question is asked
+
+
 def check_close_dialog(build):
-    def answered(text, answers):
-        """Types `text` into a new composition, closes the window and answers the dialog with
-        each of `answers` in turn (a key, or None for a click on its middle button); the
-        program's exit status (None while it runs on) and drive A:'s files afterwards."""
-        with xvfb_session.Session(1366, 768) as session:
-            program = Program(session, build)
-            program.write_new_composition(text)
-            for answer in answers:
-                session.request_close(program.window)
-                wait_for(program.dialog_shown, what="the dialog")
+    def answered(session, question, existing, text, answers):
+        """In a drive A: holding `existing`, types `text` into a new composition, closes the
+        window and answers the dialog with each of `answers` in turn (a key, or CLICK_MIDDLE);
+        the program's exit status and drive A:'s files afterwards."""
+        program = Program(session, build, existing)
+        session.xdotool("mousemove", "0", "0")  # the pointer off the answers: the first is chosen
+        program.write_new_composition(text)
+        for answer in answers:
+            session.request_close(program.window)
+            wait_for(lambda: question.shown(program), what="the question")
+            if answer is SAVE_REFUSED:
+                session.keys("1")  # saving is refused: the notice is answered and the program runs on
                 time.sleep(0.5)
-                program.shot("close-dialog")
-                if answer is None:
-                    program.click_middle_button()
-                else:
-                    program.answer_dialog(answer)
-                time.sleep(0.5)
-            try:
-                status = program.process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                status = None
-            files = {}
-            for name in os.listdir(program.drive):
-                with open(os.path.join(program.drive, name), "rb") as f:
-                    files[name] = f.read()
-            program.end()
+                session.keys("Return")
+            elif answer is TERMINATE:
+                program.process.terminate()
+            elif answer is CLICK_MIDDLE:
+                program.click(*question.answer_middle(1))
+            else:
+                session.keys(answer)
+            time.sleep(0.5)
+        try:
+            status = program.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            status = None
+        files = {}
+        for name in os.listdir(program.drive):
+            with open(os.path.join(program.drive, name), "rb") as f:
+                files[name] = f.read()
+        program.end()
         return status, files
 
     def recovered(files):
         return [name for name in files if name.upper().startswith("RECOV")]
 
-    # Esc goes back (the program runs on), Enter then saves and ends without a recovery file.
-    status, files = answered("abc", ["Escape"])
-    if status is not None:
-        fail(f"Esc in the dialog ended the program with {status}")
-    status, files = answered("abc", ["Escape", "Return"])
-    saved = [name for name in files if name.lower().endswith(".txt")]
-    if status != 0 or len(saved) != 1 or recovered(files) or not files[saved[0]].startswith(b"abc\r\n"):
-        fail(f"Esc then Enter left {files} with status {status}: expected the saved text alone")
-    # The middle button ends without saving and keeps the text in a recovery file.
-    status, files = answered("xyz", [None])
-    kept = recovered(files)
-    if status != 0 or len(kept) != 1 or not files[kept[0]].startswith(b"xyz\r\n"):
-        fail(f"ending without saving left {files} with status {status}")
-    if any(files[name].startswith(b"xyz") for name in files if name not in kept):
-        fail(f"ending without saving saved the composition: {files}")
+    # Each answer goes back first (the question comes again only if the program ran on), then
+    # saves and ends ("saved", with no recovery file) or ends without saving ("kept": the text in
+    # a recovery file alone).
+    # A file of the new composition's name is another child's: saving over it is refused.
+    others = {"ｱﾀﾗｼｲ.txt": b"first\r\n\x1a"}
+    cases = [
+        ({}, ["Escape", "Return"], "saved"),      # Esc goes back; Enter takes the first answer
+        ({}, ["3", "1"], "saved"),                # the answers' numbers
+        ({}, ["3", "Down", "Return"], "kept"),    # the arrows choose
+        ({}, ["Escape", CLICK_MIDDLE], "kept"),   # a click answers
+        (others, [SAVE_REFUSED, "2"], "kept"),
+        ({}, [TERMINATE], "kept"),                # a signal does not wait for an answer
+    ]
+    for existing, answers, outcome in cases:
+        with xvfb_session.Session(1366, 768) as session:
+            question = CloseQuestion(build, session.work)
+            status, files = answered(session, question, existing, "abc", answers)
+        if any(files.get(name) != data for name, data in existing.items()):
+            fail(f"answers {answers} changed a file that was there before: {files}")
+        kept = recovered(files)
+        texts = [n for n in files if n.lower().endswith(".txt") and n not in kept + list(existing)]
+        if outcome == "saved":
+            right = len(texts) == 1 and not kept and files[texts[0]].startswith(b"abc\r\n")
+        else:
+            right = len(kept) == 1 and files[kept[0]].startswith(b"abc\r\n") and not texts
+        if status != 0 or not right:
+            fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
+
+
+def check_close_dialog_text(build):
+    """The question is drawn over the window with the program's own glyphs, pixel for pixel,
+    the screen around it left as it was; going back shows the screen again whole."""
+    with xvfb_session.Session(1366, 768) as session:
+        question = CloseQuestion(build, session.work)
+        program = Program(session, build)
+        session.xdotool("mousemove", "0", "0")
+        program.write_new_composition("abc")
+        before = program.picture()
+        session.request_close(program.window)
+        wait_for(lambda: question.shown(program), what="the question")
+        time.sleep(0.3)
+        asked = program.picture()
+        program.shot("close-dialog")
+        session.keys("Escape")
+        time.sleep(0.5)
+        after = program.picture()
+        program.end()
+    if question.box(asked) != question.box(question.rows):
+        fail("the question's box differs from the program's own drawing of it")
+    inked = {row[i:i + 3] for row in question.box(question.rows) for i in range(0, len(row), 3)}
+    if len(inked) < 2:
+        fail("the program's own drawing of the question is one colour")
+    outside = [(y, x) for y in range(400) for x in range(640)
+               if not (question.x <= x < question.x + question.width and
+                       question.y <= y < question.y + question.height)
+               and asked[y][x * 3:x * 3 + 3] != before[y][x * 3:x * 3 + 3]]
+    if outside:
+        fail(f"{len(outside)} pixels around the question changed, the first at {outside[0]}")
+    if after != before:
+        fail("after going back the window does not show the screen as it was")
 
 
 def main():
@@ -225,6 +302,7 @@ def main():
         "full-screen": lambda: check_full_screen(build),
         "keys-and-text": lambda: check_keys_and_text(build),
         "close-dialog": lambda: check_close_dialog(build),
+        "close-dialog-text": lambda: check_close_dialog_text(build),
     }
     checks[check]()
     print("ok:", check)

@@ -1,17 +1,27 @@
-// The desktop's own dialog, asked when the window is closed with a composition that changed.
+// The question asked when the window is closed with a composition that changed, drawn inside
+// the window with the screen font. SDL's message boxes are not used: under X11 they draw with
+// the display's core fonts, which on most systems have no Japanese, and a question over the
+// window reads the same on every display and needs no other program.
 #pragma once
 
-#include <SDL.h>
+#include "platform/sdl/sdl_window.h"
+#include "platform/window/question_box.h"
+#include "screen/screen.h"
 
 namespace platform {
 
 enum class CloseAnswer { SaveAndEnd, EndWithoutSaving, GoBack };
 
-// Asks in simple Japanese; Enter saves and ends, Esc goes back. Where no dialog can be shown
-// the answer is to end without saving (the text is then kept in a recovery file).
-CloseAnswer AskBeforeClosing(SDL_Window* parent);
+// The closing question, its answers in the order of CloseAnswer.
+Question CloseQuestion();
 
-// Says that saving did not work and the composition is still open.
-void TellSaveFailed(SDL_Window* parent);
+// Asks over the window's screen until answered: 1, 2, 3, or the arrows and Enter, or a click;
+// Esc goes back. Enter alone saves and ends. A termination signal meanwhile ends without saving
+// (the text is then kept in a recovery file).
+CloseAnswer AskBeforeClosing(SdlWindow& window, const screen::Screen& screen);
+
+// Says that saving did not work and the composition is still open, until answered or a
+// termination signal comes.
+void TellSaveFailed(SdlWindow& window, const screen::Screen& screen);
 
 }  // namespace platform

@@ -131,7 +131,6 @@ std::string SdlKeyboard::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       if (!mayClose_ || mayClose_()) throw InputClosed{};
-      window_.Invalidate();  // the dialog covered it
       return "";
     case SDL_WINDOWEVENT:
       WindowChanged(event.window.event);

@@ -189,6 +189,27 @@ void SdlWindow::Show(const screen::Screen& screen, const Preedit& preedit) {
   whole_ = false;
 }
 
+void SdlWindow::ShowFrame(std::span<const std::uint32_t> rgba) {
+  shown_.assign(rgba.begin(), rgba.end());
+  whole_ = true;
+  Present({});
+  Invalidate();
+}
+
+std::optional<ScreenPoint> SdlWindow::ScreenPixelAt(int windowX, int windowY) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  const Viewport viewport = FitScreen(width, height);
+  if (viewport.width <= 0 || viewport.height <= 0) return std::nullopt;
+  const int x = (windowX - viewport.x) * screen::kWidth / viewport.width;
+  const int y = (windowY - viewport.y) * screen::kHeight / viewport.height;
+  if (windowX < viewport.x || windowY < viewport.y || x >= screen::kWidth || y >= screen::kHeight) {
+    return std::nullopt;
+  }
+  return ScreenPoint{x, y};
+}
+
 void SdlWindow::Present(const std::vector<PixelRect>& changed) {
   if (renderer_ != nullptr) {
     PresentWithRenderer(changed);

@@ -12,6 +12,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,11 @@
 #include "screen/screen.h"
 
 namespace platform {
+
+struct ScreenPoint {
+  int x = 0;
+  int y = 0;
+};
 
 class SdlWindow {
  public:
@@ -51,8 +58,11 @@ class SdlWindow {
   void ToggleFullScreen();
   // How frames reach the display: "surface", or the name of SDL's renderer.
   std::string Presenter() const;
-  // For dialogs that belong to the window.
-  SDL_Window* Handle() const { return window_; }
+  // Shows a 640x400 RGBA frame made elsewhere (the screen with a question over it); the next
+  // Show brings the screen's own frame back.
+  void ShowFrame(std::span<const std::uint32_t> rgba);
+  // The screen pixel under a point of the window; nullopt in the black bars around it.
+  std::optional<ScreenPoint> ScreenPixelAt(int windowX, int windowY) const;
 
  private:
   SdlWindow() = default;

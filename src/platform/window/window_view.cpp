@@ -40,14 +40,15 @@ Glyph GlyphOf(std::string_view utf8Character) {
   return glyph;
 }
 
-void DrawGlyph(const Glyph& glyph, bool reverse, int left, int top, std::span<std::uint32_t> rgba) {
+void DrawGlyph(const Glyph& glyph, bool reverse, bool underline, int left, int top,
+               std::span<std::uint32_t> rgba) {
   const std::uint32_t paper = screen::GraphicsColour(reverse ? 0 : 7);
   const std::uint32_t ink = screen::GraphicsColour(reverse ? 7 : 0);
   for (int y = 0; y < kCellHeight; ++y) {
     for (int x = 0; x < glyph.cells * kCellWidth; ++x) {
       const bool inked = y < kGlyphHeight && ((glyph.rows[y] >> (15 - x)) & 1) != 0;
       rgba[static_cast<std::size_t>(top + y) * screen::kWidth + left + x] =
-          inked || y == kUnderlineRow ? ink : paper;
+          inked || (underline && y == kUnderlineRow) ? ink : paper;
     }
   }
 }
@@ -168,10 +169,28 @@ void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
     }
     if (row > screen::kRows) return;
     const bool selected = index >= preedit.selectedStart && index < selectedEnd;
-    DrawGlyph(glyph, selected, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
+    DrawGlyph(glyph, selected, true, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
     column += glyph.cells;
     ++index;
   }
+}
+
+int CellWidth(std::string_view utf8) {
+  int cells = 0;
+  for (const std::string_view character : Utf8Characters(utf8)) cells += GlyphOf(character).cells;
+  return cells;
+}
+
+int DrawCellText(std::string_view utf8, int row, int column, bool reverse,
+                 std::span<std::uint32_t> rgba) {
+  if (row < 1 || row > screen::kRows) return column;
+  for (const std::string_view character : Utf8Characters(utf8)) {
+    const Glyph glyph = GlyphOf(character);
+    if (column < 1 || column + glyph.cells - 1 > screen::kColumns) break;
+    DrawGlyph(glyph, reverse, false, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
+    column += glyph.cells;
+  }
+  return column;
 }
 
 }  // namespace platform

@@ -82,4 +82,13 @@ struct Preedit {
 void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
                  std::span<std::uint32_t> rgba);
 
+// How many text cells UTF-8 text takes in the screen font (a full-width character two).
+int CellWidth(std::string_view utf8);
+
+// Draws UTF-8 text in the screen font on one text row from the cell (row, column), from 1: black
+// on white, or white on black when `reverse`. Text that would pass the right edge is left out.
+// Returns the column after the text.
+int DrawCellText(std::string_view utf8, int row, int column, bool reverse,
+                 std::span<std::uint32_t> rgba);
+
 }  // namespace platform
