@@ -133,12 +133,18 @@ int Run(bool compositionsFolder) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
     if (closing == Closing::kEndSaved) return 0;
-    // A drive that takes no file sends it to the user's own folders. (The desktop's message
-    // box can say the same with platform::RecoveryNotice.)
+    // A drive that takes no file sends it to the user's own folders.
     const auto bytes =
         program.CompositionOpen ? files::RecoveryBytes(program.document) : std::nullopt;
-    const auto kept = platform::KeptOrSheltered(shell::WriteRecoveryComposition(program), bytes,
-                                                platform::RecoveryShelters(std::getenv));
+    const auto onDrive = shell::WriteRecoveryComposition(program);
+    auto kept = platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
+    // A drive's name is the system's Shift-JIS; a shelter's is the host's UTF-8 already.
+    if (kept && kept == onDrive) kept = sjis::ToUtf8(*kept);
+    // A child who closed the window reads where the text went before the window goes; a
+    // termination signal ends at once.
+    if (bytes && closing == Closing::kEnd && !platform::TerminationRequested()) {
+      platform::TellWhereKept(*window, screen, platform::RecoveryNotice(kept));
+    }
     if (kept) {
       std::cerr << "dondon: the composition was kept in " << *kept << '\n';
     } else if (bytes) {

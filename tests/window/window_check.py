@@ -11,8 +11,9 @@
   close-dialog     closing the window with changed text asks over the window first: Esc and 3
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
-                   in a recovery file; a refused save is said and answered and the other file
-                   kept; a termination signal while asking keeps the text and ends
+                   in a recovery file, and says where before the window goes; a refused save
+                   is said and answered and the other file kept; a termination signal while
+                   asking keeps the text and ends
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
@@ -187,6 +188,7 @@ def check_keys_and_text(build):
 CLICK_MIDDLE = "click"  # an answer: a click on the dialog's middle answer
 SAVE_REFUSED = "refused"  # 1, whose save is refused, then Enter on the notice that says so
 TERMINATE = "SIGTERM"  # a termination signal while the question is asked
+WHERE_KEPT = "kept"  # Enter on the notice of where the text was kept, which holds the window
 
 
 def check_close_dialog(build):
@@ -198,6 +200,11 @@ def check_close_dialog(build):
         session.xdotool("mousemove", "0", "0")  # the pointer off the answers: the first is chosen
         program.write_new_composition(text)
         for answer in answers:
+            if answer is WHERE_KEPT:
+                if program.process.poll() is not None:
+                    fail(f"answers {answers}: the program ended without saying where the text went")
+                session.keys("Return")
+                continue
             session.request_close(program.window)
             wait_for(lambda: question.shown(program), what="the question")
             if answer is SAVE_REFUSED:
@@ -233,9 +240,9 @@ def check_close_dialog(build):
     cases = [
         ({}, ["Escape", "Return"], "saved"),      # Esc goes back; Enter takes the first answer
         ({}, ["3", "1"], "saved"),                # the answers' numbers
-        ({}, ["3", "Down", "Return"], "kept"),    # the arrows choose
-        ({}, ["Escape", CLICK_MIDDLE], "kept"),   # a click answers
-        (others, [SAVE_REFUSED, "2"], "kept"),
+        ({}, ["3", "Down", "Return", WHERE_KEPT], "kept"),    # the arrows choose
+        ({}, ["Escape", CLICK_MIDDLE, WHERE_KEPT], "kept"),   # a click answers
+        (others, [SAVE_REFUSED, "2", WHERE_KEPT], "kept"),
         ({}, [TERMINATE], "kept"),                # a signal does not wait for an answer
     ]
     for existing, answers, outcome in cases:

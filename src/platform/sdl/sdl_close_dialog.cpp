@@ -89,4 +89,8 @@ void TellSaveFailed(SdlWindow& window, const screen::Screen& screen) {
   Ask(window, screen, {{"きろくできませんでした。作文はきえていません。"}, {"もどる"}}, 0, 0);
 }
 
+void TellWhereKept(SdlWindow& window, const screen::Screen& screen, const std::string& notice) {
+  Ask(window, screen, {{notice}, {"おわる"}}, 0, 0);
+}
+
 }  // namespace platform

@@ -4,6 +4,8 @@
 // window reads the same on every display and needs no other program.
 #pragma once
 
+#include <string>
+
 #include "platform/sdl/sdl_window.h"
 #include "platform/window/question_box.h"
 #include "screen/screen.h"
@@ -23,5 +25,9 @@ CloseAnswer AskBeforeClosing(SdlWindow& window, const screen::Screen& screen);
 // Says that saving did not work and the composition is still open, until answered or a
 // termination signal comes.
 void TellSaveFailed(SdlWindow& window, const screen::Screen& screen);
+
+// Says where the composition was kept when the window closed (`notice`, UTF-8), before the
+// program ends; a termination signal meanwhile ends it at once.
+void TellWhereKept(SdlWindow& window, const screen::Screen& screen, const std::string& notice);
 
 }  // namespace platform
