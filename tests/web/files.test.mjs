@@ -3,22 +3,13 @@
 import assert from 'node:assert/strict';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  commitText, launch, openSite, play, readStoredFile, root, runReplay, scriptTokens, serveSite,
+  commitText, openSite, play, readStoredFile, root, runReplay, scriptTokens, siteAndBrowser,
   waitIdle,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser();
 
 const sjis = (bytes) => new TextDecoder('shift_jis').decode(bytes);
 
@@ -30,12 +21,12 @@ test('a saved composition is still there, byte for byte, after the tab is closed
   const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
   const { drive } = runReplay(script, null);
   const [name] = readdirSync(drive);
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
     await page.close();
-    const again = await openSite(context, server.url);
+    const again = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(again), [name]);
     assert.deepEqual(await readStoredFile(again, name), readFileSync(join(drive, name)));
   } finally {
@@ -75,9 +66,9 @@ async function exported(page, click) {
 test('files brought in are stored as they are and come out byte for byte, one or all as a ZIP', async () => {
   const shiftJis = Buffer.from([0x82, 0xa0, 0x0d, 0x0a, 0x0d, 0x0a, 0x8a, 0xbf, 0x0d, 0x0a, 0x1a]);
   const utf8 = Buffer.from('あ\n漢字\n', 'utf8');
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.setInputFiles('#import-picker', [
       { name: 'SAKU.TXT', mimeType: 'text/plain', buffer: shiftJis },
       { name: 'memo.txt', mimeType: 'text/plain', buffer: utf8 },
@@ -111,9 +102,9 @@ test('a file that cannot be a composition is refused with a line, and nothing st
     { name: 'photo.png', buffer: stored, says: '.TXT' },
     { name: 'SAKU.TXT', buffer: Buffer.from('ちがう\n', 'utf8'), says: 'おなじ なまえ' },
   ];
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.setInputFiles('#import-picker', [{ name: 'SAKU.TXT', mimeType: 'text/plain', buffer: stored }]);
     await page.waitForFunction(() => document.getElementById('notice').textContent.includes('いれました'));
     for (const { name, buffer, says } of cases) {
@@ -130,16 +121,16 @@ test('a file that cannot be a composition is refused with a line, and nothing st
 });
 
 test('text typed and never saved comes back as a recovery file when the tab was closed', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await commitText(page, '2');
     await commitText(page, 'きょうは はれ');
     await page.keyboard.press('Enter');
     await commitText(page, 'あしたも');
     await page.evaluate(() => window.dondonPage.whenIdle());
     await page.close();
-    const again = await openSite(context, server.url);
+    const again = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(again), ['RECOV001.TXT']);
     // The typed lines, then the editor's empty lines and the end byte as every composition file.
     const kept = await readStoredFile(again, 'RECOV001.TXT');
@@ -147,7 +138,7 @@ test('text typed and never saved comes back as a recovery file when the tab was 
     assert.match(sjis(kept.subarray(0, -1)), /^きょうは はれ\r\nあしたも(\r\n)+$/);
     // Offered once: the next start finds nothing more to recover.
     await again.close();
-    const third = await openSite(context, server.url);
+    const third = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(third), ['RECOV001.TXT']);
   } finally {
     await context.close();
@@ -155,10 +146,10 @@ test('text typed and never saved comes back as a recovery file when the tab was 
 });
 
 test('without the browser\'s storage the page says so and still writes into a drive of its own', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     assert.match(await page.textContent('#notice'), /ファイルを のこせません/);
     const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
     await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
@@ -170,9 +161,9 @@ test('without the browser\'s storage the page says so and still writes into a dr
 
 test('a save the full storage refuses is told, and the stored files stay as they were', async () => {
   const stored = Buffer.from('あいう\r\n', 'utf8');
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.setInputFiles('#import-picker', [{ name: 'SAKU.TXT', mimeType: 'text/plain', buffer: stored }]);
     await page.waitForFunction(() => document.getElementById('notice').textContent.includes('いれました'));
     const kept = await readStoredFile(page, 'SAKU.TXT');
@@ -188,7 +179,7 @@ test('a save the full storage refuses is told, and the stored files stay as they
     if (process.env.DONDON_SHOTS) await page.screenshot({ path: join(process.env.DONDON_SHOTS, 'storage-full.png') });
     await page.close();
     // The composition was not saved, so it is still open and comes back as a recovery file.
-    const again = await openSite(context, server.url);
+    const again = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(again), ['RECOV001.TXT', 'SAKU.TXT']);
     assert.deepEqual(await readStoredFile(again, 'SAKU.TXT'), kept);
   } finally {

@@ -4,21 +4,12 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { commitText, launch, openSite, replay, root, serveSite } from './support.mjs';
+import { test } from 'node:test';
+import { commitText, openSite, replay, root, siteAndBrowser } from './support.mjs';
 
 const genko = join(dirname(replay), 'dondon-genko');
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser();
 
 async function pressManuscript(page) {
   await page.evaluate(() => {
@@ -38,9 +29,9 @@ async function printedSheets(page) {
 }
 
 test('with nothing saved yet the button says so and prints nothing', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await pressManuscript(page);
     assert.match(await page.textContent('#notice'), /まだ さくぶんが きろくされて いません/);
     assert.equal(await page.evaluate(() => window.printDialogs), 0);
@@ -53,9 +44,9 @@ test('with nothing saved yet the button says so and prints nothing', async () =>
 test('the composition saved through the program prints as the native tool draws its sheets, also after a reload', async () => {
   // A title, a name and a paragraph long enough for a second sheet.
   const paragraph = '今日は、学校で「大きな木」の話を読みました。'.repeat(20);
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await commitText(page, '2');
     for (const line of ['木の話', '三年一組 山田 花子', paragraph]) {
       await commitText(page, line);

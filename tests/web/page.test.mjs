@@ -2,21 +2,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  commitText, launch, openSite, play, root, runReplay, scriptTokens, serveSite,
+  commitText, openSite, play, root, runReplay, scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser();
 
 // The sheets of a print stream as text: a sheet at each form feed, its lines as the stream ends
 // them, a sheet with no text left out.
@@ -32,9 +23,9 @@ test('a print job becomes a page of the stream\'s text, a sheet at each form fee
   const script = join(root, 'tests/scenarios/print-pages-of-two/script.txt');
   const { printer } = runReplay(script, null);
   const stream = readFileSync(join(printer, 'job-001.prn'));
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.evaluate(() => {
       window.printDialogs = 0;
       window.print = () => window.printDialogs++;
@@ -57,9 +48,9 @@ test('a print job becomes a page of the stream\'s text, a sheet at each form fee
 });
 
 test('once loaded the page makes no request, and its policy refuses any', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     const requests = [];
     context.on('request', (request) => requests.push(request.url()));
@@ -87,9 +78,9 @@ test('once loaded the page makes no request, and its policy refuses any', async 
 });
 
 test('a page loaded once opens again without a network', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
     await page.reload();
@@ -102,11 +93,11 @@ test('a page loaded once opens again without a network', async () => {
 });
 
 test('a second tab of the site does not start the program while the first one runs it', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const first = await openSite(context, server.url);
+    const first = await openSite(context, site.server.url);
     const second = await context.newPage();
-    await second.goto(server.url);
+    await second.goto(site.server.url);
     await second.waitForFunction(() => document.getElementById('notice').textContent.includes('ほかの タブ'));
     assert.equal(await second.evaluate(() => window.dondonPage.firstFrameAt), null);
     // Closing the first tab lets a new one run it.
@@ -119,9 +110,9 @@ test('a second tab of the site does not start the program while the first one ru
 });
 
 test('a character the program cannot hold rings the bell, a tone through Web Audio', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await page.evaluate(() => {
       window.tones = 0;
       const start = OscillatorNode.prototype.start;
@@ -140,14 +131,14 @@ test('a character the program cannot hold rings the bell, a tone through Web Aud
 });
 
 test('a browser that cannot run the program says so under the screen', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   await context.addInitScript(() => {
     WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused by the policy'));
     WebAssembly.instantiate = () => Promise.reject(new Error('refused by the policy'));
   });
   try {
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     await page.waitForFunction(() => document.getElementById('notice').textContent.includes('うごきません'));
   } finally {
     await context.close();
@@ -155,9 +146,9 @@ test('a browser that cannot run the program says so under the screen', async () 
 });
 
 test('the input method works only where text is typed, its field at the cell where the text goes', async () => {
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     const focused = () => page.evaluate(() => document.activeElement.id);
     // The field's place in screen cells.
     const cell = () =>

@@ -2,10 +2,10 @@
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import {
-  canvasPixels, commitText, differingPixels, launch, openSite, play, pngPixels, putFiles, root, runReplay,
-  scriptTokens, serveSite,
+  canvasPixels, commitText, differingPixels, openSite, play, pngPixels, putFiles, root, runReplay,
+  scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
 // The title screen, the editor, an analysis, the file browser and the special menu.
@@ -16,16 +16,7 @@ const kScenarios = [
   'whole-text-menu-panel',
 ];
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const site = siteAndBrowser();
 
 // Blinking text may be in its hidden phase when the canvas is read; the replay's picture shows
 // it visible, so a frame is read again a little later before it counts as different.
@@ -45,9 +36,9 @@ for (const name of kScenarios) {
     const script = join(folder, 'script.txt');
     const fixture = readdirSync(folder).includes('drive-a') ? join(folder, 'drive-a') : null;
     const { out } = runReplay(script, fixture);
-    const context = await browser.newContext();
+    const context = await site.browser.newContext();
     try {
-      const page = await openSite(context, server.url);
+      const page = await openSite(context, site.server.url);
       if (fixture) {
         await putFiles(page, readdirSync(fixture).map((file) => ({ name: file, bytes: readFileSync(join(fixture, file)) })));
       }
@@ -73,9 +64,9 @@ async function sameAsReplay(tokens, playInPage) {
   const script = join(mkdtempSync(join(tmpdir(), 'dondon-script-')), 'script.txt');
   writeFileSync(script, tokens);
   const { out } = runReplay(script, null);
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await playInPage(page);
     await page.evaluate(() => window.dondonPage.whenIdle());
     const differing = await framesDiffer(page, pngPixels(join(out, 'final.png')));
@@ -117,9 +108,9 @@ test('after the program\'s end the page says so, and a key starts it again', asy
     await commitText(page, '3');
     await page.waitForFunction(() => document.getElementById('notice').textContent.includes('おわりました'));
   });
-  const context = await browser.newContext();
+  const context = await site.browser.newContext();
   try {
-    const page = await openSite(context, server.url);
+    const page = await openSite(context, site.server.url);
     await commitText(page, '3');
     await page.evaluate(() => window.dondonPage.whenIdle());
     await page.keyboard.press('Enter');

@@ -1,5 +1,6 @@
 // What the page's tests share: the built site served from a local port, Chromium driven by
 // Playwright, the replay scripts played into the page, and the canvas read back.
+import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -39,6 +40,20 @@ export async function serveSite() {
 export async function launch() {
   const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
   return chromium.launch({ executablePath: process.env.DONDON_CHROMIUM || '/usr/bin/chromium', args });
+}
+
+// The site served and a browser launched before a file's tests, both ended after them.
+export function siteAndBrowser() {
+  const held = {};
+  before(async () => {
+    held.server = await serveSite();
+    held.browser = await launch();
+  });
+  after(async () => {
+    await held.browser?.close();
+    held.server?.close();
+  });
+  return held;
 }
 
 // A page of the site that has drawn its first frame and waits for a key.
