@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The web edition's tests in headless Chromium: builds the site, installs the tests' npm packages
-# from the lock file, and runs every *.test.mjs against the replay tool of a native build.
+# of tests/package-lock.json, and runs every *.test.mjs against the replay tool of a native build.
 #   bash tests/web/run.sh BUILD_DIR    (a build directory holding dondon-replay)
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: bash tests/web/run.sh BUILD_DIR" >&2; exit 2; }
 replay=$(realpath "$1")/dondon-replay
 cd "$(dirname "$0")/../.."
 bash tools/build-web.sh build-web/site
-cd tests/web
+cd tests
 npm ci --no-audit --no-fund --loglevel=error
+cd web
 DONDON_SITE=$(realpath ../../build-web/site) DONDON_REPLAY=$replay node --test
