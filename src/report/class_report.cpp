@@ -1,22 +1,12 @@
 #include "report/class_report.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "genko/manuscript_svg.h"
+#include "platform/host/whole_file.h"
 
 namespace report {
 namespace {
-
-std::optional<std::string> ReadBytes(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  if (file.bad()) return std::nullopt;
-  return bytes.str();
-}
 
 std::string PageName(std::size_t number) {
   char name[32];
@@ -54,7 +44,7 @@ ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
   report.unreadable = inputs.unreadable;
   std::size_t done = 0;
   for (const InputFile& input : inputs.files) {
-    const auto bytes = ReadBytes(input.path);
+    const auto bytes = platform::ReadWholeFile(input.path);
     std::string refusal = "読めません";
     std::optional<ReportedComposition> reported;
     if (bytes) reported = ReportComposition(input, *bytes, lists, options, refusal);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/frame.h"
 #include "screen/screen.h"
 
 namespace platform {
@@ -42,15 +43,8 @@ bool BlinkVisible(std::uint64_t milliseconds);
 // Milliseconds from `milliseconds` until BlinkVisible changes, at least 1.
 int MillisecondsToBlinkChange(std::uint64_t milliseconds);
 
-// A rectangle of screen pixels.
-struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-
-  bool operator==(const PixelRect&) const = default;
-};
+// A rectangle of screen pixels, as the screen's frame reports its repaints.
+using screen::PixelRect;
 
 // Where two 640x400 frames differ: for every text row's band of pixel rows that changed, one
 // rectangle from the first to the last changed text cell; none when they are alike.
