@@ -16,4 +16,8 @@ class NoDrives : public platform::Disk {
     return platform::kDiskNotReady;
   }
   int FindNext(platform::SearchRecord&) override { return platform::kDiskNotReady; }
+  int StampOf(std::string_view, platform::FileStamp&) override { return platform::kDiskNotReady; }
+  int FindByIdentity(std::string_view, const platform::FileIdentity&, std::string&) override {
+    return platform::kDiskNotReady;
+  }
 };

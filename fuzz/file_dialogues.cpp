@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     program.FileName = "a:\\SAKU.TXT";
     // Mostly read from its file, as an opened composition is; else a new one of that name.
     if (data.ConsumeIntegralInRange(0, 3) > 0) {
-      program.Origin = files::OriginOf(program.FileName, sakuBytes, false);
+      program.Origin = files::OriginOf(disk, program.FileName, sakuBytes, false);
     }
     const int lines = data.ConsumeIntegralInRange(1, 30);
     for (int slot = 1; slot <= lines; ++slot)

@@ -75,7 +75,7 @@ bool ReadComposition(program::Program& program) {
   }
   std::move(read.lines.begin(), read.lines.end(), program.document.TextBuffer.begin() + 1);
   program.document.LineCount = static_cast<int>(read.lines.size()) + 1;
-  program.Origin = OriginOf(program.FileName, bytes, read.bytesLeftOut);
+  program.Origin = OriginOf(program.disk, program.FileName, bytes, read.bytesLeftOut);
   if (read.bytesLeftOut) TellAndWait(program, kPartlyReadMessage);
   return true;
 }
@@ -85,7 +85,7 @@ bool CreateEmptyFile(program::Program& program, std::string_view name) {
   // listing does not show, and is kept.
   const int code = WriteCompositionFile(program.disk, name, {}, platform::WriteMode::kCreateNew);
   if (code == platform::kDiskOk) {
-    program.Origin = OriginOf(name, FormatComposition({}), false);
+    program.Origin = OriginOf(program.disk, name, FormatComposition({}), false);
     return true;
   }
   HandleRunTimeError(
@@ -98,7 +98,8 @@ int SaveComposition(program::Program& program, std::string_view name, platform::
   // A file the reading would refuse is not written: the text stays here, whole.
   if (TooLongToOpen(ParseComposition(bytes))) return kTooLongToOpenAgain;
   const int code = program.disk.WriteFile(name, bytes, mode);
-  if (code == platform::kDiskOk) program.Origin = OriginOf(name, bytes, false);
+  // The stamp is the written file's, so that saving again finds it unchanged.
+  if (code == platform::kDiskOk) program.Origin = OriginOf(program.disk, name, bytes, false);
   return code;
 }
 

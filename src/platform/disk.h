@@ -49,6 +49,19 @@ struct SearchRecord {
   std::size_t next = 0;
 };
 
+// Which file an entry is, whatever name it shows (the host's device and file number; a save
+// that replaces a file whole makes a new one), and when its contents last changed.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;  // 0 for none: the identity of no file
+  bool operator==(const FileIdentity&) const = default;
+};
+struct FileStamp {
+  FileIdentity identity;
+  std::int64_t modified = 0;  // nanoseconds since 1970, as fine as the disk keeps them
+  bool operator==(const FileStamp&) const = default;
+};
+
 enum class WriteMode {
   kReplace,    // create the file, or replace the old one whole
   kCreateNew,  // create the file; fails with kFileExists when it exists
@@ -74,6 +87,16 @@ class Disk {
 
   // The next match into `record.found`; kFileNotFound when there is none.
   virtual int FindNext(SearchRecord& record) = 0;
+
+  // The stamp of the file `name` opens; kFileNotFound for a directory or no entry.
+  virtual int StampOf(std::string_view name, FileStamp& stamp) = 0;
+
+  // The name under which the file of `identity` shows now in the directory of `name`: `name`
+  // itself while it opens that file, else `name` with its last part replaced by the entry's
+  // shown name (a short alias shifts when a real file of its name appears). kFileNotFound when
+  // no file of that directory has the identity.
+  virtual int FindByIdentity(std::string_view name, const FileIdentity& identity,
+                             std::string& found) = 0;
 };
 
 // Moves the next pending entry of a search into `record.found`.

@@ -18,6 +18,7 @@ namespace program {
 // The file a composition was read from or last saved as, as it was then.
 struct FileOrigin {
   std::string name;
+  platform::FileStamp stamp;  // which file it was, and its time then; none where it was not told
   std::size_t size = 0;
   std::uint64_t hash = 0;
   bool bytesLeftOut = false;  // reading it dropped bytes, so replacing it would lose them

@@ -22,7 +22,7 @@ class CloseCompositionTest : public testing_support::ProgramTest {
   void SetUp() override {
     disk.AddFile("a:\\SAKU.TXT", "old\r\n\x1a");
     program.FileName = "a:\\SAKU.TXT";
-    program.Origin = files::OriginOf(program.FileName, "old\r\n\x1a", false);
+    program.Origin = files::OriginOf(disk, program.FileName, "old\r\n\x1a", false);
     program.document.LineCount = 2;
     program.document.TextBuffer[1] = "new";
   }
@@ -120,7 +120,8 @@ TEST_F(CloseCompositionTest, AFailedSaveIsToldAndTheDialogueComesBack) {
       {platform::kPathNotFound, "ファイルの名前がへんだぞ！"},
   };
   for (const Case& c : cases) {
-    disk.FailOperation(2, c.code);  // the save, after the look at the file it replaces
+    // The save, after the looks for its file and at it (its bytes, its stamp).
+    disk.FailOperation(4, c.code);
     Type({"1"});
     Then([&] {
       EXPECT_EQ(RowFrom(9, 25), Sjis("P(+_+)P きろくできませんでした。"));
@@ -149,8 +150,8 @@ TEST_F(CloseCompositionTest, ANewNameInAMissingDirectoryKeepsTheOldName) {
   EXPECT_EQ(closing, files::Closing::kEndRun);
 }
 
-// Choice 1 replaces only the file this composition came from, as it was: otherwise it says why
-// and asks a name as choice 2 does, and both files stay.
+// Choice 1 replaces only the file this composition came from, as it was (the same file, time,
+// size and bytes): otherwise it says why and asks a name as choice 2 does, and both files stay.
 TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
   struct Case {
     const char* what;
@@ -162,14 +163,28 @@ TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
        [](program::Program& p, testing_support::FakeDisk&) { p.Origin.reset(); },
        "P(+_+)P おなじなまえのファイルがもうあるよ。"},
       {"a file read from another name",
-       [](program::Program& p, testing_support::FakeDisk&) {
-         p.Origin = files::OriginOf("a:\\OTHER.TXT", "old\r\n\x1a", false);
+       [](program::Program& p, testing_support::FakeDisk& d) {
+         d.AddFile("a:\\OTHER.TXT", "old\r\n\x1a");
+         p.Origin = files::OriginOf(d, "a:\\OTHER.TXT", "old\r\n\x1a", false);
        },
        "P(+_+)P おなじなまえのファイルがもうあるよ。"},
       {"its file changed by another window",
        [](program::Program&, testing_support::FakeDisk& d) {
          d.AddFile("a:\\SAKU.TXT", "theirs\r\n\x1a");
        },
+       "P(+_+)P ほかでこのファイルがかきかえられたよ。"},
+      {"its file written again with the same bytes: only its time tells",
+       [](program::Program&, testing_support::FakeDisk& d) {
+         d.AddFile("a:\\SAKU.TXT", "old\r\n\x1a");
+       },
+       "P(+_+)P ほかでこのファイルがかきかえられたよ。"},
+      {"its file replaced whole by another of the same bytes",
+       [](program::Program&, testing_support::FakeDisk& d) {
+         d.WriteFile("a:\\SAKU.TXT", "old\r\n\x1a", platform::WriteMode::kReplace);
+       },
+       "P(+_+)P ほかでこのファイルがかきかえられたよ。"},
+      {"its stamp not told when it was read",
+       [](program::Program& p, testing_support::FakeDisk&) { p.Origin->stamp = {}; },
        "P(+_+)P ほかでこのファイルがかきかえられたよ。"},
   };
   for (const Case& c : cases) {

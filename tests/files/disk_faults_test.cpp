@@ -61,7 +61,7 @@ struct Attempt {
     disk.AddFile("a:\\OTHER.TXT", "other\r\n\x1a");
     if (loaded) {
       program.FileName = "a:\\SAKU.TXT";
-      program.Origin = files::OriginOf(program.FileName, kOldSaku, false);
+      program.Origin = files::OriginOf(disk, program.FileName, kOldSaku, false);
       std::copy(kText.begin(), kText.end(), program.document.TextBuffer.begin() + 1);
       program.document.LineCount = static_cast<int>(kText.size()) + 1;
     }

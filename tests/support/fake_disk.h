@@ -1,5 +1,7 @@
 // A disk in memory for tests: drives, directories and files by full name, entries in the order
-// they were added, and any operation made to fail with a chosen code.
+// they were added, and any operation made to fail with a chosen code. Each file has a serial for
+// its identity and a counter for its time, bumped by every change; a save gives a new file, as
+// a whole replacement on the host does, and AddFile over a file changes it where it is.
 #pragma once
 
 #include <algorithm>
@@ -33,6 +35,11 @@ class FakeDisk : public platform::Disk {
   }
   void AddDirectory(std::string_view name, std::uint8_t attribute = 0) {
     Put(Key(name), true, static_cast<std::uint8_t>(platform::kDirectory | attribute), "");
+  }
+  // The stamp of the file `name`, without counting an operation; none for no file.
+  platform::FileStamp Stamp(std::string_view name) const {
+    const Entry* entry = Find(Key(name));
+    return entry != nullptr && !entry->directory ? entry->stamp : platform::FileStamp{};
   }
   // The file's bytes, nullptr when there is no such file.
   const std::string* File(std::string_view name) const {
@@ -78,6 +85,7 @@ class FakeDisk : public platform::Disk {
         return platform::kWriteProtected;
       }
       entry->bytes = bytes;
+      entry->stamp = {{0, ++serial_}, ++time_};
       return platform::kDiskOk;
     }
     Put(key, false, platform::kArchive, std::string(bytes));
@@ -109,12 +117,41 @@ class FakeDisk : public platform::Disk {
     return platform::TakeNextMatch(record);
   }
 
+  int StampOf(std::string_view name, platform::FileStamp& stamp) override {
+    if (const int code = Begin(name); code != platform::kDiskOk) return code;
+    const Entry* entry = Find(Key(name));
+    if (entry == nullptr || entry->directory) return platform::kFileNotFound;
+    stamp = entry->stamp;
+    return platform::kDiskOk;
+  }
+
+  int FindByIdentity(std::string_view name, const platform::FileIdentity& identity,
+                     std::string& found) override {
+    if (const int code = Begin(name); code != platform::kDiskOk) return code;
+    const std::string key = Key(name);
+    const auto isIt = [&](const Entry& entry) {
+      return !entry.directory && Parent(entry.key) == Parent(key) &&
+             entry.stamp.identity == identity;
+    };
+    if (const Entry* named = Find(key); named != nullptr && isIt(*named)) {
+      found = name;
+      return platform::kDiskOk;
+    }
+    const auto entry = std::find_if(entries_.begin(), entries_.end(), isIt);
+    if (entry == entries_.end()) return platform::kFileNotFound;
+    const std::size_t leaf = name.find_last_of(":\\");
+    found = std::string(name.substr(0, leaf == std::string_view::npos ? 0 : leaf + 1)) +
+            Leaf(entry->key);
+    return platform::kDiskOk;
+  }
+
  private:
   struct Entry {
     std::string key;  // "A:\SUB\SAKU.TXT", upper-case
     bool directory = false;
     std::uint8_t attribute = 0;
     std::string bytes;
+    platform::FileStamp stamp;
   };
 
   static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
@@ -171,11 +208,17 @@ class FakeDisk : public platform::Disk {
     const Entry* entry = Find(directory);
     return entry != nullptr && entry->directory;
   }
+  // A new entry, or the old one changed where it is: the same identity, a later time.
   void Put(std::string key, bool directory, std::uint8_t attribute, std::string bytes) {
-    if (Entry* entry = Find(key)) {
-      *entry = {std::move(key), directory, attribute, std::move(bytes)};
+    Entry* entry = Find(key);
+    const platform::FileIdentity identity =
+        entry != nullptr ? entry->stamp.identity : platform::FileIdentity{0, ++serial_};
+    const Entry changed{std::move(key), directory, attribute, std::move(bytes),
+                        {identity, ++time_}};
+    if (entry != nullptr) {
+      *entry = changed;
     } else {
-      entries_.push_back({std::move(key), directory, attribute, std::move(bytes)});
+      entries_.push_back(changed);
     }
   }
 
@@ -198,6 +241,8 @@ class FakeDisk : public platform::Disk {
   int operations_ = 0;
   int writes_ = 0;
   int writeFailure_ = platform::kDiskOk;
+  std::uint64_t serial_ = 0;
+  std::int64_t time_ = 0;
 };
 
 }  // namespace testing_support

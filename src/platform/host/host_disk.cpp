@@ -81,7 +81,14 @@ struct HostEntry {
   std::string hostName;  // empty for "." and ".."
   DirectoryEntry shown;
   std::optional<std::string> sjisName;  // the host name in Shift-JIS, when it has that form
+  FileStamp stamp;                      // of what the entry leads to
 };
+
+FileStamp StampFrom(const struct stat& status) {
+  return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+              status.st_mtim.tv_nsec};
+}
 
 std::uint8_t AttributeOf(int directory, const std::string& hostName, const struct stat& status) {
   std::uint8_t attribute = S_ISDIR(status.st_mode) ? kDirectory : kArchive;
@@ -198,8 +205,8 @@ struct Drive {
       return isRoot ? kDiskNotReady : kPathNotFound;
     }
     if (!isRoot) {
-      entries.push_back({"", {".", kDirectory}, "."});
-      entries.push_back({"", {"..", kDirectory}, ".."});
+      entries.push_back({"", {".", kDirectory}, ".", {}});
+      entries.push_back({"", {"..", kDirectory}, "..", {}});
     }
     std::vector<HostEntry> found;
     while (const dirent* item = readdir(stream)) {
@@ -212,8 +219,10 @@ struct Drive {
         continue;
       }
       if (!S_ISDIR(status.st_mode) && !S_ISREG(status.st_mode)) continue;
-      found.push_back(
-          {hostName, {"", AttributeOf(descriptor, hostName, status)}, sjis::FromUtf8(hostName)});
+      found.push_back({hostName,
+                       {"", AttributeOf(descriptor, hostName, status)},
+                       sjis::FromUtf8(hostName),
+                       StampFrom(status)});
     }
     closedir(stream);
     AssignShownNames(found);
@@ -508,6 +517,44 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
   const Descriptor parent(location.drive.Open(directory, O_RDONLY | O_DIRECTORY));
   if (!parent.ok()) return errno == ENOENT ? kPathNotFound : CodeOf(errno);
   return WriteInPlaceOf(parent.get(), hostName, bytes, permissions, mode, calls_, temporarySerial_);
+}
+
+int HostDisk::StampOf(std::string_view name, FileStamp& stamp) {
+  Location location;
+  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
+    return code;
+  }
+  std::optional<HostEntry> entry;
+  if (const int code = LookUp(location, entry); code != kDiskOk) return code;
+  if (!entry || (entry->shown.attribute & kDirectory) != 0) return kFileNotFound;
+  stamp = entry->stamp;
+  return kDiskOk;
+}
+
+int HostDisk::FindByIdentity(std::string_view name, const FileIdentity& identity,
+                             std::string& found) {
+  Location location;
+  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
+    return code;
+  }
+  std::vector<HostEntry> entries;
+  if (const int code = location.drive.List(location.directory, entries); code != kDiskOk) {
+    return code;
+  }
+  const auto isIt = [&identity](const HostEntry& entry) {
+    return !entry.hostName.empty() && (entry.shown.attribute & kDirectory) == 0 &&
+           entry.stamp.identity == identity;
+  };
+  // The name first, so that of two names of one file (a link beside it) the one used stays.
+  if (const HostEntry* named = FindEntry(entries, location.leaf); named != nullptr && isIt(*named)) {
+    found = name;
+    return kDiskOk;
+  }
+  const auto entry = std::find_if(entries.begin(), entries.end(), isIt);
+  if (entry == entries.end()) return kFileNotFound;
+  // The leaf is the end of the name as given: the rest, drive and directories, is kept.
+  found = std::string(name.substr(0, name.size() - location.leaf.size())) + entry->shown.name;
+  return kDiskOk;
 }
 
 int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {

@@ -51,6 +51,9 @@ class HostDisk : public Disk {
   int WriteFile(std::string_view name, std::string_view bytes, WriteMode mode) override;
   int FindFirst(std::string_view pattern, SearchRecord& record) override;
   int FindNext(SearchRecord& record) override { return TakeNextMatch(record); }
+  int StampOf(std::string_view name, FileStamp& stamp) override;
+  int FindByIdentity(std::string_view name, const FileIdentity& identity,
+                     std::string& found) override;
 
  private:
   DriveMap drives_;

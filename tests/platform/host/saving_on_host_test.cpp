@@ -82,7 +82,7 @@ class SavingOnHostTest : public testing::Test {
   // A long composition: 400 paragraphs of about 200 bytes, each using the word 晴れ.
   void OpenLongComposition(const std::string& name) {
     program_.FileName = name;
-    program_.Origin = files::OriginOf(name, kOld, false);
+    program_.Origin = files::OriginOf(disk_, name, kOld, false);
     for (int slot = 1; slot <= 400; ++slot) {
       std::string text = Sjis("きょうは晴れ。");
       while (text.size() < 200) text += Sjis("あしたもがんばる。");
