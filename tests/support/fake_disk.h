@@ -213,8 +213,8 @@ class FakeDisk : public platform::Disk {
     Entry* entry = Find(key);
     const platform::FileIdentity identity =
         entry != nullptr ? entry->stamp.identity : platform::FileIdentity{0, ++serial_};
-    const Entry changed{std::move(key), directory, attribute, std::move(bytes),
-                        {identity, ++time_}};
+    const Entry changed{
+        std::move(key), directory, attribute, std::move(bytes), {identity, ++time_}};
     if (entry != nullptr) {
       *entry = changed;
     } else {

@@ -85,9 +85,9 @@ struct HostEntry {
 };
 
 FileStamp StampFrom(const struct stat& status) {
-  return {{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
-          static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
-              status.st_mtim.tv_nsec};
+  return {
+      {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)},
+      static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 std::uint8_t AttributeOf(int directory, const std::string& hostName, const struct stat& status) {
@@ -546,7 +546,8 @@ int HostDisk::FindByIdentity(std::string_view name, const FileIdentity& identity
            entry.stamp.identity == identity;
   };
   // The name first, so that of two names of one file (a link beside it) the one used stays.
-  if (const HostEntry* named = FindEntry(entries, location.leaf); named != nullptr && isIt(*named)) {
+  if (const HostEntry* named = FindEntry(entries, location.leaf);
+      named != nullptr && isIt(*named)) {
     found = name;
     return kDiskOk;
   }

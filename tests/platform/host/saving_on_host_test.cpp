@@ -1,8 +1,10 @@
 // The program's file work on real host directories that fail under it: a full file system, a
 // read-only one, and directories that vanish between the listing and the opening. The program
 // goes on, tells the child, keeps the composition in memory, and leaves no file half-written.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -257,6 +259,65 @@ TEST_F(SavingOnHostTest, ASecondSaveOfTheSameNameAsksANameAndKeepsTheFirstFile) 
     EXPECT_EQ(ReadHostFile(root_ / sjis::ToUtf8(name)), firstFile);
     EXPECT_EQ(ReadHostFile(root_ / "NIBAN.TXT"), "second\r\n\r\n\x1a");
   }
+}
+
+// A long host name shows as a short alias; once a real file of the alias's name appears, the
+// alias names that file and the long-named one shows under the next alias. The composition
+// opened through the first alias is still saved to its own file, now under its new alias, and
+// saved again at once without a question.
+TEST_F(SavingOnHostTest, ACompositionOpenedThroughAnAliasIsSavedToItsOwnFileWhenTheAliasMoves) {
+  const fs::path longName = root_ / "a composition of a long name.txt";
+  WriteHostFile(longName, kOld);
+  platform::SearchRecord record;
+  ASSERT_EQ(disk_.FindFirst("a:\\*.*", record), platform::kDiskOk);
+  const std::string alias = record.found.name;
+  ASSERT_NE(alias.find('~'), std::string::npos) << alias;
+  program_.FileName = "a:\\" + alias;
+  ASSERT_TRUE(files::ReadComposition(program_));
+  program_.document.TextBuffer[1] = "mine";
+  program_.document.LineCount = 2;
+
+  const std::string newcomer = "newcomer\r\n\x1a";
+  WriteHostFile(root_ / alias, newcomer);
+  for (const char* text : {"mine", "mine again"}) {
+    SCOPED_TRACE(text);
+    program_.document.TextBuffer[1] = text;
+    keyboard_.Give({"1"});
+    ASSERT_EQ(files::CloseComposition(program_), files::Closing::kEndRun)
+        << sjis::ToUtf8(keyboard_.toldOn);
+    EXPECT_FALSE(keyboard_.told) << sjis::ToUtf8(keyboard_.toldOn);
+    EXPECT_EQ(ReadHostFile(longName), std::string(text) + "\r\n\r\n\x1a");
+    EXPECT_EQ(ReadHostFile(root_ / alias), newcomer);
+    EXPECT_NE(program_.FileName, "a:\\" + alias);
+    std::string shown;
+    ASSERT_EQ(disk_.ReadFile(program_.FileName, shown), platform::kDiskOk);
+    EXPECT_EQ(shown, ReadHostFile(longName)) << "the name now shown opens another file";
+  }
+  EXPECT_EQ(Names(root_), (std::vector<std::string>{alias, longName.filename().string()}));
+}
+
+// Another program wrote the composition's file again with the very bytes it held: only its time
+// tells, and the save asks a name rather than guess, so both texts stay.
+TEST_F(SavingOnHostTest, AFileWhoseTimeChangedSinceItWasReadAsksANameEvenWithTheSameBytes) {
+  const fs::path file = root_ / "SAKU.TXT";
+  WriteHostFile(file, kOld);
+  program_.FileName = "a:\\SAKU.TXT";
+  ASSERT_TRUE(files::ReadComposition(program_));
+  program_.document.TextBuffer[1] = "mine";
+  program_.document.LineCount = 2;
+  struct stat status;
+  ASSERT_EQ(stat(file.c_str(), &status), 0);
+  const timespec times[2] = {status.st_atim, {status.st_mtim.tv_sec + 5, status.st_mtim.tv_nsec}};
+  ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << std::strerror(errno);
+
+  keyboard_.Give({"1", "a:\\NIBAN.TXT", kEnter});
+  EXPECT_EQ(files::CloseComposition(program_), files::Closing::kBackToComposition);
+  EXPECT_NE(keyboard_.toldOn.find(Sjis("ほかでこのファイルがかきかえられたよ。")),
+            std::string::npos)
+      << sjis::ToUtf8(keyboard_.toldOn);
+  EXPECT_EQ(ReadHostFile(file), kOld);
+  EXPECT_EQ(ReadHostFile(root_ / "NIBAN.TXT"), "mine\r\n\r\n\x1a");
+  EXPECT_EQ(program_.FileName, "a:\\NIBAN.TXT");
 }
 
 TEST_F(SavingOnHostTest, AHiddenHostFileIsABadNameAndStaysAsItWas) {
