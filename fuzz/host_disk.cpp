@@ -1,7 +1,8 @@
 // Names made of the pieces that trick a path (drive letters, "..", "\", wildcards, bytes whose
 // second half reads as "\", NULs, aliases, links) read, written and listed on the real host
 // disk: nothing outside the drive's directory is ever read, listed, changed or made, no
-// temporary file stays behind, and every name a listing shows opens its own entry again.
+// temporary file stays behind, and every name a listing shows opens its own entry again and is
+// the name its file is found under by its identity.
 #include "platform/host/host_disk.h"
 
 #include <fcntl.h>
@@ -149,6 +150,13 @@ void CheckListing(platform::HostDisk& disk, const std::string& pattern, int dept
       std::string read;
       if (disk.ReadFile(again, read) != platform::kDiskOk) {
         Fail("a listed name does not open", again);
+      }
+      platform::FileStamp stamp;
+      std::string found;
+      if (disk.StampOf(again, stamp) != platform::kDiskOk ||
+          disk.FindByIdentity(again, stamp.identity, found) != platform::kDiskOk ||
+          found != again) {
+        Fail("a listed file is not found under its name by its identity", again);
       }
     } else if (depth > 0 && entry.name != "." && entry.name != "..") {
       CheckListing(disk, again + "\\*.*", depth - 1);

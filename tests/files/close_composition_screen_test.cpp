@@ -212,6 +212,18 @@ TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
   }
 }
 
+// Its file shows under another name now (an alias moved when a real file of its name appeared,
+// which another file now has): choice 1 saves to its own file and takes that name.
+TEST_F(CloseCompositionTest, OneSavesToItsOwnFileUnderTheNameItShowsNow) {
+  disk.RenameFile("a:\\SAKU.TXT", "a:\\SAKU~2.TXT");
+  disk.AddFile("a:\\SAKU.TXT", "newcomer\r\n\x1a");
+  ASSERT_TRUE(Close({"1"}));
+  EXPECT_EQ(closing, files::Closing::kEndRun);
+  EXPECT_EQ(*disk.File("a:\\SAKU~2.TXT"), "new\r\n\r\n\x1a");
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "newcomer\r\n\x1a");
+  EXPECT_EQ(program.FileName, "a:\\SAKU~2.TXT");
+}
+
 TEST_F(CloseCompositionTest, OneSavesANewCompositionWhoseNameIsFreeAtOnce) {
   program.FileName = "a:\\FREI.TXT";
   program.Origin.reset();

@@ -36,10 +36,10 @@ class FakeDisk : public platform::Disk {
   void AddDirectory(std::string_view name, std::uint8_t attribute = 0) {
     Put(Key(name), true, static_cast<std::uint8_t>(platform::kDirectory | attribute), "");
   }
-  // The stamp of the file `name`, without counting an operation; none for no file.
-  platform::FileStamp Stamp(std::string_view name) const {
-    const Entry* entry = Find(Key(name));
-    return entry != nullptr && !entry->directory ? entry->stamp : platform::FileStamp{};
+  // Gives the file `from` the new name `to` in the same directory, as another program's rename
+  // or a short alias that moved does: the same file, unchanged.
+  void RenameFile(std::string_view from, std::string_view to) {
+    if (Entry* entry = Find(Key(from))) entry->key = Key(to);
   }
   // The file's bytes, nullptr when there is no such file.
   const std::string* File(std::string_view name) const {
