@@ -73,10 +73,13 @@ bool ReadComposition(program::Program& program) {
     TellAndWait(program, kTooLongMessage);
     return false;
   }
+  // Its stamp as close to the reading as can be; the text moves in only after the message, so
+  // that a run stopped at its prompt has loaded nothing.
+  program::FileOrigin origin = OriginOf(program.disk, program.FileName, bytes, read.bytesLeftOut);
+  if (read.bytesLeftOut) TellAndWait(program, kPartlyReadMessage);
   std::move(read.lines.begin(), read.lines.end(), program.document.TextBuffer.begin() + 1);
   program.document.LineCount = static_cast<int>(read.lines.size()) + 1;
-  program.Origin = OriginOf(program.disk, program.FileName, bytes, read.bytesLeftOut);
-  if (read.bytesLeftOut) TellAndWait(program, kPartlyReadMessage);
+  program.Origin = std::move(origin);
   return true;
 }
 

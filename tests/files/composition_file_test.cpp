@@ -193,7 +193,8 @@ TEST_F(CompositionFileTest, TheTextDiffersFromItsFileUnlessTheFileHoldsIt) {
 }
 
 // A file whose reading drops bytes (a UTF-16 file, a file with an end byte in the middle) is
-// opened with a word about it, and saving asks a new name, so that the file stays whole.
+// opened with a word about it (the text moves in after its key), and saving asks a new name, so
+// that the file stays whole.
 TEST_F(CompositionFileTest, AFilePartlyReadIsToldAndNotReplacedBySaving) {
   const std::string cases[] = {"\xff\xfe" + std::string("a\0b\0\r\0\n\0", 8),
                                "ab\r\n\x1a" + std::string(1400, 'x')};
@@ -201,8 +202,12 @@ TEST_F(CompositionFileTest, AFilePartlyReadIsToldAndNotReplacedBySaving) {
     const std::string copy = "a:\\KOPIE" + std::to_string(&bytes - cases) + ".TXT";
     disk.AddFile("a:\\SAKU.TXT", bytes);
     program.FileName.clear();
+    const auto before = program.document.TextBuffer;
     Type({"a:\\SAKU.TXT", kEnter, kEnter});
-    Then([&] { EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; よめないところをとばしてひらきました。")); });
+    Then([&] {
+      EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; よめないところをとばしてひらきました。"));
+      EXPECT_TRUE(program.document.TextBuffer == before) << "the text moved in before the key";
+    });
     ASSERT_TRUE(Open({" "}));
     EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
     Type({"1"});
