@@ -1,6 +1,7 @@
 // Loading and saving a composition of 998 lines of 200 full-width characters on the host disk,
 // beside copying the same file with cp. The ratio of each to cp is reported as a counter, with
-// what cp takes for an empty file (the cost of starting it) beside it.
+// what cp takes for an empty file (the cost of starting it) beside it. The own save (choice 1)
+// adds its looks at the file it replaces, in a directory of none or many other files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,7 +13,11 @@
 
 #include "files/composition_file.h"
 #include "files/composition_format.h"
+#include "files/composition_origin.h"
+#include "no_keys.h"
 #include "platform/host/host_disk.h"
+#include "platform/printer.h"
+#include "platform/replay/fixed_clock.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -119,5 +124,40 @@ void BM_SaveComposition(benchmark::State& state) {
   ReportAgainstCopy(state, spent);
 }
 BENCHMARK(BM_SaveComposition)->Unit(benchmark::kMillisecond);
+
+// Choice 1 of the closing dialogue on the composition's own file, in a directory holding
+// state.range(0) other files, each listing of which the looks go through.
+void BM_SaveOverItsOwnFile(benchmark::State& state) {
+  Fixture& fixture = Shared();
+  const std::string folder = "OTHERS" + std::to_string(state.range(0));
+  fs::create_directories(fixture.directory / folder);
+  for (int i = 0; i < state.range(0); ++i) {
+    std::ofstream(fixture.directory / folder / ("F" + std::to_string(i) + ".TXT")) << "f\r\n\x1a";
+  }
+  platform::HostDisk disk(fixture.drives);
+  screen::Screen screen;
+  NoKeys keyboard;
+  platform::Printer printer;
+  platform::FixedClock clock{{1992, 4, 1}};
+  program::Program program(screen, keyboard, disk, printer, clock);
+  program.document = fixture.document;
+  program.FileName = "a:\\" + folder + "\\SAKU.TXT";
+  if (files::SaveComposition(program, program.FileName) != platform::kDiskOk) {
+    state.SkipWithError("the first save failed");
+    return;
+  }
+  std::chrono::duration<double> spent{};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const files::OwnSave saved = files::SaveOverItsOwnFile(program);
+    spent += std::chrono::steady_clock::now() - start;
+    if (saved.code != platform::kDiskOk) {
+      state.SkipWithError("the own save asked a name");
+      return;
+    }
+  }
+  ReportAgainstCopy(state, spent);
+}
+BENCHMARK(BM_SaveOverItsOwnFile)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "commands/print_stream.h"
 #include "no_drives.h"
+#include "no_keys.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
 #include "platform/replay/fixed_clock.h"
@@ -26,17 +27,11 @@
 
 namespace {
 
-// The program waits for its first key: the start is over.
-class NoKeys : public platform::Keyboard {
- public:
-  std::string ReadKey() override { throw platform::InputClosed{}; }
-};
-
 void BM_StartUpToTheMenuFrame(benchmark::State& state) {
   std::vector<std::uint32_t> frame(screen::kWidth * screen::kHeight);
   for (auto _ : state) {
     screen::Screen screen;
-    NoKeys keyboard;
+    NoKeys keyboard;  // the program waits for its first key: the start is over
     NoDrives disk;
     platform::Printer printer;
     platform::FixedClock clock{{1992, 4, 1}};
