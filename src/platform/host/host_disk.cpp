@@ -315,6 +315,24 @@ int LookUp(const Location& location, std::optional<HostEntry>& found) {
   return kDiskOk;
 }
 
+// The file a name opens, and where it lies; kFileNotFound for a directory or no entry.
+int LocateFile(const DriveMap& drives, Resolution resolution, std::string_view name,
+               Location& location, HostEntry& file) {
+  if (const int code = Resolve(drives, resolution, name, location); code != kDiskOk) return code;
+  std::optional<HostEntry> entry;
+  if (const int code = LookUp(location, entry); code != kDiskOk) return code;
+  if (!entry || (entry->shown.attribute & kDirectory) != 0) return kFileNotFound;
+  file = std::move(*entry);
+  return kDiskOk;
+}
+
+// Every entry of the directory a name lies in, and where that is.
+int ListDirectoryOf(const DriveMap& drives, Resolution resolution, std::string_view name,
+                    Location& location, std::vector<HostEntry>& entries) {
+  if (const int code = Resolve(drives, resolution, name, location); code != kDiskOk) return code;
+  return location.drive.List(location.directory, entries);
+}
+
 int WriteAll(int descriptor, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
@@ -447,16 +465,14 @@ int WriteInPlaceOf(int directory, const std::string& target, std::string_view by
 int HostDisk::ReadFile(std::string_view name, std::string& bytes) {
   bytes.clear();
   Location location;
-  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
+  HostEntry entry;
+  if (const int code = LocateFile(drives_, resolution_, name, location, entry); code != kDiskOk) {
     return code;
   }
-  std::optional<HostEntry> entry;
-  if (const int code = LookUp(location, entry); code != kDiskOk) return code;
-  if (!entry || (entry->shown.attribute & kDirectory) != 0) return kFileNotFound;
   // Non-blocking, so that a FIFO put in the file's place after the listing cannot hang the
   // opening; it is then no regular file, and not read.
   const Descriptor file(
-      location.drive.Open(Join(location.directory, entry->hostName), O_RDONLY | O_NONBLOCK));
+      location.drive.Open(Join(location.directory, entry.hostName), O_RDONLY | O_NONBLOCK));
   if (!file.ok())
     return errno == ENOENT || errno == ELOOP || errno == EXDEV ? kFileNotFound : CodeOf(errno);
   struct stat status;
@@ -521,24 +537,20 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
 
 int HostDisk::StampOf(std::string_view name, FileStamp& stamp) {
   Location location;
-  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
+  HostEntry entry;
+  if (const int code = LocateFile(drives_, resolution_, name, location, entry); code != kDiskOk) {
     return code;
   }
-  std::optional<HostEntry> entry;
-  if (const int code = LookUp(location, entry); code != kDiskOk) return code;
-  if (!entry || (entry->shown.attribute & kDirectory) != 0) return kFileNotFound;
-  stamp = entry->stamp;
+  stamp = entry.stamp;
   return kDiskOk;
 }
 
 int HostDisk::FindByIdentity(std::string_view name, const FileIdentity& identity,
                              std::string& found) {
   Location location;
-  if (const int code = Resolve(drives_, resolution_, name, location); code != kDiskOk) {
-    return code;
-  }
   std::vector<HostEntry> entries;
-  if (const int code = location.drive.List(location.directory, entries); code != kDiskOk) {
+  if (const int code = ListDirectoryOf(drives_, resolution_, name, location, entries);
+      code != kDiskOk) {
     return code;
   }
   const auto isIt = [&identity](const HostEntry& entry) {
@@ -561,11 +573,9 @@ int HostDisk::FindByIdentity(std::string_view name, const FileIdentity& identity
 int HostDisk::FindFirst(std::string_view pattern, SearchRecord& record) {
   record = SearchRecord{};
   Location location;
-  if (const int code = Resolve(drives_, resolution_, pattern, location); code != kDiskOk) {
-    return code;
-  }
   std::vector<HostEntry> entries;
-  if (const int code = location.drive.List(location.directory, entries); code != kDiskOk) {
+  if (const int code = ListDirectoryOf(drives_, resolution_, pattern, location, entries);
+      code != kDiskOk) {
     return code;
   }
   const bool plainName = !HasWildcard(location.leaf);
