@@ -8,12 +8,14 @@ import {
   scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
-// The title screen, the editor, an analysis, the file browser and the special menu.
+// The title screen, the editor, an analysis, the file browser, the special menu, and a save
+// under a new name followed by a save over that file (its stamp taken in the browser's storage).
 const kScenarios = [
   'start-screen',
   'kanji-analysis-result',
   'open-browse-and-save-unchanged',
   'whole-text-menu-panel',
+  'rename-then-save-under-new-name',
 ];
 
 const site = siteAndBrowser();
