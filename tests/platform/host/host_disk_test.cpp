@@ -194,6 +194,40 @@ TEST_F(HostDiskTest, HostNamesAreShownAsShortNamesThatOpenTheirFiles) {
   EXPECT_EQ(Names(disk, "a:\\MY*.TXT").size(), 1u);
 }
 
+// A stamp tells which file a name opens and when it last changed; of two names of one file the
+// one asked stays, and a save that replaces a file makes a new one.
+TEST_F(HostDiskTest, AStampTellsWhichFileANameOpensAndWhenItChanged) {
+  WriteHostFile(root_ / "saku.txt", "old");
+  fs::create_hard_link(root_ / "saku.txt", root_ / "copy.txt");
+  fs::create_directory(root_ / "sub");
+  HostDisk disk = Disk();
+  FileStamp stamp;
+  ASSERT_EQ(disk.StampOf("a:\\SAKU.TXT", stamp), kDiskOk);
+  struct stat status;
+  ASSERT_EQ(stat((root_ / "saku.txt").c_str(), &status), 0);
+  EXPECT_EQ(stamp.identity, (FileIdentity{status.st_dev, status.st_ino}));
+  EXPECT_EQ(stamp.modified, status.st_mtim.tv_sec * 1'000'000'000LL + status.st_mtim.tv_nsec);
+  for (const std::string name : {"a:\\COPY.TXT", "a:\\SAKU.TXT", "a:COPY.TXT", "SAKU.TXT"}) {
+    std::string found;
+    ASSERT_EQ(disk.FindByIdentity(name, stamp.identity, found), kDiskOk) << name;
+    EXPECT_EQ(found, name);
+  }
+  for (const char* none : {"a:\\SUB", "a:\\NONE.TXT"}) {
+    FileStamp nothing;
+    EXPECT_EQ(disk.StampOf(none, nothing), kFileNotFound) << none;
+  }
+
+  ASSERT_EQ(disk.WriteFile("a:\\SAKU.TXT", "new", WriteMode::kReplace), kDiskOk);
+  FileStamp saved;
+  ASSERT_EQ(disk.StampOf("a:\\SAKU.TXT", saved), kDiskOk);
+  EXPECT_NE(saved.identity, stamp.identity);
+  std::string found;
+  ASSERT_EQ(disk.FindByIdentity("a:SAKU.TXT", stamp.identity, found), kDiskOk);
+  EXPECT_EQ(found, "a:COPY.TXT");  // the old file lives on under its other name
+  fs::remove(root_ / "copy.txt");
+  EXPECT_EQ(disk.FindByIdentity("a:\\SAKU.TXT", stamp.identity, found), kFileNotFound);
+}
+
 TEST_F(HostDiskTest, NamesMatchWithoutRegardToCaseAndLongNamesAlsoInFull) {
   WriteHostFile(root_ / "Saku.Txt", "s");
   WriteHostFile(root_ / "sakubun2026.txt", "long");
