@@ -69,11 +69,16 @@ struct FullEditor {
     frame.Update(screen, true);
   }
 
-  void Key(std::string input, bool picture) {
+  // Returns how many pixels the frame repainted.
+  long Key(std::string input, bool picture) {
     editor::ToggleCursorBar(program, window);
     shell::HandleKeyPress(program, window, input, shell::OpenMainMenu);
     editor::ToggleCursorBar(program, window);
-    if (picture) benchmark::DoNotOptimize(frame.Update(screen, true).data());
+    if (!picture) return 0;
+    long repainted = 0;
+    for (const screen::PixelRect& rect : frame.Update(screen, true))
+      repainted += static_cast<long>(rect.width) * rect.height;
+    return repainted;
   }
 };
 
@@ -91,10 +96,11 @@ void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, doub
   std::vector<double> wall;
   std::vector<double> processor;
   std::size_t next = 0;
+  long repainted = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t startTicks = std::clock();
-    editor.Key(keys[next++ % keys.size()], picture);
+    repainted += editor.Key(keys[next++ % keys.size()], picture);
     processor.push_back(1e6 * static_cast<double>(std::clock() - startTicks) / CLOCKS_PER_SEC);
     wall.push_back(
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
@@ -104,6 +110,11 @@ void RunKeys(benchmark::State& state, const std::vector<std::string>& keys, doub
   state.counters["p99_us"] = Percentile(wall, 99);
   state.counters["cpu_median_us"] = Percentile(processor, 50);
   state.counters["cpu_p99_us"] = Percentile(processor, 99);
+  // The text cells' worth of pixels repainted per key.
+  state.counters["cells_repainted"] =
+      static_cast<double>(repainted) /
+      (screen::kWidth * screen::kHeight / (screen::kColumns * screen::kRows)) /
+      static_cast<double>(state.iterations());
   state.counters["limit_median_us"] = limit;
   state.counters["limit_p99_us"] = p99Limit;
   const double memset = MemsetOfTheFrameMicroseconds();

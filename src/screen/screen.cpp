@@ -129,7 +129,7 @@ void Screen::PutHalf(std::uint8_t byte) {
   if (mode_ == kGraphicsTextMode) {
     DrawGlyph(byte, 0, false);
   } else {
-    ReleaseHalves(column_);
+    ReleaseHalves(column_, column_);
     SetCell(row_, column_,
             TextCell{TextCell::Kind::Half, {byte, 0}, static_cast<std::uint8_t>(colour_)});
   }
@@ -143,8 +143,7 @@ void Screen::PutFull(std::uint8_t lead, std::uint8_t trail) {
   if (mode_ == kGraphicsTextMode) {
     DrawGlyph(lead, trail, true);
   } else {
-    ReleaseHalves(column_);
-    ReleaseHalves(column_ + 1);
+    ReleaseHalves(column_, column_ + 1);
     const auto colour = static_cast<std::uint8_t>(colour_);
     SetCell(row_, column_, TextCell{TextCell::Kind::FullLeft, {lead, trail}, colour});
     SetCell(row_, column_ + 1, TextCell{TextCell::Kind::FullRight, {lead, trail}, colour});
@@ -153,14 +152,19 @@ void Screen::PutFull(std::uint8_t lead, std::uint8_t trail) {
   if (column_ > kColumns) NextRow(false);
 }
 
-// Before a cell is written, the other half of a full-width character standing in it is
-// emptied, so that no half character remains on the screen.
-void Screen::ReleaseHalves(int column) {
-  const TextCell& cell = At(row_, column);
-  if (cell.kind == TextCell::Kind::FullLeft && column < kColumns) {
-    SetCell(row_, column + 1, TextCell{TextCell::Kind::Empty, {0, 0}, cell.colour});
-  } else if (cell.kind == TextCell::Kind::FullRight && column > 1) {
-    SetCell(row_, column - 1, TextCell{TextCell::Kind::Empty, {0, 0}, cell.colour});
+// Before cells `first` to `last` are written, the other half of a full-width character that
+// stands partly in them is emptied, so that no half character remains on the screen. Only the
+// halves outside the span: one inside is about to be written anyway, and emptying it first
+// would mark it changed when the write puts back what it held (every right half of a redrawn
+// line would be repainted).
+void Screen::ReleaseHalves(int first, int last) {
+  const TextCell& left = At(row_, first);
+  if (left.kind == TextCell::Kind::FullRight && first > 1) {
+    SetCell(row_, first - 1, TextCell{TextCell::Kind::Empty, {0, 0}, left.colour});
+  }
+  const TextCell& right = At(row_, last);
+  if (right.kind == TextCell::Kind::FullLeft && last < kColumns) {
+    SetCell(row_, last + 1, TextCell{TextCell::Kind::Empty, {0, 0}, right.colour});
   }
 }
 

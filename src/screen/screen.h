@@ -102,7 +102,7 @@ class Screen {
   void PutHalf(std::uint8_t byte);
   void PutFull(std::uint8_t lead, std::uint8_t trail);
   void DrawGlyph(std::uint8_t lead, std::uint8_t trail, bool fullWidth);
-  void ReleaseHalves(int column);
+  void ReleaseHalves(int first, int last);
   void NextRow(bool lineEnd);
   void ScrollUp();
   void SetCell(int row, int column, TextCell cell);

@@ -197,6 +197,14 @@ TEST(FrameUpdate, RepaintsOnlyWhatChanged) {
        },
        true,
        {}},
+      {"the same full-width text again",
+       [](Screen& s) {
+         s.Locate(20, 41);
+         s.SetColour(16 + 7);
+         s.Print("\x82\xa0", false);
+       },
+       true,
+       {}},
       {"one character",
        [](Screen& s) {
          s.Locate(2, 2);
