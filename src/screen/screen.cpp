@@ -34,6 +34,17 @@ std::size_t CellOver(int x, int y) {
   return static_cast<std::size_t>(y / kCellHeight) * kColumns + x / kCellWidth;
 }
 
+// Puts `cell` into `at`; true when that changed it. The cells compare as one four-byte word.
+bool Replace(TextCell& at, TextCell cell) {
+  static_assert(sizeof(TextCell) == sizeof(std::uint32_t));
+  std::uint32_t held;
+  std::uint32_t put;
+  std::memcpy(&held, &at, sizeof held);
+  std::memcpy(&put, &cell, sizeof put);
+  at = cell;
+  return held != put;
+}
+
 }  // namespace
 
 Screen::UniqueSerial::UniqueSerial() {
@@ -57,9 +68,7 @@ TextCell& Screen::At(int row, int column) { return cells_[CellIndex(row, column)
 // Every change is marked with the revision that Changed() is about to make. The cell comes by
 // value, in a register: one built byte by byte in memory and read back whole would stall.
 void Screen::SetCell(int row, int column, TextCell cell) {
-  TextCell& at = At(row, column);
-  if (std::memcmp(&at, &cell, sizeof cell) == 0) return;  // one four-byte compare
-  at = cell;
+  if (!Replace(At(row, column), cell)) return;
   textChanges_[CellIndex(row, column)] = revision_ + 1;
   textRowChanges_[row - 1] = revision_ + 1;
 }
@@ -109,6 +118,52 @@ void Screen::SetTextCursorVisible(bool visible) {
 }
 
 void Screen::Print(std::string_view text, bool endLine) {
+  if (!PrintOnRow(text)) PrintByCharacter(text);
+  if (endLine) NextRow(true);
+  Changed();
+}
+
+// Text that stays on the cursor's row of the text layer, as nearly every line the editor draws
+// does, is written as one run of cells (a byte each, a full-width character's two bytes in its
+// two cells): inside the run every cell is written anyway, so only its two ends can cut a
+// full-width character in two. False, with nothing written, for text that would wrap or draw
+// into the graphics page.
+bool Screen::PrintOnRow(std::string_view text) {
+  const int end = column_ + static_cast<int>(text.size());
+  if (mode_ == kGraphicsTextMode || end > kColumns + 1) return false;
+  if (text.empty()) return true;
+  ReleaseHalves(column_, end - 1);
+  TextCell* const cells = &At(row_, column_);
+  std::uint64_t* const marks = &textChanges_[CellIndex(row_, column_)];
+  const std::uint64_t next = revision_ + 1;
+  bool changed = false;
+  // No branch on whether a cell changed: along a redrawn line changed and unchanged cells mix,
+  // and the mispredicted branches cost more than the stores.
+  const auto put = [&](std::size_t at, TextCell cell) {
+    const bool differs = Replace(cells[at], cell);
+    marks[at] = differs ? next : marks[at];
+    changed |= differs;
+  };
+  const auto colour = static_cast<std::uint8_t>(colour_);
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<std::uint8_t>(text[i]);
+    if (sjis::CharLength(text, i) == 2) {
+      const auto trail = static_cast<std::uint8_t>(text[i + 1]);
+      put(i, TextCell{TextCell::Kind::FullLeft, {lead, trail}, colour});
+      put(i + 1, TextCell{TextCell::Kind::FullRight, {lead, trail}, colour});
+      i += 2;
+    } else {
+      put(i, TextCell{TextCell::Kind::Half, {lead, 0}, colour});
+      ++i;
+    }
+  }
+  if (changed) textRowChanges_[row_ - 1] = next;
+  column_ = end;
+  if (column_ > kColumns) NextRow(false);
+  return true;
+}
+
+void Screen::PrintByCharacter(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); i = sjis::NextChar(text, i)) {
     const auto lead = static_cast<std::uint8_t>(text[i]);
     if (sjis::CharLength(text, i) == 2 && i + 1 < text.size()) {
@@ -117,8 +172,6 @@ void Screen::Print(std::string_view text, bool endLine) {
       PutHalf(lead);
     }
   }
-  if (endLine) NextRow(true);
-  Changed();
 }
 
 void Screen::PrintNumber(double value, bool endLine) {

@@ -99,6 +99,8 @@ class Screen {
  private:
   int Rows() const;
   TextCell& At(int row, int column);
+  bool PrintOnRow(std::string_view text);
+  void PrintByCharacter(std::string_view text);
   void PutHalf(std::uint8_t byte);
   void PutFull(std::uint8_t lead, std::uint8_t trail);
   void DrawGlyph(std::uint8_t lead, std::uint8_t trail, bool fullWidth);

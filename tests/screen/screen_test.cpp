@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "screen/font.h"
+#include "sjis/sjis.h"
 #include "support/screen_text.h"
 
 namespace screen {
@@ -120,6 +124,48 @@ TEST(ScreenPrint, OverwritingHalfOfAFullWidthCharacterEmptiesTheOtherHalf) {
         EXPECT_EQ(screen.Cell(1, column - 1).kind, Kind::FullLeft);
       }
     }
+  }
+}
+
+// A text printed at once leaves the same cells, marks and cursor as its characters printed one
+// by one, over rows of mixed half- and full-width characters and wherever it starts or wraps.
+TEST(ScreenPrint, TextAtOnceWritesWhatItsCharactersOneByOneWrite) {
+  const std::string pieces[] = {"a", kA, kI, "\xb1", " "};
+  std::mt19937 random(7);
+  const auto text = [&](int length) {
+    std::string made;
+    for (int i = 0; i < length; ++i) made += pieces[random() % std::size(pieces)];
+    return made;
+  };
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    Screen screens[2];
+    const int row = 1 + static_cast<int>(random() % 20);
+    const std::string under = text(60);
+    const int column = 1 + static_cast<int>(random() % 80);
+    const std::string over = text(static_cast<int>(random() % 50));
+    for (Screen& screen : screens) {
+      screen.SetColour(3);
+      screen.Locate(row, 1);
+      screen.Print(under, false);
+      screen.SetColour(5);
+      screen.Locate(row, column);
+    }
+    const std::uint64_t before[2] = {screens[0].Revision(), screens[1].Revision()};
+    screens[0].Print(over, false);
+    for (std::size_t i = 0; i < over.size(); i = sjis::NextChar(over, i))
+      screens[1].Print(sjis::CharAt(over, i), false);
+    for (int at = 0; at < kColumns * kRows; ++at) {
+      const TextCell& once = screens[0].Cells()[at];
+      const TextCell& byCharacter = screens[1].Cells()[at];
+      ASSERT_TRUE(once.kind == byCharacter.kind && once.colour == byCharacter.colour &&
+                  once.bytes[0] == byCharacter.bytes[0] && once.bytes[1] == byCharacter.bytes[1])
+          << "cell " << at;
+      ASSERT_EQ(screens[0].TextChanges()[at] > before[0], screens[1].TextChanges()[at] > before[1])
+          << "cell " << at;
+    }
+    EXPECT_EQ(screens[0].Row(), screens[1].Row());
+    EXPECT_EQ(screens[0].Column(), screens[1].Column());
   }
 }
 
