@@ -101,18 +101,25 @@ void TakeGlyph(const TextCell& cell, CellPaint& paint) {
     paint.bits[row] = static_cast<std::uint8_t>(glyph[row] >> shift);
 }
 
+// Two pixels at a time in 64-bit words, the pair table's entries as they lie in memory; the
+// colours kept in locals, since a store through `to` could otherwise change `paint` for all the
+// compiler knows and every pixel would load them again.
 void PaintPortable(const CellPaint& paint, const std::uint8_t* graphics, std::uint32_t* to) {
   const bool plain = !paint.keepGraphics || BlankUnder(graphics);
+  const auto twice = [](std::uint32_t colour) { return colour * 0x0000000100000001ull; };
+  const std::uint64_t ink = twice(paint.ink);
+  const std::uint64_t fill = twice(PlainPaper(paint));
+  const std::array<std::uint8_t, kCellHeight> bits = paint.bits;
   for (int y = 0; y < kCellHeight; ++y, graphics += kWidth, to += kWidth) {
-    std::uint32_t under[kCellWidth];
-    if (plain) {
-      std::fill(under, under + kCellWidth, PlainPaper(paint));
-    } else {
-      for (int x = 0; x < kCellWidth; x += 2)
-        std::memcpy(under + x, PairAt(graphics + x).data(), 8);
+    const RowMasks& inked = kRowMasks[bits[y]];
+    for (int x = 0; x < kCellWidth; x += 2) {
+      std::uint64_t under = fill;
+      if (!plain) std::memcpy(&under, PairAt(graphics + x).data(), sizeof under);
+      std::uint64_t mask;
+      std::memcpy(&mask, inked.data() + x, sizeof mask);
+      const std::uint64_t two = (ink & mask) | (under & ~mask);
+      std::memcpy(to + x, &two, sizeof two);
     }
-    const RowMasks& inked = kRowMasks[paint.bits[y]];
-    for (int x = 0; x < kCellWidth; ++x) to[x] = (paint.ink & inked[x]) | (under[x] & ~inked[x]);
   }
 }
 
