@@ -74,12 +74,19 @@ int PieceCount(std::string_view text, int lineWidth) {
   return static_cast<int>((text.size() + lineWidth - 1) / lineWidth);
 }
 
+// Every line of the window is cut here on every key, so instead of a walk over the line's
+// characters it looks back from the width: the byte before the lead bytes that run up to it
+// ends a character (it is a character of its own or a second byte), and from there the lead
+// bytes pair off, so an odd run leaves a second byte at the width.
 std::size_t PieceLength(std::string_view rest, int lineWidth) {
-  std::size_t end = 0;
-  while (end < rest.size() && end < static_cast<std::size_t>(lineWidth)) {
-    end = sjis::NextChar(rest, end);
+  if (lineWidth <= 0) return 0;
+  const auto width = static_cast<std::size_t>(lineWidth);
+  if (rest.size() <= width) return rest.size();
+  std::size_t leads = 0;
+  while (leads < width && sjis::IsLeadByte(static_cast<unsigned char>(rest[width - 1 - leads]))) {
+    ++leads;
   }
-  return end;
+  return width + leads % 2;
 }
 
 void LayoutWindow(const document::Document& document, EditorWindow& window) {

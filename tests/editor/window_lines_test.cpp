@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "sjis/sjis.h"
 #include "support/editor_scene.h"
 
 namespace {
@@ -161,6 +164,23 @@ TEST(PieceLengthTest, CutsWholeCharacters) {
   EXPECT_EQ(editor::PieceCount(Repeat("a", 152), 76), 2);
   EXPECT_EQ(editor::PieceCount(Repeat("a", 153), 76), 3);
   EXPECT_EQ(editor::PieceCount("", 76), 0);
+}
+
+// The cut found by looking back from the width is the one a walk over the characters finds,
+// for text whose second bytes often look like first bytes (亜 is 0x88 0x9F) and any width.
+TEST(PieceLengthTest, CutsWhereAWalkOverTheCharactersCuts) {
+  const std::string pieces[] = {"a", Sjis("あ"), Sjis("亜"), "\x88", "\xb1"};
+  std::mt19937 random(3);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 60);
+    for (int i = 0; i < length; ++i) text += pieces[random() % std::size(pieces)];
+    const int width = static_cast<int>(random() % 90);
+    std::size_t walked = 0;
+    while (walked < text.size() && walked < static_cast<std::size_t>(width))
+      walked = sjis::NextChar(text, walked);
+    ASSERT_EQ(editor::PieceLength(text, width), walked) << "width " << width << " round " << round;
+  }
 }
 
 }  // namespace
