@@ -6,7 +6,7 @@
 
 namespace screen {
 
-Frame::Frame() : pixels_(static_cast<std::size_t>(kWidth) * kHeight) {}
+Frame::Frame() : pixels_(static_cast<std::size_t>(kWidth) * kHeight), painted_(kColumns * kRows) {}
 
 std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible) {
   const bool everything = screen.Serial() != serial_ || screen.ShownPage() != shownPage_;
@@ -35,13 +35,17 @@ std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible
       if (column < kColumns) {
         const TextCell& cell = cells[index];
         const bool showsBlink = (cell.colour & 16) != 0 && cell.kind != TextCell::Kind::Empty;
-        repaint = everything || text[index] > revision_ || graphicsChanges[index] > revision_ ||
+        // A cell written over and then back within one frame, as a line that runs a space into
+        // the next row before that row is drawn, is marked changed but shows what it showed.
+        const bool textChanged = text[index] > revision_ && !SameCell(cell, painted_[index]);
+        repaint = everything || textChanged || graphicsChanges[index] > revision_ ||
                   (blinkTurned && showsBlink);
       }
       if (repaint) {
         const std::size_t corner =
             static_cast<std::size_t>(row * kCellHeight) * kWidth + column * kCellWidth;
         PaintCell(PaintOf(cells[index], blinkVisible), graphics + corner, pixels_.data() + corner);
+        painted_[index] = cells[index];
         if (runStart < 0) runStart = column;
       } else if (runStart >= 0) {
         AddCells(row, runStart, column);

@@ -37,6 +37,7 @@ class Frame {
   void AddCells(int row, int firstColumn, int endColumn);
 
   std::vector<std::uint32_t> pixels_;
+  std::vector<TextCell> painted_;  // each cell as last painted
   std::vector<PixelRect> repainted_;
   // The rectangles that reach down to the row before this one and to this one, left to right.
   std::vector<std::size_t> above_;

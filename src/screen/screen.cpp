@@ -34,15 +34,11 @@ std::size_t CellOver(int x, int y) {
   return static_cast<std::size_t>(y / kCellHeight) * kColumns + x / kCellWidth;
 }
 
-// Puts `cell` into `at`; true when that changed it. The cells compare as one four-byte word.
+// Puts `cell` into `at`; true when that changed it.
 bool Replace(TextCell& at, TextCell cell) {
-  static_assert(sizeof(TextCell) == sizeof(std::uint32_t));
-  std::uint32_t held;
-  std::uint32_t put;
-  std::memcpy(&held, &at, sizeof held);
-  std::memcpy(&put, &cell, sizeof put);
+  const bool changed = !SameCell(at, cell);
   at = cell;
-  return held != put;
+  return changed;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,16 @@ struct TextCell {
   std::uint8_t bytes[2] = {0, 0};
   std::uint8_t colour = 7;  // 0-31: 8-15 reverse, 16-23 blinking, 24-31 blinking reverse
 };
+
+// Every cell of every redrawn line is compared, so two cells compare as one four-byte word.
+inline bool SameCell(const TextCell& a, const TextCell& b) {
+  static_assert(sizeof(TextCell) == sizeof(std::uint32_t));
+  std::uint32_t first;
+  std::uint32_t second;
+  std::memcpy(&first, &a, sizeof first);
+  std::memcpy(&second, &b, sizeof second);
+  return first == second;
+}
 
 // A rectangle kept from the drawing page: colour indices, row by row.
 struct Image {

@@ -205,6 +205,15 @@ TEST(FrameUpdate, RepaintsOnlyWhatChanged) {
        },
        true,
        {}},
+      {"a cell written over and back",
+       [](Screen& s) {
+         s.Locate(1, 80);
+         s.Print("xy", false);  // y wraps onto the a of row 2
+         s.Locate(2, 1);
+         s.Print("a", false);
+       },
+       true,
+       {{632, 0, 8, 20}}},
       {"one character",
        [](Screen& s) {
          s.Locate(2, 2);

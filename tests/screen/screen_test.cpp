@@ -156,11 +156,7 @@ TEST(ScreenPrint, TextAtOnceWritesWhatItsCharactersOneByOneWrite) {
     for (std::size_t i = 0; i < over.size(); i = sjis::NextChar(over, i))
       screens[1].Print(sjis::CharAt(over, i), false);
     for (int at = 0; at < kColumns * kRows; ++at) {
-      const TextCell& once = screens[0].Cells()[at];
-      const TextCell& byCharacter = screens[1].Cells()[at];
-      ASSERT_TRUE(once.kind == byCharacter.kind && once.colour == byCharacter.colour &&
-                  once.bytes[0] == byCharacter.bytes[0] && once.bytes[1] == byCharacter.bytes[1])
-          << "cell " << at;
+      ASSERT_TRUE(SameCell(screens[0].Cells()[at], screens[1].Cells()[at])) << "cell " << at;
       ASSERT_EQ(screens[0].TextChanges()[at] > before[0], screens[1].TextChanges()[at] > before[1])
           << "cell " << at;
     }
