@@ -70,6 +70,8 @@ constexpr std::array<RowMasks, 256> MakeRowMasks() {
 
 alignas(32) constexpr std::array<RowMasks, 256> kRowMasks = MakeRowMasks();
 
+}  // namespace
+
 // Most of a screen has no graphics under its text, and then a cell has two colours only. Eight
 // pixels of a row read as one word.
 bool BlankUnder(const std::uint8_t* graphics) {
@@ -81,6 +83,8 @@ bool BlankUnder(const std::uint8_t* graphics) {
   }
   return (any & 0x0F0F0F0F0F0F0F0Full) == 0;
 }
+
+namespace {
 
 // The colour of every pixel without ink where the graphics do not vary under the cell.
 std::uint32_t PlainPaper(const CellPaint& paint) {
@@ -233,6 +237,14 @@ CellPaint PaintOf(const TextCell& cell, bool blinkVisible) {
     paint.ink = colour;
   }
   return paint;
+}
+
+// Over blank graphics the paper is graphics colour 0 wherever the glyph leaves it: the same
+// pixels, and the kernel has no graphics to read.
+void PaintOverBlank(CellPaint& paint) {
+  if (!paint.keepGraphics) return;
+  paint.paper |= kGraphicsPalette[0];
+  paint.keepGraphics = false;
 }
 
 void PaintCell(const CellPaint& paint, const std::uint8_t* graphics, std::uint32_t* to) {

@@ -24,6 +24,12 @@ struct CellPaint {
 
 CellPaint PaintOf(const TextCell& cell, bool blinkVisible);
 
+// Whether every graphics pixel under a cell is colour 0; `graphics` as for PaintCell.
+bool BlankUnder(const std::uint8_t* graphics);
+// Turns the paint of a cell over blank graphics into one that paints the same pixels without
+// reading the graphics: for a caller that knows they are blank from an earlier look.
+void PaintOverBlank(CellPaint& paint);
+
 // Paints a cell: `graphics` is the shown page's pixel under the cell's top-left corner, `to`
 // the frame's; both run on kWidth pixels a row.
 void PaintCell(const CellPaint& paint, const std::uint8_t* graphics, std::uint32_t* to);

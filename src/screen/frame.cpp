@@ -6,7 +6,10 @@
 
 namespace screen {
 
-Frame::Frame() : pixels_(static_cast<std::size_t>(kWidth) * kHeight), painted_(kColumns * kRows) {}
+Frame::Frame()
+    : pixels_(static_cast<std::size_t>(kWidth) * kHeight),
+      painted_(kColumns * kRows),
+      blankUnder_(kColumns * kRows) {}
 
 std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible) {
   const bool everything = screen.Serial() != serial_ || screen.ShownPage() != shownPage_;
@@ -44,7 +47,13 @@ std::span<const PixelRect> Frame::Update(const Screen& screen, bool blinkVisible
       if (repaint) {
         const std::size_t corner =
             static_cast<std::size_t>(row * kCellHeight) * kWidth + column * kCellWidth;
-        PaintCell(PaintOf(cells[index], blinkVisible), graphics + corner, pixels_.data() + corner);
+        // The graphics under a cell are looked at only when they changed: the look reads as
+        // many rows of the page as the paint writes of the frame.
+        if (everything || graphicsChanges[index] > revision_)
+          blankUnder_[index] = BlankUnder(graphics + corner);
+        CellPaint paint = PaintOf(cells[index], blinkVisible);
+        if (blankUnder_[index]) PaintOverBlank(paint);
+        PaintCell(paint, graphics + corner, pixels_.data() + corner);
         painted_[index] = cells[index];
         if (runStart < 0) runStart = column;
       } else if (runStart >= 0) {

@@ -38,6 +38,8 @@ class Frame {
 
   std::vector<std::uint32_t> pixels_;
   std::vector<TextCell> painted_;  // each cell as last painted
+  // Whether the shown page's graphics under each cell were blank at its last change.
+  std::vector<std::uint8_t> blankUnder_;
   std::vector<PixelRect> repainted_;
   // The rectangles that reach down to the row before this one and to this one, left to right.
   std::vector<std::size_t> above_;
