@@ -1,7 +1,7 @@
 // One key in a full document (1000 paragraphs of 200 characters), from the collected input to
 // the finished frame: the handler, the layout, the redraw, the cursor bar and the window's
-// 640x400 frame brought up to date. Reports the median and the 99th percentile of single keys,
-// beside a memset of the frame measured in the same run.
+// 640x400 frame brought up to date. Reports the median and the 99th percentile of single keys
+// and the text cells repainted per key, beside a memset of the frame measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,11 +33,13 @@ class NoKeyboard : public platform::Keyboard {
 
 class NoPrinter : public platform::Printer {};
 
-// A paragraph of 200 characters: kana, kanji, punctuation that hangs, a little ASCII.
-std::string Paragraph() {
+// A paragraph of 200 characters: kana, kanji, punctuation that hangs, a little ASCII. Each slot
+// starts the sentence `shift` characters further on, so that no two pages look alike.
+std::string Paragraph(int shift) {
   const std::string sentence = sjis::FromUtf8("　きょうは学校で運動会がありました、abc。").value();
   std::string text;
   std::size_t at = 0;
+  for (int count = 0; count < shift; ++count) at = sjis::NextChar(sentence, at) % sentence.size();
   for (int count = 0; count < 200; ++count) {
     text += sjis::CharAt(sentence, at);
     at = sjis::NextChar(sentence, at) % sentence.size();
@@ -56,9 +58,8 @@ struct FullEditor {
   screen::Frame frame;
 
   FullEditor() {
-    const std::string paragraph = Paragraph();
     for (int slot = 1; slot <= document::kLastSlot; ++slot)
-      program.document.TextBuffer[slot] = paragraph;
+      program.document.TextBuffer[slot] = Paragraph(slot);
     program.document.LineCount = document::kLastSlot;
     program.CursorBar = {16, 3, std::vector<std::uint8_t>(16 * 3, 2)};
     window.WindowLineSource[1] = 500;
