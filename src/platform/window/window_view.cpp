@@ -154,25 +154,31 @@ bool ShowsBlinkingText(const screen::Screen& screen) {
   return false;
 }
 
-void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
-                 std::span<std::uint32_t> rgba) {
+PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                      std::span<std::uint32_t> rgba) {
   lastColumn = std::clamp(lastColumn, 2, screen::kColumns);
   row = std::max(row, 1);
   column = std::clamp(column, 1, lastColumn);
   const int selectedEnd = preedit.selectedStart + preedit.selectedLength;
   int index = 0;
+  int firstRow = 0;
+  int lastRow = 0;
   for (const std::string_view character : Utf8Characters(preedit.utf8)) {
     const Glyph glyph = GlyphOf(character);
     if (column + glyph.cells - 1 > lastColumn) {
       ++row;
       column = 1;
     }
-    if (row > screen::kRows) return;
+    if (row > screen::kRows) break;
     const bool selected = index >= preedit.selectedStart && index < selectedEnd;
     DrawGlyph(glyph, selected, true, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
+    if (firstRow == 0) firstRow = row;
+    lastRow = row;
     column += glyph.cells;
     ++index;
   }
+  if (firstRow == 0) return {};
+  return {0, (firstRow - 1) * kCellHeight, screen::kWidth, (lastRow - firstRow + 1) * kCellHeight};
 }
 
 int CellWidth(std::string_view utf8) {

@@ -72,9 +72,10 @@ struct Preedit {
 // column) from 1: black on white, the segment being converted white on black, underlined. It
 // wraps as the typed text will: a character that would go past `lastColumn` starts the next row
 // at column 1; it is cut off at the bottom of the screen. A character without a Shift-JIS form
-// shows as the font's replacement glyph.
-void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
-                 std::span<std::uint32_t> rgba);
+// shows as the font's replacement glyph. Returns the bands of text rows it drew on, the screen's
+// width wide; an empty rectangle when it drew nothing.
+PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                      std::span<std::uint32_t> rgba);
 
 // How many text cells UTF-8 text takes in the screen font (a full-width character two).
 int CellWidth(std::string_view utf8);
