@@ -24,9 +24,19 @@ LIMITS = {"first_frame_ms": 50.0, "first_frame_cpu_ms": 50.0, "idle_still_percen
           "key_cpu_ms": 1.0}
 
 
+USAGE = "usage: window-speed.py [BUILD_DIR] [OUT_DIR]   (BUILD_DIR holds dondon; default build)"
+
+
 def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
-    out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "/tmp/dondon-window-speed")
+    arguments = sys.argv[1:]
+    if len(arguments) > 2 or any(a.startswith("-") for a in arguments):
+        print(USAGE, file=sys.stderr)
+        return 0 if arguments in (["-h"], ["--help"]) else 2
+    build = os.path.abspath(arguments[0] if arguments else "build")
+    out = os.path.abspath(arguments[1] if len(arguments) > 1 else "/tmp/dondon-window-speed")
+    if not os.access(os.path.join(build, "dondon"), os.X_OK):
+        print(f"window-speed.py: no dondon in {build}\n{USAGE}", file=sys.stderr)
+        return 2
     os.makedirs(out, exist_ok=True)
     with Session(1366, 768) as session:
         drive = os.path.join(session.work, "drive-a")
@@ -101,4 +111,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

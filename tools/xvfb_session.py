@@ -89,9 +89,12 @@ class Session:
         fbdir = os.path.join(self.work, "fb")
         os.makedirs(fbdir)
         self.display = f":{200 + (os.getpid() * 7 + width) % 700}"
+        # -noreset: like a desktop's, the server goes on as it is when its last client leaves,
+        # instead of resetting (the keymap back to its default, and the next program to start
+        # waiting some hundred milliseconds for the reset to end).
         self.xvfb = subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-fbdir", fbdir,
-             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -174,6 +177,32 @@ class Session:
 
     def screenshot(self, path):
         write_png(path, self.width, self.height, self.rgb_rows(0, 0, self.width, self.height))
+
+    def bind_keysym(self, name):
+        """Puts the keysym `name` on a key that has none, as a keyboard layout would."""
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_int)]
+        x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        for function in (x11.XDisplayKeycodes, x11.XFree, x11.XSync, x11.XCloseDisplay):
+            function.argtypes = None
+        display = x11.XOpenDisplay(self.display.encode())
+        first, last, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(ctypes.c_void_p(display), ctypes.byref(first), ctypes.byref(last))
+        count = last.value - first.value + 1
+        syms = x11.XGetKeyboardMapping(display, first.value, count, ctypes.byref(per))
+        # Keycode 8, the first, stands for no key in XKB keymaps: a change to it does not hold.
+        free = next(first.value + k for k in range(1, count)
+                    if not any(syms[k * per.value + i] for i in range(per.value)))
+        x11.XFree(syms)
+        keysym = (ctypes.c_ulong * 1)(x11.XStringToKeysym(name.encode()))
+        x11.XChangeKeyboardMapping(display, free, 1, keysym, 1)
+        x11.XSync(ctypes.c_void_p(display), 0)
+        x11.XCloseDisplay(ctypes.c_void_p(display))
 
     def request_close(self, window):
         """What a window manager sends when the window's close button is pressed."""

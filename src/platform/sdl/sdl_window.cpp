@@ -4,6 +4,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/sdl/x11_compose_table.h"
+
 namespace platform {
 
 namespace {
@@ -61,7 +63,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
     return nullptr;
   }
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int initialised = 0;
+  {
+    const UnusedComposeTableSkipped skipped;
+    initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (initialised != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;
   }
