@@ -3,6 +3,7 @@ in a file, xdotool for keys, the window manager's close request sent by hand, an
 processor time the program takes."""
 import ctypes
 import glob
+import mmap
 import os
 import shutil
 import struct
@@ -108,11 +109,14 @@ class Session:
         self.width, self.height = fields[4], fields[5]
         self.bytes_per_line = fields[12]
         self.offset = fields[0] + fields[19] * 12
+        self._mapped = None
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
+        if self._mapped is not None:
+            self._mapped.close()
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.work, ignore_errors=True)
@@ -152,6 +156,14 @@ class Session:
         with open(self.screen_file, "rb") as f:
             f.seek(self.offset)
             return f.read(self.bytes_per_line * self.height)
+
+    def sample(self):
+        """Every 4096th byte of the screen's pixels: cheap enough to watch for a change without
+        slowing what runs meanwhile, as reading all 4 MB again and again does."""
+        if self._mapped is None:
+            with open(self.screen_file, "rb") as f:
+                self._mapped = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
+        return self._mapped[self.offset::4096]
 
     def rgb_rows(self, x, y, width, height):
         """Rows of RGB bytes of a part of the screen."""
