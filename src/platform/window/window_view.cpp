@@ -53,6 +53,29 @@ void DrawGlyph(const Glyph& glyph, bool reverse, bool underline, int left, int t
   }
 }
 
+// A row of 0xRRGGBBAA pixels as 0x00RRGGBB, four at a time: g++ at -O2 vectorises no loop of
+// unknown length by itself, and a whole frame at scale 1 then takes eight times as long.
+void UnscaledRow(const std::uint32_t* in, int width, std::uint32_t* out) {
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    Four four;
+    std::memcpy(&four, in + x, sizeof four);
+    four >>= 8;
+    std::memcpy(out + x, &four, sizeof four);
+  }
+  for (; x < width; ++x) out[x] = in[x] >> 8;
+}
+
+// The same with each pixel `kScale` wide; a scale known to the compiler halves the time at 2.
+template <int kScale>
+void ScaledRow(const std::uint32_t* in, int width, std::uint32_t* out) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t pixel = in[x] >> 8;
+    for (int k = 0; k < kScale; ++k) out[x * kScale + k] = pixel;
+  }
+}
+
 }  // namespace
 
 std::optional<int> ParseWindowScale(std::string_view text) {
@@ -129,11 +152,18 @@ void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int s
     auto* const first = reinterpret_cast<std::uint32_t*>(
                             bytes + static_cast<std::ptrdiff_t>(originY + y * scale) * pitch) +
                         originX + rect.x * scale;
-    std::uint32_t* out = first;
     const std::uint32_t* in = rgba.data() + static_cast<std::size_t>(y) * screen::kWidth + rect.x;
-    for (int x = 0; x < rect.width; ++x) {
-      const std::uint32_t pixel = in[x] >> 8;
-      for (int k = 0; k < scale; ++k) *out++ = pixel;
+    switch (scale) {
+      case 1:
+        UnscaledRow(in, rect.width, first);
+        break;
+      case 2:
+        ScaledRow<2>(in, rect.width, first);
+        break;
+      default:
+        for (int x = 0; x < rect.width; ++x) {
+          std::fill_n(first + x * scale, scale, in[x] >> 8);
+        }
     }
     const std::size_t rowBytes =
         static_cast<std::size_t>(rect.width) * scale * sizeof(std::uint32_t);
