@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/sdl/x11_compose_table.h"
+#include "platform/sdl/x11_direct_rendering.h"
 
 namespace platform {
 
@@ -97,7 +98,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
   // SDL's own setting of the renderer is followed as it is; otherwise the GPU's renderer where
   // there is one, and the window's surface where frames would be drawn in software anyway.
   const bool rendererNamed = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
-  if (rendererNamed || HasRenderNode()) window->OpenRenderer(!rendererNamed);
+  if (rendererNamed || (HasRenderNode() && GpuMayDrawWindow(window->window_))) {
+    window->OpenRenderer(!rendererNamed);
+  }
   if (window->renderer_ == nullptr) {
     // The program's own surface, not one SDL would put on a texture of a renderer it picks (and
     // would first try OpenGL out for, at a cost of tens of milliseconds).
