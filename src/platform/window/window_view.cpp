@@ -117,34 +117,6 @@ int MillisecondsToBlinkChange(std::uint64_t milliseconds) {
   return static_cast<int>(kBlinkPhaseMilliseconds - cycle % kBlinkPhaseMilliseconds);
 }
 
-std::vector<PixelRect> ChangedRects(std::span<const std::uint32_t> before,
-                                    std::span<const std::uint32_t> after) {
-  std::vector<PixelRect> rects;
-  for (int band = 0; band < screen::kRows; ++band) {
-    int first = screen::kWidth;
-    int last = -1;
-    for (int y = band * kCellHeight; y < (band + 1) * kCellHeight; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * screen::kWidth;
-      // The row is compared as a whole first: most rows of most frames did not change.
-      if (std::equal(before.begin() + row, before.begin() + row + screen::kWidth,
-                     after.begin() + row)) {
-        continue;
-      }
-      for (int x = 0; x < first; ++x) {
-        if (before[row + x] != after[row + x]) first = x;
-      }
-      for (int x = screen::kWidth - 1; x > last; --x) {
-        if (before[row + x] != after[row + x]) last = x;
-      }
-    }
-    if (last < 0) continue;
-    const int left = first / kCellWidth * kCellWidth;
-    const int right = (last / kCellWidth + 1) * kCellWidth;
-    rects.push_back({left, band * kCellHeight, right - left, kCellHeight});
-  }
-  return rects;
-}
-
 void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int scale, void* pixels,
                int pitch, int originX, int originY) {
   auto* const bytes = static_cast<std::uint8_t*>(pixels);

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "screen/frame.h"
 #include "screen/screen.h"
@@ -45,11 +44,6 @@ int MillisecondsToBlinkChange(std::uint64_t milliseconds);
 
 // A rectangle of screen pixels, as the screen's frame reports its repaints.
 using screen::PixelRect;
-
-// Where two 640x400 frames differ: for every text row's band of pixel rows that changed, one
-// rectangle from the first to the last changed text cell; none when they are alike.
-std::vector<PixelRect> ChangedRects(std::span<const std::uint32_t> before,
-                                    std::span<const std::uint32_t> after);
 
 // Copies `rect` of a 640x400 RGBA frame, each pixel made `scale` x `scale`, into 32-bit pixels
 // of the form 0x00RRGGBB (`pitch` bytes a row), the screen's top left corner at `origin`.

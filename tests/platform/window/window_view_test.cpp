@@ -76,17 +76,6 @@ TEST(MillisecondsToBlinkChange, ReachesTheNextChangeExactly) {
   }
 }
 
-TEST(ChangedRects, OneRectanglePerChangedTextRowFromItsFirstToItsLastChangedCell) {
-  std::vector<std::uint32_t> before(640 * 400, 1);
-  EXPECT_TRUE(ChangedRects(before, before).empty());
-  std::vector<std::uint32_t> after = before;
-  after[20 * 640 + 17] = 2;    // text row 2, column 3
-  after[39 * 640 + 100] = 2;   // text row 2, column 13, the band's last pixel row
-  after[399 * 640 + 639] = 2;  // the last pixel
-  const std::vector<PixelRect> expected = {{16, 20, 88, 20}, {632, 380, 8, 20}};
-  EXPECT_EQ(ChangedRects(before, after), expected);
-}
-
 TEST(ScaleRect, EachPixelBecomesASquareAtTheOriginWithoutAlpha) {
   std::vector<std::uint32_t> frame(640 * 400, 0x11223344);
   frame[1 * 640 + 2] = 0xAABBCCFF;
