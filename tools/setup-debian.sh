@@ -8,7 +8,7 @@ $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  libsdl2-dev zlib1g-dev libcairo2-dev fonts-ipafont-gothic poppler-utils \
+  libsdl2-dev libx11-dev zlib1g-dev libcairo2-dev fonts-ipafont-gothic poppler-utils \
   desktop-file-utils appstream man-db dpkg-dev \
   xvfb xauth xdotool x11-utils \
   emscripten chromium fonts-ipaexfont-mincho libharfbuzz-dev dosfstools fusefat mtools \

@@ -5,7 +5,7 @@
 
 - first frame: wall time from starting `dondon` until its first frame shows in Xvfb's frame
   buffer (read from the file Xvfb keeps it in), and the processor time it took until then, the
-  median of five starts;
+  median of nine starts (the first also starts the session's message bus);
 - idle: the processor share of the program's threads (/proc/PID/task/*/schedstat) over a few
   seconds at a screen where nothing moves, and at one with blinking text;
 - key: processor time per key while xdotool types into the editor.
@@ -20,13 +20,24 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xvfb_session import Session, cpu_seconds  # noqa: E402
 
+STARTS = 9
 LIMITS = {"first_frame_ms": 50.0, "first_frame_cpu_ms": 50.0, "idle_still_percent": 0.1, "idle_blinking_percent": 0.5,
           "key_cpu_ms": 1.0}
 
 
+USAGE = "usage: window-speed.py [BUILD_DIR] [OUT_DIR]   (BUILD_DIR holds dondon; default build)"
+
+
 def main():
-    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build")
-    out = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "/tmp/dondon-window-speed")
+    arguments = sys.argv[1:]
+    if len(arguments) > 2 or any(a.startswith("-") for a in arguments):
+        print(USAGE, file=sys.stderr)
+        return 0 if arguments in (["-h"], ["--help"]) else 2
+    build = os.path.abspath(arguments[0] if arguments else "build")
+    out = os.path.abspath(arguments[1] if len(arguments) > 1 else "/tmp/dondon-window-speed")
+    if not os.access(os.path.join(build, "dondon"), os.X_OK):
+        print(f"window-speed.py: no dondon in {build}\n{USAGE}", file=sys.stderr)
+        return 2
     os.makedirs(out, exist_ok=True)
     with Session(1366, 768) as session:
         drive = os.path.join(session.work, "drive-a")
@@ -37,19 +48,21 @@ def main():
         def start():
             """Starts the program; returns it, with the wall and processor milliseconds until its
             first frame showed (None when none showed within five seconds)."""
-            before = session.pixels()
+            before = session.sample()
             started = time.monotonic()
             program = subprocess.Popen([os.path.join(build, "dondon")], cwd=drive, env=env,
                                        stderr=errors)
             while time.monotonic() - started < 5:
-                now = session.pixels()
-                if now != before and any(now[i] for i in range(0, len(now), 4096)):
+                now = session.sample()
+                if now != before and any(now):
                     return (program, (time.monotonic() - started) * 1000,
                             cpu_seconds(program.pid) * 1000)
+                # A watcher that never sleeps slows the start it watches by some milliseconds.
+                time.sleep(0.0005)
             return program, None, None
 
         first_frames = []
-        for _ in range(5):
+        for _ in range(STARTS):
             program, wall_ms, cpu_ms = start()
             first_frames.append((wall_ms, cpu_ms))
             program.terminate()
@@ -101,4 +114,4 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -3,6 +3,7 @@ in a file, xdotool for keys, the window manager's close request sent by hand, an
 processor time the program takes."""
 import ctypes
 import glob
+import mmap
 import os
 import shutil
 import struct
@@ -89,9 +90,12 @@ class Session:
         fbdir = os.path.join(self.work, "fb")
         os.makedirs(fbdir)
         self.display = f":{200 + (os.getpid() * 7 + width) % 700}"
+        # -noreset: like a desktop's, the server goes on as it is when its last client leaves,
+        # instead of resetting (the keymap back to its default, and the next program to start
+        # waiting some hundred milliseconds for the reset to end).
         self.xvfb = subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-fbdir", fbdir,
-             "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "-nolisten", "tcp", "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.env = dict(os.environ, DISPLAY=self.display)
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -105,11 +109,14 @@ class Session:
         self.width, self.height = fields[4], fields[5]
         self.bytes_per_line = fields[12]
         self.offset = fields[0] + fields[19] * 12
+        self._mapped = None
 
     def __enter__(self):
         return self
 
     def __exit__(self, *_):
+        if self._mapped is not None:
+            self._mapped.close()
         self.xvfb.terminate()
         self.xvfb.wait()
         shutil.rmtree(self.work, ignore_errors=True)
@@ -150,6 +157,14 @@ class Session:
             f.seek(self.offset)
             return f.read(self.bytes_per_line * self.height)
 
+    def sample(self):
+        """Every 4096th byte of the screen's pixels: cheap enough to watch for a change without
+        slowing what runs meanwhile, as reading all 4 MB again and again does."""
+        if self._mapped is None:
+            with open(self.screen_file, "rb") as f:
+                self._mapped = mmap.mmap(f.fileno(), 0, access=mmap.ACCESS_READ)
+        return self._mapped[self.offset::4096]
+
     def rgb_rows(self, x, y, width, height):
         """Rows of RGB bytes of a part of the screen."""
         data = self.pixels()
@@ -174,6 +189,32 @@ class Session:
 
     def screenshot(self, path):
         write_png(path, self.width, self.height, self.rgb_rows(0, 0, self.width, self.height))
+
+    def bind_keysym(self, name):
+        """Puts the keysym `name` on a key that has none, as a keyboard layout would."""
+        x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_int)]
+        x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        for function in (x11.XDisplayKeycodes, x11.XFree, x11.XSync, x11.XCloseDisplay):
+            function.argtypes = None
+        display = x11.XOpenDisplay(self.display.encode())
+        first, last, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        x11.XDisplayKeycodes(ctypes.c_void_p(display), ctypes.byref(first), ctypes.byref(last))
+        count = last.value - first.value + 1
+        syms = x11.XGetKeyboardMapping(display, first.value, count, ctypes.byref(per))
+        # Keycode 8, the first, stands for no key in XKB keymaps: a change to it does not hold.
+        free = next(first.value + k for k in range(1, count)
+                    if not any(syms[k * per.value + i] for i in range(per.value)))
+        x11.XFree(syms)
+        keysym = (ctypes.c_ulong * 1)(x11.XStringToKeysym(name.encode()))
+        x11.XChangeKeyboardMapping(display, free, 1, keysym, 1)
+        x11.XSync(ctypes.c_void_p(display), 0)
+        x11.XCloseDisplay(ctypes.c_void_p(display))
 
     def request_close(self, window):
         """What a window manager sends when the window's close button is pressed."""

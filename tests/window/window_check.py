@@ -8,6 +8,7 @@
   full-screen      F11 shows the whole frame centred and F11 again brings the window back
   keys-and-text    a menu's digit is read as a key, typed text reaches the editor: the window
                    shows exactly what dondon-replay shows for the same keys
+  compose-key      on a keyboard with a Compose key, Compose + - types the ± it composes
   close-dialog     closing the window with changed text asks over the window first: Esc and 3
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
@@ -163,22 +164,34 @@ def check_full_screen(build):
         fail(f"after full screen the window is at {after}, before it was at {before}")
 
 
-def check_keys_and_text(build):
+def replayed(build, script_text):
+    """What dondon-replay shows after the keys of `script_text`: (width, height, RGB rows)."""
     with tempfile.TemporaryDirectory(prefix="dondon-window-replay-") as replay_dir:
         script = os.path.join(replay_dir, "script.txt")
-        with open(script, "w") as f:
-            f.write('"2" "a" "b" "c"\n')
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(script_text)
         drive = os.path.join(replay_dir, "drive")
         os.makedirs(drive)
         subprocess.check_call([os.path.join(build, "dondon-replay"), "--drive", f"A={drive}",
                                "--out", replay_dir, script], stdout=subprocess.DEVNULL)
-        width, height, expected = xvfb_session.read_png_rgb(os.path.join(replay_dir, "final.png"))
+        return xvfb_session.read_png_rgb(os.path.join(replay_dir, "final.png"))
+
+
+def check_shows_as_replayed(build, script_text, keys, shot, bound_keysym=None):
+    """From the main menu, 2 and `keys` typed into a new composition show in the window exactly
+    what dondon-replay shows for `script_text`; `bound_keysym` is put on a key first."""
+    width, height, expected = replayed(build, script_text)
     with xvfb_session.Session(1366, 768) as session:
+        if bound_keysym:
+            session.bind_keysym(bound_keysym)
         program = Program(session, build)
-        program.write_new_composition("abc")
+        session.keys("2")
+        time.sleep(0.5)
+        keys(session)
+        time.sleep(0.5)
         x, y, _, _ = session.geometry(program.window)
         shown = session.rgb_rows(x, y, width, height)
-        program.shot("keys-and-text")
+        program.shot(shot)
         program.end()
     differing = sum(1 for a, b in zip(shown, expected) if a != b)
     if differing:
@@ -307,7 +320,13 @@ def main():
         "fits-1024x600": lambda: check_fits(build, 1024, 600, 2, 1),
         "fits-scale3-1600x1000": lambda: check_fits(build, 1600, 1000, 3, 2),
         "full-screen": lambda: check_full_screen(build),
-        "keys-and-text": lambda: check_keys_and_text(build),
+        "keys-and-text": lambda: check_shows_as_replayed(
+            build, '"2" "a" "b" "c"', lambda session: session.type("abc"), "keys-and-text"),
+        # The Compose key, where there is one, composes as ever: ± from Compose, +, -.
+        "compose-key": lambda: check_shows_as_replayed(
+            build, '"2" "\u00b1" "a"',
+            lambda session: session.keys("Multi_key", "plus", "minus", "a"), "compose-key",
+            bound_keysym="Multi_key"),
         "close-dialog": lambda: check_close_dialog(build),
         "close-dialog-text": lambda: check_close_dialog_text(build),
     }

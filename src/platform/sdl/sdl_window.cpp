@@ -4,7 +4,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "screen/rasterise.h"
+#include "platform/sdl/x11_compose_table.h"
+#include "platform/sdl/x11_direct_rendering.h"
 
 namespace platform {
 
@@ -63,7 +64,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
     return nullptr;
   }
 #endif
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int initialised = 0;
+  {
+    const UnusedComposeTableSkipped skipped;
+    initialised = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (initialised != 0) {
     error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     return nullptr;
   }
@@ -92,7 +98,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
   // SDL's own setting of the renderer is followed as it is; otherwise the GPU's renderer where
   // there is one, and the window's surface where frames would be drawn in software anyway.
   const bool rendererNamed = SDL_getenv("SDL_RENDER_DRIVER") != nullptr;
-  if (rendererNamed || HasRenderNode()) window->OpenRenderer(!rendererNamed);
+  if (rendererNamed || (HasRenderNode() && GpuMayDrawWindow(window->window_))) {
+    window->OpenRenderer(!rendererNamed);
+  }
   if (window->renderer_ == nullptr) {
     // The program's own surface, not one SDL would put on a texture of a renderer it picks (and
     // would first try OpenGL out for, at a cost of tens of milliseconds).
@@ -104,8 +112,6 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
     error = std::string("cannot open a window (") + SDL_GetError() + ")";
     return nullptr;
   }
-  window->pixels_.resize(screen::kWidth * screen::kHeight);
-  window->shown_.resize(screen::kWidth * screen::kHeight);
   // Keys until the program says it reads text: the input method stays off for them.
   SDL_StopTextInput();
   return window;
@@ -148,7 +154,6 @@ void SdlWindow::ExpectText(bool text, int row, int column, int lastColumn) {
     return;
   }
   if (text != textExpected_ || row != textRow_ || column != textColumn_) placed_ = false;
-  if (!preedit_.utf8.empty()) framed_ = false;
   textExpected_ = text;
   textRow_ = row;
   textColumn_ = column;
@@ -165,34 +170,18 @@ void SdlWindow::Show(const screen::Screen& screen, const Preedit& preedit) {
     visible_ = true;
     Invalidate();
   }
-  const bool blinkVisible = BlinkVisible(SDL_GetTicks64());
-  const bool changed = !framed_ || screen.Revision() != revision_ ||
-                       (blinking_ && blinkVisible != blinkVisible_) || preedit != preedit_;
   if (!placed_ && textExpected_) PlaceInputMethod(textRow_, textColumn_);
   placed_ = true;
-  if (!changed && !whole_) return;
-  std::vector<PixelRect> rects;
-  if (changed) {
-    screen::Rasterise(screen, blinkVisible, pixels_);
-    if (!preedit.utf8.empty()) {
-      DrawPreedit(preedit, textRow_, textColumn_, lastTextColumn_, pixels_);
-    }
-    if (!whole_) rects = ChangedRects(shown_, pixels_);
-    shown_.swap(pixels_);
-    framed_ = true;
-    revision_ = screen.Revision();
-    blinkVisible_ = blinkVisible;
-    blinking_ = ShowsBlinkingText(screen);
-    preedit_ = preedit;
-  }
-  if (whole_ || !rects.empty()) Present(rects);
+  const auto changed = picture_.Update(screen, BlinkVisible(SDL_GetTicks64()), preedit,
+                                       {textRow_, textColumn_, lastTextColumn_});
+  if (!changed.empty()) blinking_ = ShowsBlinkingText(screen);
+  if (whole_ || !changed.empty()) Present(picture_.Pixels(), changed);
   whole_ = false;
 }
 
 void SdlWindow::ShowFrame(std::span<const std::uint32_t> rgba) {
-  shown_.assign(rgba.begin(), rgba.end());
   whole_ = true;
-  Present({});
+  Present(rgba, {});
   Invalidate();
 }
 
@@ -210,19 +199,22 @@ std::optional<ScreenPoint> SdlWindow::ScreenPixelAt(int windowX, int windowY) co
   return ScreenPoint{x, y};
 }
 
-void SdlWindow::Present(const std::vector<PixelRect>& changed) {
+void SdlWindow::Present(std::span<const std::uint32_t> picture,
+                        std::span<const PixelRect> changed) {
+  if (whole_) changed = {&kWholeScreen, 1};
   if (renderer_ != nullptr) {
-    PresentWithRenderer(changed);
+    PresentWithRenderer(picture, changed);
   } else {
-    PresentOnSurface(changed);
+    PresentOnSurface(picture, changed);
   }
 }
 
-void SdlWindow::PresentWithRenderer(const std::vector<PixelRect>& changed) {
+void SdlWindow::PresentWithRenderer(std::span<const std::uint32_t> picture,
+                                    std::span<const PixelRect> changed) {
   const int pitch = screen::kWidth * static_cast<int>(sizeof(std::uint32_t));
-  for (const PixelRect& rect : whole_ ? std::vector<PixelRect>{kWholeScreen} : changed) {
+  for (const PixelRect& rect : changed) {
     const SDL_Rect area{rect.x, rect.y, rect.width, rect.height};
-    SDL_UpdateTexture(texture_, &area, shown_.data() + rect.y * screen::kWidth + rect.x, pitch);
+    SDL_UpdateTexture(texture_, &area, picture.data() + rect.y * screen::kWidth + rect.x, pitch);
   }
   int width = 0;
   int height = 0;
@@ -235,7 +227,8 @@ void SdlWindow::PresentWithRenderer(const std::vector<PixelRect>& changed) {
   SDL_RenderPresent(renderer_);
 }
 
-void SdlWindow::PresentOnSurface(const std::vector<PixelRect>& changed) {
+void SdlWindow::PresentOnSurface(std::span<const std::uint32_t> picture,
+                                 std::span<const PixelRect> changed) {
   // The surface is made anew after a resize; asking for it is cheap otherwise.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
@@ -248,23 +241,20 @@ void SdlWindow::PresentOnSurface(const std::vector<PixelRect>& changed) {
     return;
   }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-  if (whole_) {
-    SDL_FillRect(surface, nullptr, 0);
-    ScaleRect(shown_, kWholeScreen, scale, surface->pixels, surface->pitch, viewport.x, viewport.y);
-  } else {
-    for (const PixelRect& rect : changed) {
-      ScaleRect(shown_, rect, scale, surface->pixels, surface->pitch, viewport.x, viewport.y);
-    }
+  if (whole_) SDL_FillRect(surface, nullptr, 0);
+  for (const PixelRect& rect : changed) {
+    ScaleRect(picture, rect, scale, surface->pixels, surface->pitch, viewport.x, viewport.y);
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole_) {
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  std::vector<SDL_Rect> rects;
-  rects.reserve(changed.size());
-  for (const PixelRect& rect : changed) rects.push_back(ScaledRect(rect, viewport, scale));
-  SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  changedOnWindow_.clear();
+  for (const PixelRect& rect : changed)
+    changedOnWindow_.push_back(ScaledRect(rect, viewport, scale));
+  SDL_UpdateWindowSurfaceRects(window_, changedOnWindow_.data(),
+                               static_cast<int>(changedOnWindow_.size()));
 }
 
 // Without a window manager nobody moves and sizes a window that goes full screen: the program

@@ -3,9 +3,10 @@
 //
 // Where a GPU draws, frames go through SDL's accelerated renderer. Everywhere else they are
 // scaled by the program straight into the window's own surface, and only the rectangles that
-// changed since the shown frame are handed to the display: a key or a blink then costs the few
-// cells it changed instead of a whole scaled frame (SDL's renderers, software GL and software
-// alike, present the whole window every time).
+// changed since the shown frame, as the screen's frame repainted them, are handed to the
+// display: a key or a blink then costs the few cells it changed instead of a whole scaled frame
+// (SDL's renderers, software GL and software alike, present the whole window every time). With a
+// renderer, too, only those rectangles of its texture are updated.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/window_picture.h"
 #include "platform/window/window_view.h"
 #include "screen/screen.h"
 
@@ -49,7 +51,6 @@ class SdlWindow {
   int TextColumn() const { return textColumn_; }
   // The window needs to be drawn again whole (uncovered, resized, its renderer reset).
   void Invalidate() {
-    framed_ = false;
     whole_ = true;
     placed_ = false;
   }
@@ -67,23 +68,21 @@ class SdlWindow {
  private:
   SdlWindow() = default;
   bool OpenRenderer(bool acceleratedOnly);
-  void Present(const std::vector<PixelRect>& changed);
-  void PresentWithRenderer(const std::vector<PixelRect>& changed);
-  void PresentOnSurface(const std::vector<PixelRect>& changed);
+  // Hands `picture` to the display: the whole of it when whole_, otherwise only `changed`.
+  void Present(std::span<const std::uint32_t> picture, std::span<const PixelRect> changed);
+  void PresentWithRenderer(std::span<const std::uint32_t> picture,
+                           std::span<const PixelRect> changed);
+  void PresentOnSurface(std::span<const std::uint32_t> picture, std::span<const PixelRect> changed);
   void PlaceInputMethod(int row, int column);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // nullptr: the window's surface
   SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> pixels_;  // the frame being made
-  std::vector<std::uint32_t> shown_;   // the frame the window shows
+  WindowPicture picture_;
+  std::vector<SDL_Rect> changedOnWindow_;
   bool visible_ = false;
-  bool framed_ = false;  // shown_ holds the screen's frame
-  bool whole_ = true;    // the whole window is to be drawn, not only what changed
-  std::uint64_t revision_ = 0;
-  bool blinkVisible_ = true;
+  bool whole_ = true;  // the whole window is to be drawn, not only what changed
   bool blinking_ = false;
-  Preedit preedit_;
   bool textExpected_ = false;
   int textRow_ = 1;
   int textColumn_ = 1;

@@ -53,6 +53,29 @@ void DrawGlyph(const Glyph& glyph, bool reverse, bool underline, int left, int t
   }
 }
 
+// A row of 0xRRGGBBAA pixels as 0x00RRGGBB, four at a time: g++ at -O2 vectorises no loop of
+// unknown length by itself, and a whole frame at scale 1 then takes eight times as long.
+void UnscaledRow(const std::uint32_t* in, int width, std::uint32_t* out) {
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  int x = 0;
+  for (; x + 4 <= width; x += 4) {
+    Four four;
+    std::memcpy(&four, in + x, sizeof four);
+    four >>= 8;
+    std::memcpy(out + x, &four, sizeof four);
+  }
+  for (; x < width; ++x) out[x] = in[x] >> 8;
+}
+
+// The same with each pixel `kScale` wide; a scale known to the compiler halves the time at 2.
+template <int kScale>
+void ScaledRow(const std::uint32_t* in, int width, std::uint32_t* out) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t pixel = in[x] >> 8;
+    for (int k = 0; k < kScale; ++k) out[x * kScale + k] = pixel;
+  }
+}
+
 }  // namespace
 
 std::optional<int> ParseWindowScale(std::string_view text) {
@@ -94,34 +117,6 @@ int MillisecondsToBlinkChange(std::uint64_t milliseconds) {
   return static_cast<int>(kBlinkPhaseMilliseconds - cycle % kBlinkPhaseMilliseconds);
 }
 
-std::vector<PixelRect> ChangedRects(std::span<const std::uint32_t> before,
-                                    std::span<const std::uint32_t> after) {
-  std::vector<PixelRect> rects;
-  for (int band = 0; band < screen::kRows; ++band) {
-    int first = screen::kWidth;
-    int last = -1;
-    for (int y = band * kCellHeight; y < (band + 1) * kCellHeight; ++y) {
-      const std::size_t row = static_cast<std::size_t>(y) * screen::kWidth;
-      // The row is compared as a whole first: most rows of most frames did not change.
-      if (std::equal(before.begin() + row, before.begin() + row + screen::kWidth,
-                     after.begin() + row)) {
-        continue;
-      }
-      for (int x = 0; x < first; ++x) {
-        if (before[row + x] != after[row + x]) first = x;
-      }
-      for (int x = screen::kWidth - 1; x > last; --x) {
-        if (before[row + x] != after[row + x]) last = x;
-      }
-    }
-    if (last < 0) continue;
-    const int left = first / kCellWidth * kCellWidth;
-    const int right = (last / kCellWidth + 1) * kCellWidth;
-    rects.push_back({left, band * kCellHeight, right - left, kCellHeight});
-  }
-  return rects;
-}
-
 void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int scale, void* pixels,
                int pitch, int originX, int originY) {
   auto* const bytes = static_cast<std::uint8_t*>(pixels);
@@ -129,11 +124,18 @@ void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int s
     auto* const first = reinterpret_cast<std::uint32_t*>(
                             bytes + static_cast<std::ptrdiff_t>(originY + y * scale) * pitch) +
                         originX + rect.x * scale;
-    std::uint32_t* out = first;
     const std::uint32_t* in = rgba.data() + static_cast<std::size_t>(y) * screen::kWidth + rect.x;
-    for (int x = 0; x < rect.width; ++x) {
-      const std::uint32_t pixel = in[x] >> 8;
-      for (int k = 0; k < scale; ++k) *out++ = pixel;
+    switch (scale) {
+      case 1:
+        UnscaledRow(in, rect.width, first);
+        break;
+      case 2:
+        ScaledRow<2>(in, rect.width, first);
+        break;
+      default:
+        for (int x = 0; x < rect.width; ++x) {
+          std::fill_n(first + x * scale, scale, in[x] >> 8);
+        }
     }
     const std::size_t rowBytes =
         static_cast<std::size_t>(rect.width) * scale * sizeof(std::uint32_t);
@@ -154,25 +156,31 @@ bool ShowsBlinkingText(const screen::Screen& screen) {
   return false;
 }
 
-void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
-                 std::span<std::uint32_t> rgba) {
+PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                      std::span<std::uint32_t> rgba) {
   lastColumn = std::clamp(lastColumn, 2, screen::kColumns);
   row = std::max(row, 1);
   column = std::clamp(column, 1, lastColumn);
   const int selectedEnd = preedit.selectedStart + preedit.selectedLength;
   int index = 0;
+  int firstRow = 0;
+  int lastRow = 0;
   for (const std::string_view character : Utf8Characters(preedit.utf8)) {
     const Glyph glyph = GlyphOf(character);
     if (column + glyph.cells - 1 > lastColumn) {
       ++row;
       column = 1;
     }
-    if (row > screen::kRows) return;
+    if (row > screen::kRows) break;
     const bool selected = index >= preedit.selectedStart && index < selectedEnd;
     DrawGlyph(glyph, selected, true, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);
+    if (firstRow == 0) firstRow = row;
+    lastRow = row;
     column += glyph.cells;
     ++index;
   }
+  if (firstRow == 0) return {};
+  return {0, (firstRow - 1) * kCellHeight, screen::kWidth, (lastRow - firstRow + 1) * kCellHeight};
 }
 
 int CellWidth(std::string_view utf8) {

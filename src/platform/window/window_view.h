@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "screen/frame.h"
 #include "screen/screen.h"
@@ -46,11 +45,6 @@ int MillisecondsToBlinkChange(std::uint64_t milliseconds);
 // A rectangle of screen pixels, as the screen's frame reports its repaints.
 using screen::PixelRect;
 
-// Where two 640x400 frames differ: for every text row's band of pixel rows that changed, one
-// rectangle from the first to the last changed text cell; none when they are alike.
-std::vector<PixelRect> ChangedRects(std::span<const std::uint32_t> before,
-                                    std::span<const std::uint32_t> after);
-
 // Copies `rect` of a 640x400 RGBA frame, each pixel made `scale` x `scale`, into 32-bit pixels
 // of the form 0x00RRGGBB (`pitch` bytes a row), the screen's top left corner at `origin`.
 void ScaleRect(std::span<const std::uint32_t> rgba, const PixelRect& rect, int scale, void* pixels,
@@ -72,9 +66,10 @@ struct Preedit {
 // column) from 1: black on white, the segment being converted white on black, underlined. It
 // wraps as the typed text will: a character that would go past `lastColumn` starts the next row
 // at column 1; it is cut off at the bottom of the screen. A character without a Shift-JIS form
-// shows as the font's replacement glyph.
-void DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
-                 std::span<std::uint32_t> rgba);
+// shows as the font's replacement glyph. Returns the bands of text rows it drew on, the screen's
+// width wide; an empty rectangle when it drew nothing.
+PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                      std::span<std::uint32_t> rgba);
 
 // How many text cells UTF-8 text takes in the screen font (a full-width character two).
 int CellWidth(std::string_view utf8);

@@ -76,32 +76,25 @@ TEST(MillisecondsToBlinkChange, ReachesTheNextChangeExactly) {
   }
 }
 
-TEST(ChangedRects, OneRectanglePerChangedTextRowFromItsFirstToItsLastChangedCell) {
-  std::vector<std::uint32_t> before(640 * 400, 1);
-  EXPECT_TRUE(ChangedRects(before, before).empty());
-  std::vector<std::uint32_t> after = before;
-  after[20 * 640 + 17] = 2;    // text row 2, column 3
-  after[39 * 640 + 100] = 2;   // text row 2, column 13, the band's last pixel row
-  after[399 * 640 + 639] = 2;  // the last pixel
-  const std::vector<PixelRect> expected = {{16, 20, 88, 20}, {632, 380, 8, 20}};
-  EXPECT_EQ(ChangedRects(before, after), expected);
-}
-
 TEST(ScaleRect, EachPixelBecomesASquareAtTheOriginWithoutAlpha) {
   std::vector<std::uint32_t> frame(640 * 400, 0x11223344);
   frame[1 * 640 + 2] = 0xAABBCCFF;
-  constexpr int kWidth = 12;
-  constexpr int kHeight = 8;
-  std::vector<std::uint32_t> out(kWidth * kHeight, 0xDEAD);
-  // Pixels (1..2, 0..1) scaled by 3 at (1, 1): columns 4-9, rows 1-6 of the output.
-  ScaleRect(frame, {1, 0, 2, 2}, 3, out.data(), kWidth * 4, 1, 1);
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      std::uint32_t expected = 0xDEAD;
-      if (x >= 4 && x < 10 && y >= 1 && y < 7) {
-        expected = (x >= 7 && y >= 4) ? 0xAABBCC : 0x112233;
+  frame[0 * 640 + 6] = 0x556677FF;
+  // Pixels (1..6, 0..1), six wide to pass four at a time and then one by one, at (1, 1).
+  const PixelRect rect{1, 0, 6, 2};
+  for (const int scale : {1, 2, 3}) {
+    const int width = 2 + 8 * scale;
+    const int height = 2 + 2 * scale;
+    std::vector<std::uint32_t> out(width * height, 0xDEAD);
+    ScaleRect(frame, rect, scale, out.data(), width * 4, 1, 1);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int fx = x - 1 < 0 ? -1 : (x - 1) / scale;
+        const int fy = y - 1 < 0 ? -1 : (y - 1) / scale;
+        const bool inside = fx >= rect.x && fx < rect.x + rect.width && fy >= 0 && fy < rect.height;
+        const std::uint32_t expected = inside ? frame[fy * 640 + fx] >> 8 : 0xDEAD;
+        EXPECT_EQ(out[y * width + x], expected) << "scale " << scale << " at " << x << "," << y;
       }
-      EXPECT_EQ(out[y * kWidth + x], expected) << x << "," << y;
     }
   }
 }

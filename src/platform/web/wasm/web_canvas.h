@@ -1,10 +1,11 @@
-// The program's screen on the page's canvas: a new frame only when the screen changed, the
-// blinking text's phase turned or the input method's preedit changed.
+// The program's screen on the page's canvas: only the rectangles that changed, when the screen
+// changed, the blinking text's phase turned or the input method's preedit changed.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "platform/window/window_picture.h"
 #include "platform/window/window_view.h"
 #include "screen/screen.h"
 
@@ -21,17 +22,10 @@ class WebCanvas {
   int MillisecondsToNextBlink() const;
 
  private:
-  std::vector<std::uint32_t> pixels_;  // the frame being made, 0xRRGGBBAA
-  std::vector<std::uint32_t> shown_;   // the frame on the canvas, 0xRRGGBBAA
-  std::vector<std::uint32_t> canvas_;  // the same in the canvas's R G B A byte order
-  bool framed_ = false;
-  std::uint64_t revision_ = 0;
+  WindowPicture picture_;
+  std::vector<std::uint32_t> canvas_;  // the picture in the canvas's R G B A byte order
+  PreeditPlace place_;
   bool blinking_ = false;
-  bool blinkVisible_ = true;
-  int textRow_ = 1;
-  int textColumn_ = 1;
-  int lastTextColumn_ = screen::kColumns;
-  Preedit preedit_;
 };
 
 }  // namespace platform::web
