@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "analysis/kanji_table.h"
@@ -16,27 +15,31 @@ namespace analysis {
 class GradeLookupTable {
  public:
   explicit GradeLookupTable(KanjiTable table = KanjiTable::Year1989);
-  // 0 for a code outside the table.
-  int GradeOf(std::uint16_t jisCode) const;
+  // 0 for a code outside the table. Inline: the kanji count asks it for every kanji.
+  int GradeOf(std::uint16_t jisCode) const {
+    if (jisCode < kFirstCode || jisCode > kLastCode) return 0;
+    return grades_[jisCode - kFirstCode];
+  }
 
  private:
+  static constexpr std::uint16_t kFirstCode = 0x2120;
+  static constexpr std::uint16_t kLastCode = 0x4F53;  // the last level-1 kanji
   std::vector<std::uint8_t> grades_;
 };
+
+inline constexpr int kKanjiClassCount = 8;
 
 struct KanjiUsage {
   long long N = 0;  // characters counted
   // C[0]: level-1 kanji taught at no grade; C[1] to C[6]: kanji of grades 1 to 6;
   // C[7]: characters above JIS 0x5020 (the level-2 kanji and after).
-  std::array<long long, 8> C{};
+  std::array<long long, kKanjiClassCount> C{};
   long long M = 0;                // kanji used, C[0] + ... + C[7]
   long long shareHundredths = 0;  // P x 100: the kanji share in percent, cut to two decimals
   double P() const { return static_cast<double>(shareHundredths) / 100; }
 };
 
 enum class KanjiVerdict { TooFew, AFewTooFew, JustRight, TooMany };
-
-// The index of KanjiUsage::C a character counts in, -1 for a character that is no kanji.
-int KanjiClass(std::string_view character, const GradeLookupTable& table);
 
 // Counts text lines 1 to LineCount by the grades of `table`.
 KanjiUsage CountKanjiUsage(const document::Document& document,
