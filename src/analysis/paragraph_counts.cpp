@@ -13,24 +13,24 @@ namespace {
 using sjis::MessageText;
 
 // Spaces and control bytes take no place among a paragraph's characters.
-bool IsCountedCharacter(std::string_view character) {
-  if (character.size() == 1) return static_cast<unsigned char>(character[0]) > 0x20;
-  return FullWidthCode(character) != FullWidthCode(kFullWidthSpace);
+bool IsCountedCharacter(unsigned code, std::size_t length) {
+  return length == 2 ? code != FullWidthCode(kFullWidthSpace) : code > 0x20;
 }
 
-// One walk over the line's characters, each seen with the one after it.
+// One walk over the line's characters by their codes. A sentence end is counted when the
+// character after it is known: a period right after it takes the sentence end over.
 ParagraphCount CountParagraph(std::string_view line) {
   ParagraphCount count;
-  std::string_view character = sjis::CharAt(line, 0);
+  bool afterSentenceEnd = false;
   for (std::size_t at = 0; at < line.size();) {
-    at += character.size();
-    const std::string_view next = at < line.size() ? sjis::CharAt(line, at) : std::string_view();
-    const bool nextIsPeriod = IsPeriod(next);
-    if (IsCountedCharacter(character)) ++count.characters;
-    // A period right after a sentence end takes the sentence end over.
-    if (IsSentenceEnd(character) && !nextIsPeriod) ++count.sentences;
-    character = next;
+    const std::size_t length = sjis::CharLength(line, at);
+    const unsigned code = CharacterCode(line.substr(at, length));
+    if (afterSentenceEnd && !IsPeriodCode(code)) ++count.sentences;
+    afterSentenceEnd = IsSentenceEndCode(code);
+    if (IsCountedCharacter(code, length)) ++count.characters;
+    at += length;
   }
+  if (afterSentenceEnd) ++count.sentences;
   return count;
 }
 

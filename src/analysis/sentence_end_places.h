@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "document/document.h"
@@ -17,5 +18,10 @@ struct SentenceEndPlace {
 // Every "。", "．", "？" and "！" of text lines 1 to LineCount, in reading order, with the class of
 // the up to four characters before it.
 std::vector<SentenceEndPlace> FindSentenceEnds(const document::Document& document);
+
+// Calls `visit` for every place FindSentenceEnds gives, in the same order, without gathering
+// them: the ending count tallies them as they come, by the same places as the class report.
+void VisitSentenceEnds(const document::Document& document,
+                       const std::function<void(const SentenceEndPlace&)>& visit);
 
 }  // namespace analysis

@@ -21,7 +21,8 @@ void Tally(int endingClass, SentenceEndings& endings) {
 SentenceEndings CountSentenceEndings(const document::Document& document) {
   SentenceEndings endings;
   // The ends are classified where the class report finds them, so that both agree.
-  for (const SentenceEndPlace& end : FindSentenceEnds(document)) Tally(end.endingClass, endings);
+  VisitSentenceEnds(document,
+                    [&endings](const SentenceEndPlace& end) { Tally(end.endingClass, endings); });
   return endings;
 }
 
