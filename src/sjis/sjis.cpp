@@ -99,6 +99,11 @@ bool IsTrailPosition(std::string_view text, std::size_t index) {
   return i > index;
 }
 
+bool EndsWithLoneLead(std::string_view text) {
+  return !text.empty() && IsLeadByte(static_cast<unsigned char>(text.back())) &&
+         !IsTrailPosition(text, text.size() - 1);
+}
+
 std::optional<char32_t> ToUnicode(std::string_view character) {
   if (character.empty()) return std::nullopt;
   const auto first = static_cast<unsigned char>(character[0]);

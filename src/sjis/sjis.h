@@ -24,7 +24,9 @@ inline bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xF
 // Byte length (1 or 2) of the character starting at byte index `index` (0-based).
 // A lead byte that is the last byte of the text is a half-width character of its own.
 inline std::size_t CharLength(std::string_view text, std::size_t index) {
-  return index + 1 < text.size() && IsLeadByte(static_cast<unsigned char>(text[index])) ? 2 : 1;
+  if (IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size()) [[likely]]
+    return 2;
+  return 1;
 }
 
 // The character (its one or two bytes) that starts at byte index `index`.
@@ -45,6 +47,25 @@ std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 
 // True when byte index `index` is the second byte of a full-width character.
 bool IsTrailPosition(std::string_view text, std::size_t index);
+
+// True when the last character of `text` is a lead byte standing alone.
+bool EndsWithLoneLead(std::string_view text);
+
+// True when the characters of `text` from the character that starts at `at` are those of `word`,
+// character for character: its bytes follow, and a lead byte alone at the end of `word` ends
+// `text` too (anywhere else it would take the next byte with it). `word` is not empty and `at`
+// lies inside `text`. Inline and without memcmp: searches ask at every character. In Japanese
+// text most characters share their lead byte with the word, so the first two bytes are tested
+// together, on one branch that is seldom taken.
+inline bool WordStartsAt(std::string_view text, std::size_t at, std::string_view word) {
+  if (word.size() > text.size() - at) return false;
+  const std::size_t second = word.size() > 1 ? 1 : 0;
+  if (((text[at] ^ word[0]) | (text[at + second] ^ word[second])) != 0) return false;
+  for (std::size_t i = 2; i < word.size(); ++i) {
+    if (text[at + i] != word[i]) return false;
+  }
+  return at + word.size() == text.size() || !EndsWithLoneLead(word);
+}
 
 // JIS X 0208 code (row << 8 | cell, each 0x21-0x7E) of a two-byte character, 0 when the two
 // bytes are not a valid Shift-JIS double-byte code.

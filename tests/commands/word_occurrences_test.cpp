@@ -57,6 +57,8 @@ TEST(CountOccurrences, MatchesOnlyWholeCharacters) {
       // A word ending in a lead byte matches no character that starts with that byte.
       {"word_ending_inside_a_character", Sjis("梶"), "\x8a", 0},
       {"whole_character", Sjis("梶") + "B", Sjis("梶"), 1},
+      // A lead byte alone at the end of the line is a character of its own.
+      {"word_ending_in_a_lone_lead_at_the_line_end", "a\x8a", "a\x8a", 1},
   };
   for (const Case& c : cases) {
     document::Document document;

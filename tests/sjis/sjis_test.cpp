@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,47 @@ TEST(Characters, CutToBytesKeepsWholeCharacters) {
   const std::string loneLead = Bytes({'a', 0x82});
   EXPECT_EQ(CutToBytes(loneLead, 2), loneLead);
   EXPECT_EQ(CutToBytes(loneLead, 1), "a");
+}
+
+TEST(Characters, EndsWithLoneLead) {
+  EXPECT_FALSE(EndsWithLoneLead(""));
+  EXPECT_FALSE(EndsWithLoneLead("a"));
+  EXPECT_FALSE(EndsWithLoneLead(Bytes({0x82, 0x82})));  // the second 0x82 is a trail
+  EXPECT_TRUE(EndsWithLoneLead(Bytes({0x82})));
+  EXPECT_TRUE(EndsWithLoneLead(Bytes({0x82, 0xA0, 0x82})));
+  EXPECT_TRUE(EndsWithLoneLead(Bytes({0x82, 0x82, 0x82})));
+}
+
+// WordStartsAt against its meaning: the characters of the text from `at`, as many as the word
+// has, cut as characters and compared whole.
+TEST(Characters, WordStartsAtMatchesWholeCharacters) {
+  const auto wholeCharacters = [](std::string_view text, std::size_t at, std::string_view word) {
+    std::size_t end = at;
+    for (std::size_t n = CountChars(word); n > 0; --n) {
+      if (end >= text.size()) return false;
+      end = NextChar(text, end);
+    }
+    return text.substr(at, end - at) == word;
+  };
+  const std::vector<std::string> pieces = {
+      "a", Bytes({0x82}), Bytes({0xA0}), Bytes({0x82, 0xA0}), Bytes({0x83, 0x41}), "A"};
+  std::mt19937 random(5);
+  const auto text = [&](unsigned most) {
+    std::string built;
+    for (unsigned n = random() % most; n > 0; --n) built += pieces[random() % pieces.size()];
+    return built;
+  };
+  int matches = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const std::string line = text(10);
+    const std::string word = pieces[random() % pieces.size()] + text(3);
+    for (std::size_t at = 0; at < line.size(); at = NextChar(line, at)) {
+      const bool expected = wholeCharacters(line, at, word);
+      ASSERT_EQ(WordStartsAt(line, at, word), expected) << ToUtf8(line) << " @" << at;
+      matches += expected;
+    }
+  }
+  EXPECT_GT(matches, 1000);  // the rounds met matches, not only misses
 }
 
 TEST(JisCode, RowAndCell) {
