@@ -1,5 +1,6 @@
 #include "genko/manuscript_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -11,7 +12,6 @@ namespace genko {
 
 namespace {
 
-constexpr char32_t kReplacement = U'\uFFFD';
 constexpr std::size_t kTitleMostCharacters = 17;
 // The class and name end one square above the bottom of their line.
 constexpr int kNameLastSquare = kSquaresPerLine - 2;
@@ -38,17 +38,11 @@ struct Unit {
 };
 
 std::u32string Decoded(std::string_view text) {
-  std::u32string characters(text.size(), U'\0');
-  std::size_t count = 0;
-  for (std::size_t index = 0; index < text.size();) {
-    const std::size_t length = sjis::CharLength(text, index);
-    const char32_t code = sjis::ToUnicode(text.substr(index, length)).value_or(kReplacement);
-    index += length;
-    // A form feed (a page break for the printer) or another control byte takes no square.
-    if (code < U' ' && code != U'\t') continue;
-    characters[count++] = code;
-  }
-  characters.resize(count);
+  std::u32string characters = sjis::ToUtf32(text);
+  // A form feed (a page break for the printer) or another control byte takes no square.
+  characters.erase(std::remove_if(characters.begin(), characters.end(),
+                                  [](char32_t code) { return code < U' ' && code != U'\t'; }),
+                   characters.end());
   return characters;
 }
 

@@ -10,13 +10,8 @@
 
 namespace report {
 
-inline constexpr char32_t kReplacement = U'\uFFFD';
-
 // Entry i - 1 holds text line i, for lines 1 to LineCount.
 std::vector<std::u32string> UnicodeLines(const document::Document& document);
-
-// One Shift-JIS text as Unicode characters; a character without a Unicode form is U+FFFD.
-std::u32string UnicodeOf(std::string_view shiftJis);
 
 // Unicode characters as UTF-8.
 std::string Utf8Of(std::u32string_view text);

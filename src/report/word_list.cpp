@@ -1,6 +1,5 @@
 #include "report/word_list.h"
 
-#include "report/unicode_lines.h"
 #include "sjis/sjis.h"
 
 namespace report {
@@ -17,7 +16,7 @@ std::string_view Trim(std::string_view text) {
 std::optional<std::u32string> WordOf(std::string_view utf8) {
   const auto shiftJis = sjis::FromUtf8(utf8);
   if (!shiftJis || shiftJis->empty()) return std::nullopt;
-  return UnicodeOf(*shiftJis);
+  return sjis::ToUtf32(*shiftJis);
 }
 
 bool StartsWith(std::u32string_view text, std::size_t at, std::u32string_view word) {

@@ -11,14 +11,33 @@ constexpr char32_t kReplacement = 0xFFFD;
 
 bool IsHalfWidthKatakana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
 
-std::optional<char32_t> DoubleByteScalar(unsigned char lead, unsigned char trail) {
-  if (!IsTrailByte(trail)) return std::nullopt;
+// The scalars below come back as plain numbers, kNoScalar for none: an optional coming back
+// from a call is put together on the stack and costs a stalled load per character.
+constexpr char32_t kNoScalar = 0x110000;
+
+char32_t DoubleByteScalar(unsigned char lead, unsigned char trail) {
+  if (!IsTrailByte(trail)) return kNoScalar;
   const std::uint8_t block = cp932::kBlockOfLead[lead];
-  if (block == cp932::kNoBlock) return std::nullopt;
+  if (block == cp932::kNoBlock) return kNoScalar;
   const char16_t scalar =
       cp932::kTrailBlocks[block * cp932::kTrailsPerLead + (trail - cp932::kFirstTrail)];
-  if (scalar == 0) return std::nullopt;
-  return scalar;
+  return scalar == 0 ? kNoScalar : scalar;
+}
+
+inline char32_t ScalarOf(std::string_view character) {
+  if (character.empty()) return kNoScalar;
+  const auto first = static_cast<unsigned char>(character[0]);
+  if (character.size() >= 2 && IsLeadByte(first)) {
+    return DoubleByteScalar(first, static_cast<unsigned char>(character[1]));
+  }
+  if (first < 0x80) return first;
+  if (IsHalfWidthKatakana(first)) return 0xFF61 + (first - 0xA1);
+  return kNoScalar;
+}
+
+inline char32_t ScalarOrReplacement(std::string_view character) {
+  const char32_t scalar = ScalarOf(character);
+  return scalar == kNoScalar ? kReplacement : scalar;
 }
 
 }  // namespace
@@ -105,21 +124,25 @@ bool EndsWithLoneLead(std::string_view text) {
 }
 
 std::optional<char32_t> ToUnicode(std::string_view character) {
-  if (character.empty()) return std::nullopt;
-  const auto first = static_cast<unsigned char>(character[0]);
-  if (character.size() >= 2 && IsLeadByte(first)) {
-    return DoubleByteScalar(first, static_cast<unsigned char>(character[1]));
-  }
-  if (first < 0x80) return first;
-  if (IsHalfWidthKatakana(first)) return 0xFF61 + (first - 0xA1);
-  return std::nullopt;
+  const char32_t scalar = ScalarOf(character);
+  if (scalar == kNoScalar) return std::nullopt;
+  return scalar;
 }
 
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 3 / 2);
   for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) {
-    AppendUtf8(out, ToUnicode(CharAt(text, i)).value_or(kReplacement));
+    AppendUtf8(out, ScalarOrReplacement(CharAt(text, i)));
+  }
+  return out;
+}
+
+std::u32string ToUtf32(std::string_view text) {
+  std::u32string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) {
+    out += ScalarOrReplacement(CharAt(text, i));
   }
   return out;
 }

@@ -92,6 +92,10 @@ std::optional<char32_t> ToUnicode(std::string_view character);
 // Text to UTF-8; a character with no Unicode form becomes U+FFFD.
 std::string ToUtf8(std::string_view text);
 
+// Text to Unicode scalars, one for each character as NextChar cuts them, so that a character's
+// index is the same in both; a character with no Unicode form becomes U+FFFD.
+std::u32string ToUtf32(std::string_view text);
+
 // UTF-8 to Shift-JIS; nullopt when the text is not valid UTF-8 or a character has no form.
 std::optional<std::string> FromUtf8(std::string_view utf8);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "report/unicode_lines.h"
+#include "sjis/sjis.h"
 #include "support/sjis_text.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST(Readability, RunsSentencesAndCommasAsChosen) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.lines.front());
     std::vector<std::u32string> lines;
-    for (const std::string& line : c.lines) lines.push_back(report::UnicodeOf(Sjis(line)));
+    for (const std::string& line : c.lines) lines.push_back(sjis::ToUtf32(Sjis(line)));
     const report::Readability r = report::ScoreReadability(lines);
     EXPECT_DOUBLE_EQ(r.ls, c.ls);
     EXPECT_DOUBLE_EQ(r.la, c.la);

@@ -245,21 +245,26 @@ TEST(Conversion, EverySingleByte) {
   }
 }
 
+// Both conversions of whole texts, each character to its own scalar.
 TEST(Conversion, InvalidShiftJisBecomesReplacement) {
   const std::string r = "\xEF\xBF\xBD";
   struct Case {
     std::string sjis;
     std::string utf8;
+    std::u32string utf32;
   };
   for (const Case& c : std::vector<Case>{
-           {Bytes({'a', 0x82}), "a" + r},        // lone lead at the end
-           {Bytes({0x82, 0x0A, 'b'}), r + "b"},  // invalid trail: one character
-           {Bytes({0x80, 0xA0, 0xFD, 0xFF}), r + r + r + r},
-           {Bytes({0x85, 0x40}), r},  // an empty row
-           {Bytes({0xF0, 0x40}), r},  // user-defined characters
-           {Bytes({0x82, 0xA0, 0x82}), "\xE3\x81\x82" + r},
+           {Bytes({'a', 0x82}), "a" + r, U"a\uFFFD"},        // lone lead at the end
+           {Bytes({0x82, 0x0A, 'b'}), r + "b", U"\uFFFDb"},  // invalid trail: one character
+           {Bytes({0x80, 0xA0, 0xFD, 0xFF}), r + r + r + r, U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+           {Bytes({0x85, 0x40}), r, U"\uFFFD"},  // an empty row
+           {Bytes({0xF0, 0x40}), r, U"\uFFFD"},  // user-defined characters
+           {Bytes({0x82, 0xA0, 0x82}), "\xE3\x81\x82" + r, U"\u3042\uFFFD"},
+           {Bytes({0x00, 0xB1, 0x8A, 0xBF}), std::string(1, '\0') + "\xEF\xBD\xB1\xE6\xBC\xA2",
+            std::u32string(1, U'\0') + U"\uFF71\u6F22"},
        }) {
     EXPECT_EQ(ToUtf8(c.sjis), c.utf8);
+    EXPECT_TRUE(ToUtf32(c.sjis) == c.utf32) << ToUtf8(c.sjis);
   }
   EXPECT_EQ(ToUnicode(""), std::nullopt);
 }
