@@ -25,9 +25,10 @@ ParagraphCount CountParagraph(std::string_view line) {
   for (std::size_t at = 0; at < line.size();) {
     const std::size_t length = sjis::CharLength(line, at);
     const unsigned code = CharacterCode(line.substr(at, length));
-    if (afterSentenceEnd && !IsPeriodCode(code)) ++count.sentences;
+    // Added as numbers, not branched on: sentence ends come at no pattern a branch could learn.
+    count.sentences += afterSentenceEnd & !IsPeriodCode(code);
     afterSentenceEnd = IsSentenceEndCode(code);
-    if (IsCountedCharacter(code, length)) ++count.characters;
+    count.characters += IsCountedCharacter(code, length);
     at += length;
   }
   if (afterSentenceEnd) ++count.sentences;
@@ -59,20 +60,27 @@ std::vector<std::string> BuildParagraphReport(const ParagraphStatistics& statist
   const std::string end = MessageText(" もじ。");
 
   std::vector<std::string> report;
+  report.reserve(statistics.paragraphs.size() + 2);
   report.push_back(MessageText("だんらくは") +
                    sjis::NumberText(AsNumber(std::ssize(statistics.paragraphs))) +
                    MessageText("あります。"));
   report.push_back(MessageText("　字さげのないだんらくが ") +
                    sjis::NumberText(AsNumber(statistics.unindented)) +
                    MessageText(" ありました。"));
+  // Every paragraph's line is put together in one string made large enough at once: a full
+  // composition has a thousand of them.
+  const std::size_t fixedBytes =
+      number.size() + sentences.size() + characters.size() + average.size() + end.size();
   long long k = 0;
   for (const ParagraphCount& count : statistics.paragraphs) {
     // The average sentence length, cut to one decimal.
     const long long averageTenths = count.characters * 10 / count.sentences;
-    report.push_back(number + Field(AsNumber(++k), 3) + sentences +
-                     Field(AsNumber(count.sentences), 3) + characters +
-                     Field(AsNumber(count.characters), 3) + average +
-                     Field(AsNumber(averageTenths) / 10, 5) + end);
+    std::string& line = report.emplace_back();
+    line.reserve(fixedBytes + 3 + 3 + 3 + 5);
+    line.append(number).append(Field(AsNumber(++k), 3)).append(sentences);
+    line.append(Field(AsNumber(count.sentences), 3)).append(characters);
+    line.append(Field(AsNumber(count.characters), 3)).append(average);
+    line.append(Field(AsNumber(averageTenths) / 10, 5)).append(end);
   }
   return report;
 }

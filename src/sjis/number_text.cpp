@@ -87,6 +87,11 @@ std::string NumberText(double value) {
   const double magnitude = std::fabs(value);
   if (std::isinf(magnitude)) return sign + "INF";
   if (std::isnan(magnitude)) return " NAN";
+  // Whole numbers of up to 7 digits, the counts of every screen, are their own digits: the
+  // screens write thousands of them.
+  if (magnitude < 1e7 && magnitude == std::floor(magnitude)) {
+    return sign + std::to_string(static_cast<long>(magnitude));
+  }
   const RoundedDigits rounded = RoundToSignificant(magnitude);
   if (PositionalDigits(rounded) <= kSignificantDigits) return sign + PositionalForm(rounded);
   return sign + ExponentForm(rounded);
