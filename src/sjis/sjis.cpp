@@ -139,11 +139,14 @@ std::string ToUtf8(std::string_view text) {
 }
 
 std::u32string ToUtf32(std::string_view text) {
-  std::u32string out;
-  out.reserve(text.size());
+  // Written through a pointer into room made at once: appending keeps the string's length and
+  // terminator in memory at every character.
+  std::u32string out(text.size(), U'\0');
+  char32_t* next = out.data();
   for (std::size_t i = 0; i < text.size(); i = NextChar(text, i)) {
-    out += ScalarOrReplacement(CharAt(text, i));
+    *next++ = ScalarOrReplacement(CharAt(text, i));
   }
+  out.resize(static_cast<std::size_t>(next - out.data()));
   return out;
 }
 
