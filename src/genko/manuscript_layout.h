@@ -19,8 +19,9 @@ namespace genko {
 inline constexpr int kSquaresPerLine = 20;
 inline constexpr int kLinesPerSheet = 20;
 
-// How a square's text is drawn in vertical writing.
-enum class Form {
+// How a square's text is drawn in vertical writing. One byte, as the rest of a square: a full
+// composition's sheets are megabytes of squares.
+enum class Form : std::uint8_t {
   kUpright,     // as it is
   kTurned,      // the vertical form: brackets, ー, ～, dashes, dots
   kCorner,      // 、。 in the upper right
