@@ -23,6 +23,8 @@ inline bool IsTrailByte(unsigned char byte) { return byte >= 0x40 && byte <= 0xF
 
 // Byte length (1 or 2) of the character starting at byte index `index` (0-based).
 // A lead byte that is the last byte of the text is a half-width character of its own.
+// A branch, not a computed length: predicted, it lets a walk over a mostly full-width text run
+// ahead instead of waiting on every byte for the index of the next.
 inline std::size_t CharLength(std::string_view text, std::size_t index) {
   if (IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size()) [[likely]]
     return 2;
