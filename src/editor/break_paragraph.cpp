@@ -5,6 +5,7 @@
 #include "editor/window_cursor.h"
 #include "editor/window_lines.h"
 #include "editor/window_scroll.h"
+#include "sjis/sjis.h"
 
 namespace editor {
 
@@ -58,7 +59,7 @@ bool BreakParagraph(document::Document& document, EditorWindow& window) {
   Halves halves = SplitAtCursor(document, window, slot, column);
   // Spaces kept after a lone lead byte would glue to it.
   const std::string& text = document.TextBuffer[slot];
-  if (halves.first.size() > text.size() && EndsWithLoneLead(text)) return false;
+  if (halves.first.size() > text.size() && sjis::EndsWithLoneLead(text)) return false;
   if (!StoreHalves(document, slot, std::move(halves))) return false;
 
   if (window.CursorRow < kWindowLineCount + 1) {

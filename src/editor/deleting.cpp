@@ -12,7 +12,8 @@ namespace {
 
 // Appending slot `slot + 1` to `slot` would glue it to a lone lead byte that ends `slot`.
 bool JoinGlues(const document::Document& document, int slot) {
-  return EndsWithLoneLead(document.TextBuffer[slot]) && !document.TextBuffer[slot + 1].empty();
+  return sjis::EndsWithLoneLead(document.TextBuffer[slot]) &&
+         !document.TextBuffer[slot + 1].empty();
 }
 
 // Slot `slot + 1` is appended to `slot` and removed from the document.

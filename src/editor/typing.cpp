@@ -4,6 +4,7 @@
 
 #include "editor/window_lines.h"
 #include "editor/window_scroll.h"
+#include "sjis/sjis.h"
 
 namespace editor {
 
@@ -15,7 +16,7 @@ bool InsertTyped(EditorWindow& window, std::string_view typed) {
   }
   std::string& shown = window.WindowLines[line];
   const std::size_t at = std::min<std::size_t>(window.CursorColumn - 1, shown.size());
-  if (EndsWithLoneLead(std::string_view(shown).substr(0, at))) return false;
+  if (sjis::EndsWithLoneLead(std::string_view(shown).substr(0, at))) return false;
   shown.insert(at, typed);
   if (mark > 0) mark += static_cast<int>(typed.size());
   return true;

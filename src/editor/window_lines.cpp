@@ -142,9 +142,4 @@ void PutParagraph(document::Document& document, int slot, std::string text) {
   document.TextBuffer[slot] = std::move(text);
 }
 
-bool EndsWithLoneLead(std::string_view text) {
-  return !text.empty() && sjis::IsLeadByte(static_cast<unsigned char>(text.back())) &&
-         !sjis::IsTrailPosition(text, text.size() - 1);
-}
-
 }  // namespace editor

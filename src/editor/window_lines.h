@@ -37,8 +37,4 @@ void StoreWindow(document::Document& document, EditorWindow& window);
 // so that it is saved.
 void PutParagraph(document::Document& document, int slot, std::string text);
 
-// True when `text` ends with a lead byte that stands as a character of its own (a loaded file
-// can hold one). Anything put after it would glue to it and read as another character.
-bool EndsWithLoneLead(std::string_view text);
-
 }  // namespace editor

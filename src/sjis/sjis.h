@@ -50,7 +50,8 @@ std::string_view CutToBytes(std::string_view text, std::size_t maxBytes);
 // True when byte index `index` is the second byte of a full-width character.
 bool IsTrailPosition(std::string_view text, std::size_t index);
 
-// True when the last character of `text` is a lead byte standing alone.
+// True when the last character of `text` is a lead byte standing alone (a loaded file can hold
+// one): anything put after it would glue to it and read as another character.
 bool EndsWithLoneLead(std::string_view text);
 
 // True when the characters of `text` from the character that starts at `at` are those of `word`,
