@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "editor/window_cursor.h"
 #include "editor/window_lines.h"
@@ -13,27 +12,18 @@ namespace editor {
 
 namespace {
 
-// The byte offset of every character of `text`, and the offset of its end.
-std::vector<std::size_t> CharOffsets(std::string_view text) {
-  std::vector<std::size_t> offsets;
-  for (std::size_t index = 0; index < text.size(); index = sjis::NextChar(text, index)) {
-    offsets.push_back(index);
-  }
-  offsets.push_back(text.size());
-  return offsets;
-}
-
 // The byte offset of the first occurrence of `word` whose first character is character
-// `first` (from 0) or later.
+// `first` (from 0) or later; an empty word is found where the search starts.
 std::optional<std::size_t> FindWord(std::string_view text, std::string_view word,
                                     std::size_t first) {
-  const std::vector<std::size_t> offsets = CharOffsets(text);
-  const std::size_t length = sjis::CountChars(word);
-  for (std::size_t at = first; at + length < offsets.size(); ++at) {
-    if (offsets[at + length] - offsets[at] == word.size() &&
-        text.compare(offsets[at], word.size(), word) == 0) {
-      return offsets[at];
-    }
+  std::size_t at = 0;
+  for (std::size_t skipped = 0; skipped < first; ++skipped) {
+    if (at >= text.size()) return std::nullopt;
+    at = sjis::NextChar(text, at);
+  }
+  if (word.empty()) return at;
+  for (; at < text.size(); at = sjis::NextChar(text, at)) {
+    if (sjis::WordStartsAt(text, at, word)) return at;
   }
   return std::nullopt;
 }

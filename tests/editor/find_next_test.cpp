@@ -48,6 +48,18 @@ TEST(FindNextTest, ComparesWholeCharacters) {
   EXPECT_EQ(scene.window.WindowLineSource[1], scene.document.LineCount);
 }
 
+TEST(FindNextTest, AWordEndingInALoneLeadByteMatchesOnlyWhereTheParagraphEnds) {
+  // "b" and a lead byte: inside "ab\x81\x40" the lead byte takes 40 as its trail, so only the
+  // "b" and lone lead at the end are the word.
+  Scene scene({"a", "", "end"});
+  scene.document.TextBuffer[2] = "ab\x81\x40zb\x81";
+  scene.LayOut(1, 1);
+  scene.window.SearchWord = "b\x81";
+  scene.Press(kFindNext);
+  EXPECT_EQ(scene.window.WindowLineSource[1], 2);
+  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 6));
+}
+
 TEST(FindNextTest, EmptyWordMatchesAtOnce) {
   Scene scene({"abc", "def"});
   scene.PutCursor(2, 2);
