@@ -38,26 +38,33 @@ TEST(FindNextTest, FindsAnOccurrenceEndingWithTheParagraphsLastCharacter) {
   EXPECT_EQ(scene.Cursor(), std::make_pair(2, 4));
 }
 
+// Occurrences are whole characters, tested on raw bytes in paragraph 2 of three.
 TEST(FindNextTest, ComparesWholeCharacters) {
-  // "≧U" holds the bytes 86 55 across its two characters; "U" alone is not inside "≧".
-  Scene scene({"a", "", "end"});
-  scene.document.TextBuffer[2] = "\x81\x86Uz";
-  scene.LayOut(1, 1);
-  scene.window.SearchWord = "\x86U";
-  scene.Press(kFindNext);
-  EXPECT_EQ(scene.window.WindowLineSource[1], scene.document.LineCount);
-}
-
-TEST(FindNextTest, AWordEndingInALoneLeadByteMatchesOnlyWhereTheParagraphEnds) {
-  // "b" and a lead byte: inside "ab\x81\x40" the lead byte takes 40 as its trail, so only the
-  // "b" and lone lead at the end are the word.
-  Scene scene({"a", "", "end"});
-  scene.document.TextBuffer[2] = "ab\x81\x40zb\x81";
-  scene.LayOut(1, 1);
-  scene.window.SearchWord = "b\x81";
-  scene.Press(kFindNext);
-  EXPECT_EQ(scene.window.WindowLineSource[1], 2);
-  EXPECT_EQ(scene.Cursor(), std::make_pair(2, 6));
+  struct Case {
+    const char* what;
+    std::string text, word;
+    int column;  // of the match, 0 for none
+  };
+  const std::vector<Case> cases = {
+      // "≧U" holds the bytes 86 55 across its two characters; "U" alone is not inside "≧".
+      {"a trail byte and the next character", "\x81\x86Uz", "\x86U", 0},
+      // Inside "ab\x81\x40" the lead byte takes 40 as its trail: only the "b" and lone lead at
+      // the paragraph's end are the word.
+      {"a lone lead byte at the word's end", "ab\x81\x40zb\x81", "b\x81", 6},
+  };
+  for (const auto& c : cases) {
+    Scene scene({"a", "", "end"});
+    scene.document.TextBuffer[2] = c.text;
+    scene.LayOut(1, 1);
+    scene.window.SearchWord = c.word;
+    scene.Press(kFindNext);
+    if (c.column == 0) {
+      EXPECT_EQ(scene.window.WindowLineSource[1], scene.document.LineCount) << c.what;
+    } else {
+      EXPECT_EQ(scene.window.WindowLineSource[1], 2) << c.what;
+      EXPECT_EQ(scene.Cursor(), std::make_pair(2, c.column)) << c.what;
+    }
+  }
 }
 
 TEST(FindNextTest, EmptyWordMatchesAtOnce) {
