@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web edition into DIR: index.html at its root, with the page's style, its service
-# worker and the program's .js (the page's script linked in) and .wasm beside it. Serve DIR with any static file server.
+# worker and the program's .js (the page's script linked in) and .wasm beside it; the teacher's
+# page sensei.html with its style and its program, the class report's, beside them. Serve DIR with any static file server.
 #   bash tools/build-web.sh DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: bash tools/build-web.sh DIR" >&2; exit 2; }
@@ -19,6 +20,7 @@ jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 cmake --build build-web -j "$jobs"
 mkdir -p "$out"
-cp web/index.html web/page.css web/service-worker.js build-web/dondon-web.js build-web/dondon-web.wasm \
-  "$out"/
+cp web/index.html web/page.css web/sensei.html web/sensei.css web/service-worker.js \
+  build-web/dondon-web.js build-web/dondon-web.wasm build-web/dondon-report-web.js \
+  build-web/dondon-report-web.wasm "$out"/
 echo "built the web edition in $out"

@@ -1,6 +1,10 @@
-// Keeps the site's own files so that the page opens without a network once it has been loaded.
-const kCache = 'dondon-web-1';
-const kFiles = ['./', 'index.html', 'page.css', 'dondon-web.js', 'dondon-web.wasm'];
+// Keeps the site's own files so that both pages, the child's and the teacher's, open without a
+// network once either has been loaded.
+const kCache = 'dondon-web-2';
+const kFiles = [
+  './', 'index.html', 'page.css', 'dondon-web.js', 'dondon-web.wasm',
+  'sensei.html', 'sensei.css', 'dondon-report-web.js', 'dondon-report-web.wasm',
+];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

@@ -7,14 +7,35 @@
 
 namespace report {
 
+std::string Utf8Name(std::string_view name) {
+  for (std::size_t at = 0; at < name.size();) {
+    // A name that is no UTF-8 came from a disk of the program's own kind: Shift-JIS.
+    if (!sjis::DecodeUtf8(name, at)) return sjis::ToUtf8(name);
+  }
+  return std::string(name);
+}
+
 std::string Utf8Path(const std::filesystem::path& path) {
   const std::u8string name = path.u8string();
-  const std::string text(name.begin(), name.end());
-  for (std::size_t at = 0; at < text.size();) {
-    // A name that is no UTF-8 came from a disk of the program's own kind: Shift-JIS.
-    if (!sjis::DecodeUtf8(text, at)) return sjis::ToUtf8(text);
+  return Utf8Name(std::string(name.begin(), name.end()));
+}
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      out += escaped;
+    } else {
+      out += c;
+    }
   }
-  return text;
+  return out + "\"";
 }
 
 std::string EscapeHtml(std::string_view text) {

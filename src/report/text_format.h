@@ -7,8 +7,12 @@
 
 namespace report {
 
-// A path as UTF-8; a name whose bytes are no UTF-8 is read as Shift-JIS.
+// A name as UTF-8; one whose bytes are no UTF-8 is read as Shift-JIS.
+std::string Utf8Name(std::string_view name);
 std::string Utf8Path(const std::filesystem::path& path);
+
+// `text` as a JSON string, quotes included.
+std::string JsonString(std::string_view text);
 
 // `text` with &, <, >, " and ' written as HTML entities.
 std::string EscapeHtml(std::string_view text);

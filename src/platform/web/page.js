@@ -436,64 +436,6 @@ function download(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
-// A ZIP archive of stored files: the bytes go in as they are, without compression, which for a
-// folder of short compositions needs only the headers and a CRC written here, and keeps the
-// site free of a library fetched or bundled at build time.
-function zipOf(files) {
-  const table = new Uint32Array(256).map((_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-  });
-  const crc32 = (bytes) => {
-    let c = 0xffffffff;
-    for (const b of bytes) c = table[(c ^ b) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-  };
-  const parts = [];
-  const directory = [];
-  let offset = 0;
-  const header = (size) => {
-    const bytes = new Uint8Array(size);
-    return { bytes, view: new DataView(bytes.buffer) };
-  };
-  for (const file of files) {
-    const name = new TextEncoder().encode(file.name);
-    const crc = crc32(file.bytes);
-    const local = header(30 + name.length);
-    local.view.setUint32(0, 0x04034b50, true);
-    local.view.setUint16(4, 20, true);
-    local.view.setUint16(6, 0x0800, true); // names in UTF-8
-    local.view.setUint32(14, crc, true);
-    local.view.setUint32(18, file.bytes.length, true);
-    local.view.setUint32(22, file.bytes.length, true);
-    local.view.setUint16(26, name.length, true);
-    local.bytes.set(name, 30);
-    const central = header(46 + name.length);
-    central.view.setUint32(0, 0x02014b50, true);
-    central.view.setUint16(4, 20, true);
-    central.view.setUint16(6, 20, true);
-    central.view.setUint16(8, 0x0800, true);
-    central.view.setUint32(16, crc, true);
-    central.view.setUint32(20, file.bytes.length, true);
-    central.view.setUint32(24, file.bytes.length, true);
-    central.view.setUint16(28, name.length, true);
-    central.view.setUint32(42, offset, true);
-    central.bytes.set(name, 46);
-    parts.push(local.bytes, file.bytes);
-    directory.push(central.bytes);
-    offset += local.bytes.length + file.bytes.length;
-  }
-  const size = directory.reduce((sum, entry) => sum + entry.length, 0);
-  const end = header(22);
-  end.view.setUint32(0, 0x06054b50, true);
-  end.view.setUint16(8, files.length, true);
-  end.view.setUint16(10, files.length, true);
-  end.view.setUint32(12, size, true);
-  end.view.setUint32(16, offset, true);
-  return new Blob([...parts, ...directory, end.bytes]);
-}
-
 function showExport() {
   if (!drives.mounted) return;
   const list = $('export-list');
@@ -531,7 +473,9 @@ function setUpFiles() {
   $('export-open').addEventListener('click', showExport);
   $('export-all').addEventListener('click', () => {
     const files = drives.shown();
-    download('dondon-a.zip', zipOf(files.map((file) => ({ name: file.name, bytes: FS.readFile(file.path) }))));
+    download('dondon-a.zip', zipFile.zipOf(files.map((file) => ({
+      name: file.name, bytes: FS.readFile(file.path), modified: FS.stat(file.path).mtime.getTime(),
+    }))));
   });
   $('export-close').addEventListener('click', () => $('export').close());
   $('export').addEventListener('close', keepFocus);

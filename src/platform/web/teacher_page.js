@@ -1,0 +1,392 @@
+// The teacher's page around dondon-report: the class's files brought in from a folder, a ZIP or
+// single files, put into the program's file system as a folder would lie on a disk, the report's
+// own main run over them, its pages shown, downloaded as a ZIP, and the compositions printed on
+// manuscript paper. Linked into dondon-report-web.js ahead of the program (--pre-js), after
+// zip_file.js.
+(() => {
+'use strict';
+
+const kClass = '/class'; // the files brought in, each under the name the teacher gave it
+const kReport = '/report'; // the report written by the program
+const kLists = '/share/dondon/report';
+const kReportPage = /^(index\.html|composition-\d+\.html)$/;
+const kSvgData = 'data:image/svg+xml;charset=utf-8,';
+
+const $ = (id) => document.getElementById(id);
+const say = (line) => {
+  $('notice').textContent = line;
+};
+
+const state = {
+  arguments: [], // the folders and files given to the program, under kClass
+  refused: [], // {name, reason}: what was not taken in
+  ordering: '',
+  files: new Map(), // the report's files by name
+  compositions: [], // report.json's: {path, page, child}
+  shown: null,
+  printed: 0, // sheets of the last print job
+  timing: null, // milliseconds from the files handed over to the class table shown
+  runs: 0, // reports made or found impossible, for the page's own checks
+  busy: false,
+};
+
+// ---- The program's file system ----
+
+function removeTree(path) {
+  if (!FS.analyzePath(path).exists) return;
+  for (const name of FS.readdir(path)) {
+    if (name === '.' || name === '..') continue;
+    const inner = path + '/' + name;
+    if (FS.isDir(FS.stat(inner).mode)) removeTree(inner);
+    else FS.unlink(inner);
+  }
+  FS.rmdir(path);
+}
+
+function makeFolders(path) {
+  let at = '';
+  for (const part of path.split('/').slice(1, -1)) {
+    at += '/' + part;
+    if (!FS.analyzePath(at).exists) FS.mkdir(at);
+  }
+}
+
+// `modified` in milliseconds; 0 where the file keeps no date, so that it sorts by its name.
+function putFile(path, bytes, modified) {
+  makeFolders(path);
+  FS.writeFile(path, bytes);
+  FS.utime(path, modified, modified);
+}
+
+// ---- Calls into the program ----
+
+function withBytes(bytes, call) {
+  const buffer = _malloc(bytes.length || 1);
+  HEAPU8.set(bytes, buffer);
+  try {
+    return call(buffer, bytes.length);
+  } finally {
+    _free(buffer);
+  }
+}
+
+function takeText(answer) {
+  const text = UTF8ToString(answer);
+  _free(answer);
+  return text;
+}
+
+// ---- What the teacher brings: {path (folders joined by "/"), file} ----
+
+function pickedFiles(list) {
+  return [...list].map((file) => ({ path: file.webkitRelativePath || file.name, file }));
+}
+
+// A dropped folder is walked through the entries the browser hands over with it.
+async function droppedFiles(transfer) {
+  const entries = [...transfer.items].map((item) => item.webkitGetAsEntry && item.webkitGetAsEntry());
+  if (entries.some((entry) => !entry)) return pickedFiles(transfer.files);
+  const found = [];
+  const walk = async (entry, path) => {
+    if (entry.isFile) {
+      found.push({ path, file: await new Promise((resolve, reject) => entry.file(resolve, reject)) });
+      return;
+    }
+    const reader = entry.createReader();
+    for (;;) {
+      const batch = await new Promise((resolve, reject) => reader.readEntries(resolve, reject));
+      if (batch.length === 0) break;
+      for (const inner of batch) await walk(inner, path + '/' + inner.name);
+    }
+  };
+  for (const entry of entries) await walk(entry, entry.name);
+  return found;
+}
+
+// ---- ZIP archives, checked by the program, inflated by the browser ----
+
+// The entry's bytes, or null where they inflate to another size than the archive says.
+async function inflate(stored, size) {
+  const stream = new Blob([stored]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  const reader = stream.getReader();
+  const out = new Uint8Array(size);
+  let filled = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    if (filled + value.length > size) {
+      reader.cancel().catch(() => {});
+      return null;
+    }
+    out.set(value, filled);
+    filled += value.length;
+  }
+  return filled === size ? out : null;
+}
+
+// The archive's files as {path, bytes, modified} under a folder named after it.
+async function unpackZip(name, bytes) {
+  const directory = JSON.parse(takeText(withBytes(bytes, _dondon_zip_directory)));
+  if (directory.refusal) {
+    state.refused.push({ name, reason: directory.refusal });
+    return [];
+  }
+  for (const entry of directory.refused) state.refused.push({ name: `${name}: ${entry.name}`, reason: entry.reason });
+  if (directory.files.some((entry) => entry.deflated) && typeof DecompressionStream === 'undefined') {
+    state.refused.push({ name, reason: 'このブラウザは圧縮された ZIP をひらけません。新しいブラウザでひらいてください' });
+    return [];
+  }
+  const folder = name.replace(/\.zip$/i, '') || 'zip';
+  const unpacked = await Promise.all(directory.files.map(async (entry) => {
+    const stored = bytes.subarray(entry.offset, entry.offset + entry.stored);
+    const content = entry.deflated ? await inflate(stored, entry.size).catch(() => null) : stored;
+    if (content === null || content.length !== entry.size || zipFile.crc32(content) !== entry.crc) {
+      state.refused.push({ name: `${name}: ${entry.name}`, reason: 'こわれています' });
+      return null;
+    }
+    return { path: folder + '/' + entry.name, bytes: content, modified: entry.date * 1000 };
+  }));
+  return unpacked.filter((file) => file !== null);
+}
+
+// The folders and files given to the program: the first folder of each path, as a folder
+// dropped or picked is given; for a ZIP whose every file lies in one folder inside it (as
+// services pack a download), that folder, so that the folders in it are the children.
+function argumentsOf(files) {
+  const byTop = new Map();
+  for (const file of files) {
+    const parts = file.path.split('/');
+    if (!byTop.has(parts[0])) byTop.set(parts[0], []);
+    byTop.get(parts[0]).push({ parts, zip: file.zip });
+  }
+  return [...byTop.keys()].sort().map((top) => {
+    const inside = byTop.get(top);
+    const second = new Set(inside.map(({ parts }) => parts[1]));
+    const wrapped = inside[0].zip && second.size === 1 && inside.every(({ parts }) => parts.length > 2);
+    return wrapped ? `${top}/${[...second][0]}` : top;
+  });
+}
+
+// Which order a child's compositions are in, as the page says it.
+function orderingOf(files) {
+  const dated = files.filter((file) => file.modified > 0).length;
+  const zipped = files.some((file) => file.zip);
+  if (dated === 0) return '日付がないので、ファイルの名前の順';
+  const source = zipped ? 'ZIP に記録された日付' : 'ファイルの日付（最後に変更した日）';
+  return dated === files.length ? source + 'の順' : source + 'の順（日付のないものは名前の順）';
+}
+
+async function bring(items) {
+  if (state.busy || items.length === 0) return;
+  state.busy = true;
+  const started = performance.now();
+  state.refused = [];
+  say('読んでいます…');
+  try {
+    const files = [];
+    for (const item of items) {
+      const bytes = new Uint8Array(await item.file.arrayBuffer());
+      if (/\.zip$/i.test(item.file.name)) {
+        for (const unpacked of await unpackZip(item.path, bytes)) files.push(Object.assign(unpacked, { zip: true }));
+      } else {
+        files.push({ path: item.path, bytes, modified: item.file.lastModified });
+      }
+    }
+    removeTree(kClass);
+    FS.mkdir(kClass);
+    for (const file of files) putFile(kClass + '/' + file.path, file.bytes, file.modified);
+    state.arguments = argumentsOf(files);
+    state.ordering = files.length ? orderingOf(files) : '';
+    await runReport(started);
+  } finally {
+    state.busy = false;
+  }
+}
+
+// ---- The report ----
+
+function reportOptions() {
+  const options = ['--kanji-table', $('kanji-table').value];
+  if ($('grade').value) options.push('--grade', $('grade').value);
+  return options;
+}
+
+const programLines = [];
+
+async function runReport(started = performance.now()) {
+  try {
+    await makeReport(started);
+  } finally {
+    state.runs++;
+  }
+}
+
+async function makeReport(started) {
+  showRefused();
+  state.files = new Map();
+  state.compositions = [];
+  if (state.arguments.length === 0) {
+    say('作文のファイルが見つかりませんでした。');
+    return;
+  }
+  removeTree(kReport);
+  FS.chdir(kClass);
+  programLines.length = 0;
+  callMain(['--out', kReport, ...reportOptions(), ...state.arguments]);
+  FS.chdir('/');
+  if (!FS.analyzePath(kReport + '/index.html').exists) {
+    say('レポートを作れませんでした: ' + programLines.join(' '));
+    return;
+  }
+  state.files = new Map(FS.readdir(kReport).filter((name) => !name.startsWith('.'))
+    .map((name) => [name, FS.readFile(kReport + '/' + name)]));
+  state.compositions = JSON.parse(new TextDecoder().decode(state.files.get('report.json'))).compositions;
+  await show('index.html');
+  state.timing = performance.now() - started;
+  say(`作文 ${state.compositions.length}編を読みました（${(state.timing / 1000).toFixed(2)}秒）。` +
+    `子どもは、サブフォルダ（なければファイルの名前）で分けています。ひとりの作文は、${state.ordering}にならべています。`);
+  $('actions').hidden = false;
+}
+
+function showRefused() {
+  $('refused').replaceChildren(...state.refused.map(({ name, reason }) => {
+    const item = document.createElement('li');
+    item.textContent = `読まなかったもの「${name}」: ${reason}`;
+    return item;
+  }));
+}
+
+// One of the report's pages in the frame; its links to the others are followed here, since a
+// page written from memory has no address of its own for them to lead to.
+function show(name) {
+  const frame = $('report');
+  frame.hidden = false;
+  state.shown = name;
+  $('print-one').disabled = name === 'index.html';
+  return new Promise((resolve) => {
+    frame.onload = () => {
+      frame.contentDocument.addEventListener('click', (event) => {
+        const link = event.target.closest && event.target.closest('a[href]');
+        if (!link) return;
+        const href = link.getAttribute('href');
+        if (href.startsWith('#')) {
+          event.preventDefault();
+          const target = frame.contentDocument.getElementById(href.slice(1));
+          if (target) target.scrollIntoView();
+        } else if (kReportPage.test(href) && state.files.has(href)) {
+          event.preventDefault();
+          show(href);
+        }
+      });
+      resolve();
+    };
+    frame.srcdoc = new TextDecoder().decode(state.files.get(name));
+  });
+}
+
+function downloadReport() {
+  const now = Date.now();
+  const names = [...state.files.keys()].sort();
+  const archive = zipFile.zipOf(names.map((name) => ({ name: 'report/' + name, bytes: state.files.get(name), modified: now })));
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(archive);
+  link.download = `作文レポート-${new Date(now).toISOString().slice(0, 10)}.zip`;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// ---- Manuscript paper ----
+
+function sheetsOf(composition, paper) {
+  const bytes = FS.readFile(kClass + '/' + composition.path);
+  const answer = takeText(withBytes(bytes, (buffer, length) => _dondon_report_sheets(buffer, length, paper)));
+  const sheets = answer.split('\f');
+  sheets.pop();
+  return sheets;
+}
+
+// The compositions' sheets in one print job, a sheet to a landscape page.
+function printManuscripts(compositions) {
+  const paper = Number($('paper').value);
+  const kind = paper === 1 ? 'b4' : 'a4';
+  const sheets = [];
+  for (const composition of compositions) {
+    sheetsOf(composition, paper).forEach((svg, index) => {
+      const sheet = document.createElement('img');
+      sheet.className = `sheet ${kind}`;
+      sheet.alt = `${composition.child} 原稿用紙 ${index + 1}まいめ`;
+      sheet.src = kSvgData + encodeURIComponent(svg);
+      sheets.push(sheet);
+    });
+  }
+  state.printed = sheets.length;
+  $('print-area').replaceChildren(...sheets);
+  Promise.all(sheets.map((sheet) => sheet.decode().catch(() => {}))).then(() => window.print());
+}
+
+// ---- The page ----
+
+function setUp() {
+  const pickers = { 'pick-folder': 'folder-picker', 'pick-zip': 'zip-picker', 'pick-files': 'files-picker' };
+  for (const button of Object.keys(pickers)) {
+    const picker = pickers[button];
+    $(button).addEventListener('click', () => $(picker).click());
+    $(picker).addEventListener('change', () => {
+      bring(pickedFiles($(picker).files));
+      $(picker).value = '';
+    });
+  }
+  document.addEventListener('dragover', (event) => {
+    event.preventDefault();
+    document.body.classList.add('dragging');
+  });
+  document.addEventListener('dragleave', (event) => {
+    if (event.relatedTarget === null) document.body.classList.remove('dragging');
+  });
+  document.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    document.body.classList.remove('dragging');
+    bring(await droppedFiles(event.dataTransfer));
+  });
+  for (const choice of ['grade', 'kanji-table']) {
+    $(choice).addEventListener('change', () => {
+      if (state.arguments.length) runReport();
+    });
+  }
+  $('show-index').addEventListener('click', () => show('index.html'));
+  $('download').addEventListener('click', downloadReport);
+  $('print-one').addEventListener('click', () => {
+    printManuscripts(state.compositions.filter((composition) => composition.page === state.shown));
+  });
+  $('print-class').addEventListener('click', () => printManuscripts(state.compositions));
+  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
+}
+
+Module.print = (line) => programLines.push(line);
+Module.printErr = (line) => programLines.push(line);
+// Beside the word lists' own loading, which is set up ahead of this.
+Module.preRun = (Module.preRun || []).concat(() => {
+  ENV.DONDON_REPORT_LISTS = kLists;
+});
+// Once the program is loaded the page needs no server: from then on its policy refuses every
+// request it could make.
+Module.onRuntimeInitialized = () => {
+  const policy = document.createElement('meta');
+  policy.httpEquiv = 'Content-Security-Policy';
+  policy.content = "connect-src 'none'";
+  document.head.append(policy);
+  $('notice').textContent = '';
+  window.teacherPage.ready = true;
+};
+Module.onAbort = () => say('このブラウザではレポートを作れません。新しいブラウザでひらいてください。');
+window.teacherPage = {
+  ready: false,
+  bring,
+  state,
+};
+window.addEventListener('DOMContentLoaded', setUp);
+})();

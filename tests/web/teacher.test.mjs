@@ -1,0 +1,297 @@
+// The teacher's page: a class's compositions brought in as a ZIP or a folder, the class report
+// made in the page equal to dondon-report's on the same files, downloaded as one ZIP, the
+// manuscript sheets printed in one job, hostile ZIPs refused, and no request leaving the page.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, utimesSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { root, siteAndBrowser } from './support.mjs';
+
+const site = siteAndBrowser();
+const report = process.env.DONDON_REPORT || join(root, 'build/bin/dondon-report');
+
+// The fixture class of the report's own tests, one more child who wrote a file of the same name
+// as another's, with the dates (local time) its compositions are ordered by.
+const kClass = [
+  ['hanako/1-ensoku.txt', 'tests/report/class/hanako/1-ensoku.txt', '2026-05-10T09:12:30'],
+  ['hanako/2-undoukai.txt', 'tests/report/class/hanako/2-undoukai.txt', '2026-10-05T15:40:00'],
+  ['taro/natsuyasumi.txt', 'tests/report/class/taro/natsuyasumi.txt', '2026-08-30T08:00:00'],
+  ['taro/1-ensoku.txt', 'tests/genko/fixtures/ensoku.txt', '2026-05-11T10:00:00'],
+  ['jiro.txt', 'tests/report/class/jiro.txt', '2026-08-30T08:00:00'],
+  ['empty.txt', 'tests/report/class/empty.txt', '2026-08-30T08:00:00'],
+  ['picture.png', 'tests/report/class/picture.png', '2026-08-30T08:00:00'],
+];
+
+// A flat folder as a platform hands one over: every child's file in one place, two of the same
+// title.
+const kFlat = [
+  ['あおき はると - えんそく.txt', 'tests/report/class/hanako/1-ensoku.txt', '2026-05-10T09:12:30'],
+  ['いとう さくら - えんそく.txt', 'tests/genko/fixtures/ensoku.txt', '2026-05-12T11:00:00'],
+  ['うえだ ゆい - なつやすみ.txt', 'tests/report/class/taro/natsuyasumi.txt', '2026-08-30T08:00:00'],
+];
+
+const work = () => mkdtempSync(join(tmpdir(), 'dondon-teacher-'));
+
+// The files laid out under `folder`, dated.
+function layOut(folder, files) {
+  for (const [name, source, date] of files) {
+    const path = join(folder, name);
+    mkdirSync(join(path, '..'), { recursive: true });
+    copyFileSync(join(root, source), path);
+    utimesSync(path, new Date(date), new Date(date));
+  }
+}
+
+// A ZIP of `folder` made by another program (Python's zipfile, deflated, names in UTF-8, the
+// files' dates kept), its entries under `prefix`.
+function zipFolder(folder, zip, prefix = '') {
+  execFileSync('python3', ['-c', `
+import os, sys, zipfile
+folder, zip_path, prefix = sys.argv[1:4]
+with zipfile.ZipFile(zip_path, 'w', zipfile.ZIP_DEFLATED) as archive:
+    for base, _, names in sorted(os.walk(folder)):
+        for name in sorted(names):
+            path = os.path.join(base, name)
+            archive.write(path, prefix + os.path.relpath(path, folder))
+`, folder, zip, prefix]);
+}
+
+// Name and bytes of every entry, read by Python's zipfile.
+function unzip(zip) {
+  const listing = execFileSync('python3', ['-c', `
+import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    print(json.dumps({i.filename: [base64.b64encode(archive.read(i)).decode(), i.date_time] for i in archive.infolist()}))
+`, zip]);
+  return Object.entries(JSON.parse(listing)).map(([name, [base64, date]]) => ({ name, bytes: Buffer.from(base64, 'base64'), date }));
+}
+
+// dondon-report's files for `inputs` given from `folder`, made on `madeDate` (YYYY-MM-DD).
+function nativeReport(folder, inputs, options, madeDate) {
+  const made = Math.floor(new Date(`${madeDate}T12:00:00`).getTime() / 1000);
+  execFileSync(report, ['--out', 'native-report', ...options, ...inputs], {
+    cwd: folder, env: { ...process.env, SOURCE_DATE_EPOCH: String(made) },
+  });
+  const out = join(folder, 'native-report');
+  return new Map(readdirSync(out).map((name) => [name, readFileSync(join(out, name))]));
+}
+
+// The teacher's page loaded, every request it makes noted.
+async function openTeacherPage(context) {
+  const page = await context.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  page.on('pageerror', (error) => console.error('page error:', error.message));
+  await page.goto(site.server.url + 'sensei.html');
+  await page.waitForFunction(() => window.teacherPage && window.teacherPage.ready);
+  const loaded = requests.length;
+  return { page, requestsAfterLoad: () => requests.slice(loaded), requests };
+}
+
+async function bringIn(page, picker, files, grade = '') {
+  await page.selectOption('#grade', grade);
+  const before = await page.evaluate(() => window.teacherPage.state.runs);
+  await page.setInputFiles(picker, files);
+  await page.waitForFunction((runs) => window.teacherPage.state.runs > runs, before);
+}
+
+async function downloadedReport(page, folder) {
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  const zip = join(folder, 'downloaded.zip');
+  await download.saveAs(zip);
+  return unzip(zip);
+}
+
+const madeDate = async (page) => page.evaluate(() => {
+  const index = new TextDecoder().decode(window.teacherPage.state.files.get('index.html'));
+  return /(\d{4}-\d{2}-\d{2}) 作成/.exec(index)[1];
+});
+
+const cases = [
+  { name: 'a ZIP of one folder per child', picker: '#zip-picker', files: kClass, zip: '3-1.zip', prefix: '', inputs: ['3-1'] },
+  { name: 'a ZIP whose folders per child lie in one folder', picker: '#zip-picker', files: kClass, zip: 'submissions.zip', prefix: '3-1/', inputs: ['submissions/3-1'] },
+  { name: 'a flat folder of files', picker: '#folder-picker', files: kFlat, folder: 'flat', inputs: ['flat'] },
+];
+
+for (const { name, picker, files, zip, prefix, folder, inputs } of cases) {
+  test(`${name}: the page's report is dondon-report's, byte for byte`, async () => {
+    const scratch = work();
+    let given;
+    if (zip) {
+      layOut(join(scratch, 'zipped'), files);
+      given = join(scratch, zip);
+      zipFolder(join(scratch, 'zipped'), given, prefix);
+      // The native program reads the same files as they come out of the archive, dated as it keeps them.
+      const unpacked = join(scratch, zip.replace(/\.zip$/, ''));
+      for (const entry of unzip(given)) {
+        const path = join(unpacked, entry.name);
+        mkdirSync(join(path, '..'), { recursive: true });
+        writeFileSync(path, entry.bytes);
+        const [y, mo, d, h, mi, s] = entry.date;
+        utimesSync(path, new Date(y, mo - 1, d, h, mi, s), new Date(y, mo - 1, d, h, mi, s));
+      }
+    } else {
+      given = join(scratch, folder);
+      layOut(given, files);
+    }
+    const context = await site.browser.newContext({ acceptDownloads: true });
+    try {
+      const { page } = await openTeacherPage(context);
+      await bringIn(page, picker, given, '3');
+      const native = nativeReport(scratch, inputs, ['--grade', '3'], await madeDate(page));
+      const downloaded = await downloadedReport(page, scratch);
+      assert.deepEqual(downloaded.map((entry) => entry.name).sort(), [...native.keys()].map((n) => 'report/' + n).sort());
+      for (const entry of downloaded) {
+        assert.ok(entry.bytes.equals(native.get(entry.name.slice('report/'.length))), `${entry.name} differs from dondon-report's`);
+      }
+      // The class table is shown, a row for each composition.
+      const frame = page.frameLocator('#report');
+      const compositions = JSON.parse(native.get('report.json')).compositions;
+      await assert.doesNotReject(frame.locator('table.sortable tbody tr').nth(compositions.length - 1).waitFor());
+      assert.equal(await frame.locator('table.sortable tbody tr').count(), compositions.length);
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+test('the class table sorts, its compositions open, and the page says how it ordered them', async () => {
+  const scratch = work();
+  layOut(join(scratch, 'zipped'), kClass);
+  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
+  const context = await site.browser.newContext();
+  try {
+    const { page } = await openTeacherPage(context);
+    await bringIn(page, '#zip-picker', join(scratch, '3-1.zip'));
+    assert.match(await page.textContent('#notice'), /作文 5編.*サブフォルダ.*ZIP に記録された日付の順/);
+    const frame = page.frameLocator('#report');
+    const children = () => frame.locator('table.sortable tbody tr td:first-child').allTextContents();
+    // hanako's two compositions by their dates, then taro's, whose 1-ensoku.txt stays his own.
+    assert.deepEqual(await children(), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
+    assert.deepEqual(await frame.locator('table.sortable tbody tr td:nth-child(2)').allTextContents(),
+      ['1-ensoku.txt', '2-undoukai.txt', 'jiro.txt', '1-ensoku.txt', 'natsuyasumi.txt']);
+    // The report's own script runs under the page's policy: a click on 名前 sorts by it, twice reversed.
+    await frame.locator('table.sortable th', { hasText: '名前' }).click();
+    await frame.locator('table.sortable th', { hasText: '名前' }).click();
+    assert.deepEqual(await children(), ['taro', 'taro', 'jiro', 'hanako', 'hanako']);
+    await frame.getByRole('link', { name: 'natsuyasumi.txt', exact: true }).click();
+    await page.waitForFunction(() => window.teacherPage.state.shown === 'composition-005.html');
+    assert.match(await frame.locator('h1').textContent(), /taro/);
+    await frame.locator('a', { hasText: 'クラスの一覧へ' }).click();
+    await page.waitForFunction(() => window.teacherPage.state.shown === 'index.html');
+  } finally {
+    await context.close();
+  }
+});
+
+test('the manuscript sheets print in one job, as many as the report draws', async () => {
+  const scratch = work();
+  layOut(join(scratch, '3-1'), kClass);
+  const context = await site.browser.newContext();
+  try {
+    const { page } = await openTeacherPage(context);
+    await page.evaluate(() => {
+      window.printJobs = 0;
+      window.print = () => window.printJobs++;
+    });
+    await bringIn(page, '#folder-picker', join(scratch, '3-1'));
+    // dondon-report --genko draws each composition's sheets on its page.
+    const native = nativeReport(scratch, ['3-1'], ['--genko'], await madeDate(page));
+    const sheetsOf = (page) => (native.get(page).toString().match(/<div class="sheet">/g) || []).length;
+    const compositions = JSON.parse(native.get('report.json')).compositions;
+    const total = compositions.reduce((sum, c) => sum + sheetsOf(c.page), 0);
+    assert.ok(total >= compositions.length, 'every composition has a sheet');
+    for (const [paper, size] of [['0', 'a4'], ['1', 'b4']]) {
+      await page.selectOption('#paper', paper);
+      await page.click('#print-class');
+      await page.waitForFunction((jobs) => window.printJobs === jobs, paper === '0' ? 1 : 2);
+      assert.equal(await page.locator(`#print-area img.sheet.${size}`).count(), total);
+    }
+    await page.frameLocator('#report').getByRole('link', { name: '2-undoukai.txt', exact: true }).click();
+    await page.waitForFunction(() => window.teacherPage.state.shown === 'composition-002.html');
+    await page.click('#print-one');
+    await page.waitForFunction(() => window.printJobs === 3);
+    assert.equal(await page.locator('#print-area img.sheet').count(), sheetsOf('composition-002.html'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('hostile ZIPs: names leading outside are refused by name, a bomb is not inflated', async () => {
+  const scratch = work();
+  const hostile = join(scratch, 'hostile.zip');
+  const bomb = join(scratch, 'bomb.zip');
+  execFileSync('python3', ['-c', `
+import sys, zipfile
+hostile, bomb, composition = sys.argv[1:4]
+with zipfile.ZipFile(hostile, 'w', zipfile.ZIP_DEFLATED) as archive:
+    text = open(composition, 'rb').read()
+    for name in ['hanako/ensoku.txt', '../evil.txt', '/etc/evil.txt', 'C:/evil.txt', 'taro/../../evil.txt']:
+        archive.writestr(name, text)
+with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
+    archive.writestr('hanako/ensoku.txt', b' ' * (64 << 20))
+`, hostile, bomb, join(root, 'tests/report/class/hanako/1-ensoku.txt')]);
+  const context = await site.browser.newContext();
+  try {
+    const { page } = await openTeacherPage(context);
+    await bringIn(page, '#zip-picker', hostile);
+    const refused = await page.locator('#refused li').allTextContents();
+    assert.deepEqual(refused.map((line) => /「hostile\.zip: (.*)」/.exec(line)[1]),
+      ['../evil.txt', '/etc/evil.txt', 'C:/evil.txt', 'taro/../../evil.txt']);
+    assert.match(refused[0], /フォルダの外/);
+    assert.match(refused[2], /ドライブ（C:）/);
+    assert.deepEqual(await page.evaluate(() => window.teacherPage.state.compositions.map((c) => c.path)),
+      ['hostile/hanako/ensoku.txt']);
+    // Nothing was written where the names led.
+    assert.deepEqual(await page.evaluate(() => ['/evil.txt', '/etc/evil.txt', '/class/evil.txt', '/C:']
+      .filter((path) => FS.analyzePath(path).exists)), []);
+
+    await bringIn(page, '#zip-picker', bomb);
+    assert.match(await page.locator('#refused li').first().textContent(), /bomb\.zip.*不自然に小さく圧縮/);
+    assert.match(await page.textContent('#notice'), /見つかりませんでした/);
+  } finally {
+    await context.close();
+  }
+});
+
+test('after the page has loaded, nothing it does makes a request', async () => {
+  const scratch = work();
+  layOut(join(scratch, 'zipped'), kClass);
+  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
+  const context = await site.browser.newContext({ acceptDownloads: true });
+  try {
+    const { page, requestsAfterLoad, requests } = await openTeacherPage(context);
+    assert.ok(requests.every((url) => url.startsWith(site.server.url)), requests.join('\n'));
+    await page.evaluate(() => {
+      window.print = () => {};
+    });
+    await bringIn(page, '#zip-picker', join(scratch, '3-1.zip'));
+    await page.frameLocator('#report').getByRole('link', { name: 'jiro.txt', exact: true }).click();
+    await page.click('#print-one');
+    await downloadedReport(page, scratch);
+    assert.deepEqual(requestsAfterLoad().filter((url) => /^https?:/.test(url)), []);
+  } finally {
+    await context.close();
+  }
+});
+
+test("once the child's page has been loaded, its link opens the teacher's page without a network", async () => {
+  const scratch = work();
+  layOut(join(scratch, 'zipped'), kClass);
+  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
+  const context = await site.browser.newContext();
+  try {
+    const page = await context.newPage();
+    await page.goto(site.server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.setOffline(true);
+    await page.click('#teacher-page');
+    await page.waitForFunction(() => window.teacherPage && window.teacherPage.ready);
+    await bringIn(page, '#zip-picker', join(scratch, '3-1.zip'));
+    assert.equal(await page.evaluate(() => window.teacherPage.state.compositions.length), 5);
+  } finally {
+    await context.close();
+  }
+});
