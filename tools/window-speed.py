@@ -10,7 +10,7 @@
   seconds at a screen where nothing moves, and at one with blinking text;
 - key: processor time per key while xdotool types into the editor.
 
-Needs Xvfb and xdotool (tools/setup-debian.sh installs both).
+Needs Xvfb and xdotool (tools/setup-debian.sh --tests installs both).
 """
 import os
 import subprocess
