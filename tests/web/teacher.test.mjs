@@ -10,7 +10,7 @@ import { test } from 'node:test';
 import { root, siteAndBrowser } from './support.mjs';
 
 const site = siteAndBrowser();
-const report = process.env.DONDON_REPORT || join(root, 'build/bin/dondon-report');
+const report = process.env.DONDON_REPORT || join(root, 'build/dondon-report');
 
 // The fixture class of the report's own tests, one more child who wrote a file of the same name
 // as another's, with the dates (local time) its compositions are ordered by.
