@@ -12,6 +12,7 @@
 #include "composition_keeper.h"
 #include "files/run_time_error.h"
 #include "frontends/host/host_clock.h"
+#include "frontends/web/exported_composition.h"
 #include "frontends/web/imported_composition.h"
 #include "frontends/web/wasm/last_saved_manuscript.h"
 #include "frontends/web/wasm/page_bridge.h"
@@ -34,6 +35,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size
   answer[0] = taken ? 'T' : 'R';
   std::memcpy(answer + 4, &size, sizeof size);
   std::memcpy(answer + 8, body.data(), body.size());
+  return answer;
+}
+
+// A file of drive A: as it leaves the device: its name (UTF-8, `nameLength` bytes) and bytes
+// in, the name and bytes to download out, in Shift-JIS (encoding 0) or UTF-8 (1). The answer is
+// the name's length and the bytes' length as 32-bit numbers, then the name, then the bytes. The
+// caller frees it.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_export(const char* bytes, std::size_t length,
+                                                    const char* name, std::size_t nameLength,
+                                                    int encoding) {
+  const auto exported = platform::web::ExportComposition(
+      std::string_view(bytes, length), std::string_view(name, nameLength),
+      encoding == 1 ? platform::web::ExportEncoding::Utf8
+                    : platform::web::ExportEncoding::ShiftJis);
+  const std::uint32_t sizes[] = {static_cast<std::uint32_t>(exported.name.size()),
+                                 static_cast<std::uint32_t>(exported.bytes.size())};
+  char* answer = static_cast<char*>(std::malloc(sizeof sizes + sizes[0] + sizes[1]));
+  std::memcpy(answer, sizes, sizeof sizes);
+  std::memcpy(answer + sizeof sizes, exported.name.data(), sizes[0]);
+  std::memcpy(answer + sizeof sizes + sizes[0], exported.bytes.data(), sizes[1]);
   return answer;
 }
 

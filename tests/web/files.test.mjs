@@ -5,7 +5,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  commitText, openSite, play, readStoredFile, root, runReplay, scriptTokens, siteAndBrowser,
+  commitText, openSite, play, putFiles, readStoredFile, root, runReplay, scriptTokens, siteAndBrowser,
   waitIdle,
 } from './support.mjs';
 
@@ -34,7 +34,7 @@ test('a saved composition is still there, byte for byte, after the tab is closed
   }
 });
 
-// The local headers of a ZIP archive without compression: name and bytes of each entry.
+// The local headers of a ZIP archive without compression: name, bytes and DOS date of each entry.
 function zipEntries(archive) {
   const entries = [];
   for (let at = 0; archive.readUInt32LE(at) === 0x04034b50; ) {
@@ -43,7 +43,10 @@ function zipEntries(archive) {
     const extra = archive.readUInt16LE(at + 28);
     const name = archive.subarray(at + 30, at + 30 + nameLength).toString('utf8');
     const start = at + 30 + nameLength + extra;
-    entries.push({ name, bytes: archive.subarray(start, start + size), crc: archive.readUInt32LE(at + 14) });
+    entries.push({
+      name, bytes: archive.subarray(start, start + size), crc: archive.readUInt32LE(at + 14),
+      time: archive.readUInt16LE(at + 10), date: archive.readUInt16LE(at + 12),
+    });
     at = start + size;
   }
   return entries;
@@ -182,6 +185,53 @@ test('a save the full storage refuses is told, and the stored files stay as they
     const again = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(again), ['RECOV001.TXT', 'SAKU.TXT']);
     assert.deepEqual(await readStoredFile(again, 'SAKU.TXT'), kept);
+  } finally {
+    await context.close();
+  }
+});
+
+test("a composition leaves named after its child and title, in the encoding the child chose, dated in the ZIP", async () => {
+  const composition = Buffer.concat([
+    Buffer.from([0x82, 0xa6, 0x82, 0xf1, 0x82, 0xbb, 0x82, 0xad, 0x0d, 0x0a]), // えんそく
+    // 三年一組　あおき　はると
+    Buffer.from([0x8e, 0x4f, 0x94, 0x4e, 0x88, 0xea, 0x91, 0x67, 0x81, 0x40, 0x82, 0xa0, 0x82, 0xa8, 0x82, 0xab,
+      0x81, 0x40, 0x82, 0xcd, 0x82, 0xe9, 0x82, 0xc6, 0x0d, 0x0a]),
+    Buffer.from([0x81, 0x40, 0x8e, 0x52, 0x82, 0xd6, 0x81, 0x42, 0x0d, 0x0a, 0x1a]), // 　山へ。
+  ]);
+  const text = 'えんそく\r\n三年一組　あおき　はると\r\n　山へ。\r\n';
+  const context = await site.browser.newContext();
+  try {
+    const page = await openSite(context, site.server.url);
+    await putFiles(page, [{ name: 'ENSOKU.TXT', bytes: composition }, { name: 'MEMO.TXT', bytes: Buffer.from([0x82, 0xa0, 0x0d, 0x0a, 0x1a]) }]);
+    const modified = await page.evaluate(() => {
+      FS.utime('/drives/A/ENSOKU.TXT', new Date(2026, 4, 10, 9, 12, 30).getTime(), new Date(2026, 4, 10, 9, 12, 30).getTime());
+      return FS.stat('/drives/A/ENSOKU.TXT').mtime.getTime();
+    });
+    await page.click('#export-open');
+    const sjisFile = await exported(page, () => page.click('#export-list button >> text=ENSOKU.TXT'));
+    assert.deepEqual(sjisFile, { name: 'あおき はると - えんそく.txt', bytes: composition });
+
+    await page.check('#export-encoding input[value="1"]');
+    const utf8File = await exported(page, () => page.click('#export-list button >> text=ENSOKU.TXT'));
+    assert.deepEqual(utf8File, { name: 'あおき はると - えんそく.txt', bytes: Buffer.from(text, 'utf8') });
+    const all = await exported(page, () => page.click('#export-all'));
+    const entries = zipEntries(all.bytes);
+    assert.deepEqual(entries.map((entry) => entry.name), ['あおき はると - えんそく.txt', 'MEMO.TXT']);
+    assert.deepEqual(entries[0].bytes, Buffer.from(text, 'utf8'));
+    // The entry's DOS date and time: 2026-05-10 09:12:30, as the drive keeps the file's date.
+    const date = new Date(modified);
+    assert.deepEqual([entries[0].date, entries[0].time], [
+      ((date.getFullYear() - 1980) << 9) | ((date.getMonth() + 1) << 5) | date.getDate(),
+      (date.getHours() << 11) | (date.getMinutes() << 5) | (date.getSeconds() >> 1),
+    ]);
+    assert.equal(entries[0].date, (46 << 9) | (5 << 5) | 10);
+
+    // The choice is kept for the next time.
+    await page.click('#export-close');
+    await page.reload();
+    await waitIdle(page);
+    await page.click('#export-open');
+    assert.equal(await page.isChecked('#export-encoding input[value="1"]'), true);
   } finally {
     await context.close();
   }

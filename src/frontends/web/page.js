@@ -12,6 +12,7 @@ const kRows = 20;
 const kDriveA = '/drives/A';
 const kKeptComposition = 'dondon.composition';
 const kLastSaved = 'dondon.last-saved';
+const kExportEncoding = 'dondon.export-encoding';
 // Where the function-key strip lies on the screen, and the width of one of its ten boxes.
 const kStrip = { x: 2, y: 358, height: 22, step: 64, box: 49 };
 
@@ -436,6 +437,62 @@ function download(name, bytes) {
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
 
+// The encoding files leave in, as the child last chose it: 0 Shift-JIS, 1 UTF-8.
+const exportEncoding = {
+  get() {
+    try {
+      return localStorage.getItem(kExportEncoding) === '1' ? 1 : 0;
+    } catch (error) {
+      return 0;
+    }
+  },
+  set(value) {
+    try {
+      localStorage.setItem(kExportEncoding, String(value));
+    } catch (error) {
+      // Without the page's storage the choice lasts as long as the dialog.
+    }
+  },
+};
+
+// A file of the drive as it leaves the device: named after the child and the title where its
+// name line gives them, in the chosen encoding, under a name Windows can write.
+function exportedFile(file) {
+  const bytes = FS.readFile(file.path);
+  const name = new TextEncoder().encode(file.name.split('/').pop());
+  const buffer = _malloc(bytes.length + name.length + 1);
+  HEAPU8.set(bytes, buffer);
+  HEAPU8.set(name, buffer + bytes.length);
+  const answer = _dondon_export(buffer, bytes.length, buffer + bytes.length, name.length, exportEncoding.get());
+  _free(buffer);
+  const nameLength = HEAPU32[answer >> 2];
+  const length = HEAPU32[(answer + 4) >> 2];
+  const exported = {
+    name: new TextDecoder().decode(HEAPU8.subarray(answer + 8, answer + 8 + nameLength)),
+    bytes: HEAPU8.slice(answer + 8 + nameLength, answer + 8 + nameLength + length),
+  };
+  _free(answer);
+  return exported;
+}
+
+// Every file of the drive in one ZIP, each under its folders and its name as it leaves, dated
+// as the drive keeps it; a name that two files would take gets a number.
+function zipOfDrive(files) {
+  const taken = new Set();
+  return zipFile.zipOf(files.map((file) => {
+    const exported = exportedFile(file);
+    const folders = file.name.split('/').slice(0, -1).join('/');
+    const at = folders ? folders + '/' : '';
+    const dot = exported.name.lastIndexOf('.') > 0 ? exported.name.lastIndexOf('.') : exported.name.length;
+    let name = at + exported.name;
+    for (let n = 2; taken.has(name.toLowerCase()); n++) {
+      name = `${at}${exported.name.slice(0, dot)} (${n})${exported.name.slice(dot)}`;
+    }
+    taken.add(name.toLowerCase());
+    return { name, bytes: exported.bytes, modified: FS.stat(file.path).mtime.getTime() };
+  }));
+}
+
 function showExport() {
   if (!drives.mounted) return;
   const list = $('export-list');
@@ -449,10 +506,16 @@ function showExport() {
   for (const file of files) {
     const button = document.createElement('button');
     button.textContent = file.name;
-    button.addEventListener('click', () => download(file.name.split('/').pop(), FS.readFile(file.path)));
+    button.addEventListener('click', () => {
+      const exported = exportedFile(file);
+      download(exported.name, exported.bytes);
+    });
     const item = document.createElement('li');
     item.append(button);
     list.append(item);
+  }
+  for (const choice of document.querySelectorAll('#export-encoding input')) {
+    choice.checked = Number(choice.value) === exportEncoding.get();
   }
   $('export-all').disabled = files.length === 0;
   $('export').showModal();
@@ -473,10 +536,11 @@ function setUpFiles() {
   $('export-open').addEventListener('click', showExport);
   $('export-all').addEventListener('click', () => {
     const files = drives.shown();
-    download('dondon-a.zip', zipFile.zipOf(files.map((file) => ({
-      name: file.name, bytes: FS.readFile(file.path), modified: FS.stat(file.path).mtime.getTime(),
-    }))));
+    download('dondon-a.zip', zipOfDrive(files));
   });
+  for (const choice of document.querySelectorAll('#export-encoding input')) {
+    choice.addEventListener('change', () => exportEncoding.set(Number(choice.value)));
+  }
   $('export-close').addEventListener('click', () => $('export').close());
   $('export').addEventListener('close', keepFocus);
   $('manuscript').addEventListener('click', () => {
