@@ -221,12 +221,20 @@ async function runReport(started = performance.now()) {
   }
 }
 
+// No report to show: the page as it opened, with the line saying why.
+function showNoReport(line) {
+  say(line);
+  $('report').hidden = true;
+  $('actions').hidden = true;
+  $('welcome').hidden = false;
+}
+
 async function makeReport(started) {
   showRefused();
   state.files = new Map();
   state.compositions = [];
   if (state.arguments.length === 0) {
-    say('作文のファイルが見つかりませんでした。');
+    showNoReport('作文のファイルが見つかりませんでした。');
     return;
   }
   removeTree(kReport);
@@ -235,7 +243,7 @@ async function makeReport(started) {
   callMain(['--out', kReport, ...reportOptions(), ...state.arguments]);
   FS.chdir('/');
   if (!FS.analyzePath(kReport + '/index.html').exists) {
-    say('レポートを作れませんでした: ' + programLines.join(' '));
+    showNoReport('レポートを作れませんでした: ' + programLines.join(' '));
     return;
   }
   state.files = new Map(FS.readdir(kReport).filter((name) => !name.startsWith('.'))
@@ -261,6 +269,7 @@ function showRefused() {
 function show(name) {
   const frame = $('report');
   frame.hidden = false;
+  $('welcome').hidden = true;
   state.shown = name;
   $('print-one').disabled = name === 'index.html';
   return new Promise((resolve) => {
