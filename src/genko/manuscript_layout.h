@@ -99,4 +99,8 @@ struct Sheet {
 // last text take no line.
 std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings = {});
 
+// The lines of the sheets from the first to the last that holds anything: how far a child
+// writes on the paper, the empty lines between paragraphs included.
+int LinesWritten(const std::vector<Sheet>& sheets);
+
 }  // namespace genko
