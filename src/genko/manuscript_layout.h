@@ -43,6 +43,7 @@ class SquareText {
     return true;
   }
   bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
   // Each character on its own, in UTF-8.
   std::vector<std::string> Characters() const {
     std::vector<std::string> characters;
