@@ -3,7 +3,7 @@
 # library of its own, used by dondon-genko.
 dondon_layer(genko genko USES document sjis)
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
-dondon_layer(genko_pdf platform/host/genko_pdf USES genko printer platform sjis
+dondon_layer(genko_pdf frontends/host/genko_pdf USES genko printer platform sjis
              LINKS PkgConfig::CAIRO PkgConfig::HARFBUZZ)
 
 add_executable(dondon-genko apps/dondon-genko/main.cpp)

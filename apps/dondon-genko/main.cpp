@@ -10,12 +10,12 @@
 
 #include "document/document.h"
 #include "files/composition_check.h"
+#include "frontends/host/genko_pdf/manuscript_pdf.h"
+#include "frontends/host/whole_file.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
 #include "genko/manuscript_text.h"
 #include "genko/utf8_characters.h"
-#include "platform/host/genko_pdf/manuscript_pdf.h"
-#include "platform/host/whole_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "document/document.h"
 #include "files/composition_format.h"
 #include "files/recovery_file.h"
-#include "platform/web/wasm/page_bridge.h"
+#include "frontends/web/wasm/page_bridge.h"
 
 namespace {
 
