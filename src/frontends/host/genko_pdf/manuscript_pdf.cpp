@@ -128,7 +128,7 @@ class SheetPainter {
     const Point centre{geometry_.LineCentre(line),
                        geometry_.SquareTop(square) + geometry_.square / 2};
     std::vector<GlyphPiece> pieces;
-    const genko::GlyphBox box = geometry_.Main(line, square, held.form);
+    const genko::GlyphBox box = geometry_.Main(line, square, held);
     const std::vector<std::string> characters = held.text.Characters();
     const bool vertical = held.form == genko::Form::kTurned || held.form == genko::Form::kCorner;
     for (const std::string& character : characters) {
@@ -137,7 +137,7 @@ class SheetPainter {
     if (pieces.size() == 2) SetSideBySide(pieces);
     int mark = 0;
     for (const std::string& character : held.hanging.Characters()) {
-      pieces.push_back(Mark(character, geometry_.Hanging(line, square, mark++), centre));
+      pieces.push_back(Mark(character, geometry_.Hanging(line, square, held, mark++), centre));
     }
     return pieces;
   }
