@@ -2,10 +2,6 @@
 # The program sits with the others at the top of the build tree and its lists in
 # share/dondon/report/ there; installed, they are in ../share/dondon/report beside it.
 
-# The report reads composition files, looks at them with the analyses' own counts and shows
-# them on manuscript paper as the manuscript layer draws it.
-dondon_layer(report report USES analysis files genko host document sjis)
-
 add_executable(dondon-report apps/dondon-report/main.cpp)
 target_link_libraries(dondon-report PRIVATE dondon_report)
 install(TARGETS dondon-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

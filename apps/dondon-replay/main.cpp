@@ -44,7 +44,7 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     clock = std::make_unique<platform::HostClock>();
   }
   screen::Screen screen;
-  platform::ScriptKeyboard keyboard(std::move(steps), [&](const std::string& name) {
+  platform::ScriptKeyboard keyboard(screen, std::move(steps), [&](const std::string& name) {
     platform::WriteSnapshot(screen, options.outDirectory, name);
   });
   platform::HostDisk disk(std::move(drives));

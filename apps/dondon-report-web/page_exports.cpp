@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "files/foreign_composition.h"
 #include "genko/manuscript_svg.h"
-#include "report/composition_input.h"
 #include "report/text_format.h"
 #include "report/zip_directory.h"
 
@@ -60,8 +60,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_zip_directory(const char* bytes, st
 // empty when the file is no composition.
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_report_sheets(const char* bytes, std::size_t length,
                                                            int paper) {
-  const auto loaded = report::LoadComposition(std::string_view(bytes, length));
-  const auto* composition = std::get_if<report::LoadedComposition>(&loaded);
+  const auto read = files::ReadForeignComposition(std::string_view(bytes, length),
+                                                  files::MissingCharacters::Substitute);
+  const auto* composition = std::get_if<files::ForeignComposition>(&read);
   std::string sheets;
   if (composition != nullptr) {
     genko::Settings settings;

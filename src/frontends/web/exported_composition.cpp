@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <memory>
+#include <variant>
 
-#include "document/document.h"
-#include "files/composition_check.h"
 #include "files/composition_heading.h"
+#include "files/foreign_composition.h"
 #include "sjis/sjis.h"
 
 namespace platform::web {
@@ -69,13 +68,13 @@ std::string WindowsSafeName(std::string_view name) {
 ExportedComposition ExportComposition(std::string_view bytes, std::string_view name,
                                       ExportEncoding encoding) {
   ExportedComposition exported{std::string(name), std::string(bytes)};
-  // A document holds a thousand slots: too large for the stack of a call from the page.
-  const auto document = std::make_unique<document::Document>();
-  if (files::ReadDocument(bytes, *document)) {
+  const auto read = files::ReadForeignComposition(bytes, files::MissingCharacters::Substitute);
+  const auto* composition = std::get_if<files::ForeignComposition>(&read);
+  if (composition == nullptr) {
     exported.name = WindowsSafeName(name);
     return exported;
   }
-  const files::CompositionHeading heading = files::ReadHeading(*document);
+  const files::CompositionHeading heading = files::ReadHeading(*composition->document);
   if (!heading.child.empty()) {
     const std::string_view extension = Extension(name);
     const std::string_view stem = name.substr(0, name.size() - extension.size());
