@@ -3,7 +3,7 @@
 // program compressed (the child's page must not carry the teacher's).
 //   node tests/web/teacher-benchmark.mjs   (the site built into build-web/site, or DONDON_SITE)
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -19,7 +19,7 @@ console.log(`teacher's page: .wasm + .js ${(compressed(['dondon-report-web.wasm'
 
 // A class of `count` compositions, four to a child, each in its child's folder, deflated.
 function classZip(count) {
-  const zip = join(mkdtempSync(join(tmpdir(), 'dondon-teacher-bench-')), `class-${count}.zip`);
+  const zip = join(scratch, `class-${count}.zip`);
   execFileSync('python3', ['-c', `
 import sys, zipfile
 zip_path, count, sources = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
@@ -34,6 +34,7 @@ with zipfile.ZipFile(zip_path, 'w', zipfile.ZIP_DEFLATED) as archive:
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+const scratch = mkdtempSync(join(tmpdir(), 'dondon-teacher-bench-'));
 const server = await serveSite();
 const browser = await launch();
 try {
@@ -60,4 +61,5 @@ try {
 } finally {
   await browser.close();
   server.close();
+  rmSync(scratch, { recursive: true, force: true });
 }

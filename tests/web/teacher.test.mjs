@@ -3,10 +3,12 @@
 // manuscript sheets printed in one job, hostile ZIPs refused, and no request leaving the page.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, utimesSync, writeFileSync } from 'node:fs';
+import {
+  copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync,
+} from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 import { root, siteAndBrowser } from './support.mjs';
 
 const site = siteAndBrowser();
@@ -32,7 +34,14 @@ const kFlat = [
   ['うえだ ゆい - なつやすみ.txt', 'tests/report/class/taro/natsuyasumi.txt', '2026-08-30T08:00:00'],
 ];
 
-const work = () => mkdtempSync(join(tmpdir(), 'dondon-teacher-'));
+const scratches = [];
+const work = () => {
+  scratches.push(mkdtempSync(join(tmpdir(), 'dondon-teacher-')));
+  return scratches.at(-1);
+};
+after(() => {
+  for (const folder of scratches) rmSync(folder, { recursive: true, force: true });
+});
 
 // The files laid out under `folder`, dated.
 function layOut(folder, files) {
