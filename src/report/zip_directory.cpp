@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <set>
 
 #include "report/text_format.h"
 
@@ -110,6 +111,7 @@ std::variant<ZipDirectory, ZipRefusal> ReadZipDirectory(std::string_view archive
   if (std::uint64_t{directoryStart} + directorySize > *end) return broken;
 
   ZipDirectory directory;
+  std::set<std::string> names;
   std::uint64_t total = 0;
   std::size_t at = directoryStart;
   for (std::uint32_t n = 0; n < count; ++n) {
@@ -146,6 +148,10 @@ std::variant<ZipDirectory, ZipRefusal> ReadZipDirectory(std::string_view archive
     }
     const std::string& name = checked.name;
     if (name.empty() || text->back() == '/' || text->back() == '\\') continue;  // a folder
+    if (!names.insert(name).second) {
+      directory.refused.push_back({name, "同じ名前のファイルが前にもあります"});
+      continue;
+    }
 
     total += size;
     if (total > limits.totalSize) {

@@ -141,6 +141,16 @@ TEST(ZipDirectory, EntriesLeadingOutsideAreRefusedByNameAndTheRestRead) {
   EXPECT_EQ(directory.refused[4].name, "\xe3\x81\x82/../../evil.txt");
 }
 
+TEST(ZipDirectory, ASecondEntryOfTheSameNameIsRefusedAndTheFirstKept) {
+  const auto read =
+      ReadZipDirectory(Archive({{"hanako/ensoku.txt", "first"}, {"hanako\\ensoku.txt", "second"}}));
+  const auto& directory = std::get<ZipDirectory>(read);
+  ASSERT_EQ(directory.files.size(), 1u);
+  EXPECT_EQ(directory.files[0].storedSize, 5u);
+  ASSERT_EQ(directory.refused.size(), 1u);
+  EXPECT_EQ(directory.refused[0].reason, "同じ名前のファイルが前にもあります");
+}
+
 TEST(ZipDirectory, EncryptedOrOtherwiseCompressedEntriesAreRefusedAlone) {
   Entry locked{"locked.txt", "x"};
   locked.flags |= 1;
