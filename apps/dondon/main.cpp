@@ -23,6 +23,7 @@
 #include "frontends/sdl/sdl_keyboard.h"
 #include "frontends/sdl/sdl_wake.h"
 #include "frontends/sdl/sdl_window.h"
+#include "frontends/sdl/x11_lost_display.h"
 #include "frontends/window/window_view.h"
 #include "program/program.h"
 
@@ -104,6 +105,8 @@ int Run(bool compositionsFolder) {
     platform::TellWhereKept(*window, screen, notice);
   };
   frontEnd.errorWaitsForAKey = true;
+  platform::WhenDisplayLost(
+      [&] { return platform::EndAfterInput(program, frontEnd, platform::InputEnd::kTerminated); });
   return platform::RunToItsEnd(program, frontEnd);
 }
 
