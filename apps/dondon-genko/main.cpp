@@ -12,11 +12,11 @@
 
 #include "document/document.h"
 #include "files/foreign_composition.h"
+#include "frontends/host/genko_pdf/manuscript_pdf.h"
+#include "frontends/host/whole_file.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
 #include "genko/manuscript_text.h"
-#include "platform/host/genko_pdf/manuscript_pdf.h"
-#include "platform/host/whole_file.h"
 #include "sjis/sjis.h"
 
 namespace {

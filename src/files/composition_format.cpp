@@ -41,9 +41,11 @@ CompositionLines ParseComposition(std::string_view bytes) {
   const auto endLine = [&] {
     if (linesSeen < kMostLinesRead) {
       result.lines.push_back(std::move(line));
-    } else {
+    } else if (!line.empty()) {
+      // Empty lines past the last one are what every open and save adds at the end; only text
+      // there is lost by leaving it out.
       result.bytesLeftOut = true;
-      if (!line.empty()) result.textBeyondLast = true;
+      result.textBeyondLast = true;
     }
     ++linesSeen;
     line.clear();

@@ -21,8 +21,9 @@ std::string FormatComposition(std::span<const std::string> lines);
 struct CompositionLines {
   std::vector<std::string> lines;  // at most kMostLinesRead
   bool textBeyondLast = false;     // a line after those holds text
-  // Bytes the reading dropped (NULs, lines past the last one read, anything after an end byte
-  // before the end): a save of the lines would not give them back.
+  // Bytes the reading dropped (NULs, text past the last line read, anything after an end byte
+  // before the end): a save of the lines would not give them back. Empty lines past the last
+  // one read are left out without it.
   bool bytesLeftOut = false;
 };
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "files/composition_format.h"
+#include "frontends/web/imported_composition.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_text.h"
-#include "platform/web/imported_composition.h"
 #include "report/composition_input.h"
 #include "support/host_files.h"
 #include "support/sjis_text.h"
