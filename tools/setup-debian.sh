@@ -12,6 +12,7 @@ $SUDO apt-get install -y -qq --no-install-recommends \
   desktop-file-utils appstream man-db dpkg-dev \
   xvfb xauth xdotool x11-utils \
   emscripten chromium fonts-ipaexfont-mincho libharfbuzz-dev dosfstools fusefat mtools \
+  firefox-esr webkit2gtk-driver \
   python3 xfonts-shinonome pcf2bdf >/dev/null
 # The web edition's browser tests run on node and npm (Debian's, unless a newer node is there).
 command -v npm >/dev/null || $SUDO apt-get install -y -qq --no-install-recommends nodejs npm >/dev/null
