@@ -5,18 +5,19 @@
 // A test is written once against the page of browsers/page.mjs, which each engine implements
 // (browsers/chromium.mjs, firefox.mjs, webkit.mjs):
 //   context = await site.browser.newContext()   its own storage; context.close() at the end
+//                                               ({ touch: true } where a page is tapped)
 //   page = await openSite(context, url)         the site drawn and idle (or context.newPage())
 //   page.evaluate(fn, arg)  page.waitFor(fn, arg)  page.text(selector)  page.box(selector)
 //   page.press('Shift+F6')  page.commitText('あ')  page.compose('うん')
-//   page.click(selector, text?)  page.clickAt(x, y)  page.setViewport(w, h)
-//   page.screenshot(file)  page.upload(selector, [{ name, bytes }])
+//   page.click(selector, text?)  page.clickAt(x, y)  page.tapAt(x, y)  page.setViewport(w, h)
+//   page.screenshot(file)  canvasPixels(page)  page.upload(selector, [{ name, bytes }])
 //   page.download(() => page.click(...)) -> { name, bytes }  page.pdf(file)
 //   page.goto(url)  page.reload()  page.close()  context.requestLog() -> URLs from now on
 // The site's server logs what it serves (site.server.requests), goes offline on request
 // (site.server.offline = true) and serves the site with a script run before the page's own
-// (site.server.prelude(fn) gives its address). What an engine cannot do is in
-// site.browser.lacks, and a case that needs it is skipped there with the reason: { skip:
-// lacks('print') }.
+// (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
+// cannot do a thing (compose, print, pageSize, requests, touch), and a case that needs it is
+// skipped there with that reason: test(name, { skip: lacks('print') }, ...).
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';

@@ -39,6 +39,10 @@ class ChromiumPage extends BrowserPage {
     return this.page.mouse.click(x, y);
   }
 
+  tapAt(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+
   setViewport(width, height) {
     return this.page.setViewportSize({ width, height });
   }
@@ -81,8 +85,8 @@ export async function launch() {
   const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const browser = await chromium.launch({ executablePath: process.env.DONDON_CHROMIUM || '/usr/bin/chromium', args });
   return {
-    async newContext() {
-      const context = await browser.newContext({ acceptDownloads: true });
+    async newContext({ touch = false } = {}) {
+      const context = await browser.newContext({ acceptDownloads: true, hasTouch: touch });
       return {
         newPage: async () => new ChromiumPage(await context.newPage()),
         // Every request the context's pages and service workers make from now on.

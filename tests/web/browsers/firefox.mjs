@@ -32,6 +32,10 @@ class FirefoxPage extends BrowserPage {
     return this.page.mouse.click(x, y);
   }
 
+  tapAt(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+
   setViewport(width, height) {
     return this.page.setViewport({ width, height });
   }

@@ -3,7 +3,7 @@
 // HTTP, so they are sent with fetch: a client library would only wrap them, and bring its
 // own driver downloads and dependencies besides.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, readdirSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -107,15 +107,24 @@ class WebKitPage extends BrowserPage {
     await this.#call('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
   }
 
-  async clickAt(x, y) {
+  // A press and release at the point, by a mouse or a finger.
+  async #pointAt(pointerType, x, y) {
     const actions = [
       { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
       { type: 'pointerDown', button: 0 },
       { type: 'pointerUp', button: 0 },
     ];
     await this.#call('POST', '/actions', {
-      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],
+      actions: [{ type: 'pointer', id: pointerType, parameters: { pointerType }, actions }],
     });
+  }
+
+  clickAt(x, y) {
+    return this.#pointAt('mouse', x, y);
+  }
+
+  tapAt(x, y) {
+    return this.#pointAt('touch', x, y);
   }
 
   // The window is sized so that its page gets the size asked: the browser's own bar takes the
@@ -172,6 +181,7 @@ export const lacks = {
   compose: 'WebDriver drives no input method: no text is composed before it is committed',
   print: 'WebKitWebDriver has no print command, so nothing is printed to paper or PDF',
   requests: "WebKitWebDriver reports no network events: only the site's server sees the requests",
+  touch: 'WebKitWebDriver presses a finger as a mouse: no touch events, a pointer of type mouse',
 };
 
 async function startSession(base, binary) {
@@ -242,6 +252,7 @@ export async function launch() {
     async close() {
       for (const driver of drivers) driver.kill();
       xvfb.stop();
+      rmSync(home, { recursive: true, force: true, maxRetries: 3 });
     },
   };
 }
