@@ -28,7 +28,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xvfb_session  # noqa: E402
 
 SKIPPED = 77
@@ -174,7 +174,7 @@ def replayed(build, script_text):
         os.makedirs(drive)
         subprocess.check_call([os.path.join(build, "dondon-replay"), "--drive", f"A={drive}",
                                "--out", replay_dir, script], stdout=subprocess.DEVNULL)
-        return xvfb_session.read_png_rgb(os.path.join(replay_dir, "final.png"))
+        return xvfb_session.png_file.read_rgb(os.path.join(replay_dir, "final.png"))
 
 
 def check_shows_as_replayed(build, script_text, keys, shot, bound_keysym=None):
