@@ -133,10 +133,10 @@ int Run(bool compositionsFolder) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
     if (closing == Closing::kEndSaved) return 0;
-    // A drive that takes no file sends it to the user's own folders.
-    const auto bytes =
-        program.CompositionOpen ? files::RecoveryBytes(program.document) : std::nullopt;
-    const auto onDrive = shell::WriteRecoveryComposition(program);
+    // Text its file holds already is kept nowhere else; a drive that takes no file sends it to
+    // the user's own folders.
+    const auto bytes = files::TextToKeep(program);
+    const auto onDrive = bytes ? shell::WriteRecoveryComposition(program) : std::nullopt;
     auto kept = platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
     // A drive's name is the system's Shift-JIS; a shelter's is the host's UTF-8 already.
     if (kept && kept == onDrive) kept = sjis::ToUtf8(*kept);

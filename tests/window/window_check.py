@@ -15,6 +15,9 @@
                    in a recovery file, and says where before the window goes; a refused save
                    is said and answered and the other file kept; a termination signal while
                    asking keeps the text and ends
+  close-unchanged  closing the window on a composition its file holds, or a termination signal
+                   then, ends at once and writes no recovery file anywhere, and says nothing of
+                   one
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
@@ -59,7 +62,9 @@ class Program:
         for name, data in (files or {}).items():
             with open(os.path.join(self.drive, name), "wb") as f:
                 f.write(data)
-        env = dict(session.env, DONDON_DRIVE_A=self.drive, **variables)
+        # The user's state folder, where kept copies of the text go, is the session's own.
+        self.state = os.path.join(session.work, "state")
+        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=self.state, **variables)
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
         self.window = wait_for(lambda: session.window(), what="the window")[0]
@@ -70,6 +75,14 @@ class Program:
         self.session.keys("2")
         time.sleep(0.5)
         self.session.type(text)
+        time.sleep(0.5)
+
+    def open_composition(self, name):
+        """From the main menu: 1, and the composition `name` of drive A: opened."""
+        self.session.keys("1")
+        time.sleep(0.5)
+        self.session.type(f"a:{name}")
+        self.session.keys("Return", "Return")
         time.sleep(0.5)
 
     def picture(self):
@@ -274,6 +287,30 @@ def check_close_dialog(build):
             fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
 
 
+def check_close_unchanged(build):
+    saved = b"abc\r\n\x1a"
+    for ending in ("close", "SIGTERM"):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build, {"SAKU.TXT": saved})
+            program.open_composition("SAKU.TXT")
+            if ending == "close":
+                session.request_close(program.window)
+            else:
+                program.process.terminate()
+            try:
+                status = program.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                status = None  # still running: a notice holds the window
+                program.process.kill()
+            said = program.process.stderr.read()
+            drive = sorted(os.listdir(program.drive))
+            state = sorted(os.listdir(program.state)) if os.path.isdir(program.state) else []
+            program.end()
+        if status != 0 or drive != ["SAKU.TXT"] or state or "kept" in said:
+            fail(f"{ending} of unchanged text: status {status}, drive A: {drive}, state folder "
+                 f"{state}, said {said!r}")
+
+
 def check_close_dialog_text(build):
     """The question is drawn over the window with the program's own glyphs, pixel for pixel,
     the screen around it left as it was; going back shows the screen again whole."""
@@ -329,6 +366,7 @@ def main():
             bound_keysym="Multi_key"),
         "close-dialog": lambda: check_close_dialog(build),
         "close-dialog-text": lambda: check_close_dialog_text(build),
+        "close-unchanged": lambda: check_close_unchanged(build),
     }
     checks[check]()
     print("ok:", check)
