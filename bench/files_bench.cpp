@@ -14,10 +14,10 @@
 #include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/composition_origin.h"
+#include "frontends/host/host_disk.h"
+#include "frontends/replay/fixed_clock.h"
 #include "no_keys.h"
-#include "platform/host/host_disk.h"
 #include "platform/printer.h"
-#include "platform/replay/fixed_clock.h"
 #include "sjis/sjis.h"
 
 namespace {

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "files/run_time_error.h"
-#include "platform/host/drive_map.h"
-#include "platform/host/host_clock.h"
-#include "platform/host/host_disk.h"
-#include "platform/host/printer/host_printer.h"
-#include "platform/host/recovery_shelter.h"
-#include "platform/host/whole_file.h"
-#include "platform/replay/fixed_clock.h"
-#include "platform/replay/replay_options.h"
-#include "platform/replay/script.h"
-#include "platform/replay/script_keyboard.h"
-#include "platform/replay/snapshot.h"
+#include "frontends/host/drive_map.h"
+#include "frontends/host/host_clock.h"
+#include "frontends/host/host_disk.h"
+#include "frontends/host/printer/host_printer.h"
+#include "frontends/host/recovery_shelter.h"
+#include "frontends/host/whole_file.h"
+#include "frontends/replay/fixed_clock.h"
+#include "frontends/replay/replay_options.h"
+#include "frontends/replay/script.h"
+#include "frontends/replay/script_keyboard.h"
+#include "frontends/replay/snapshot.h"
 #include "program/program.h"
 #include "shell/start_up.h"
 
@@ -44,7 +44,7 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     clock = std::make_unique<platform::HostClock>();
   }
   screen::Screen screen;
-  platform::ScriptKeyboard keyboard(std::move(steps), [&](const std::string& name) {
+  platform::ScriptKeyboard keyboard(screen, std::move(steps), [&](const std::string& name) {
     platform::WriteSnapshot(screen, options.outDirectory, name);
   });
   platform::HostDisk disk(std::move(drives));

@@ -1,5 +1,7 @@
 #include "files/composition_format.h"
 
+#include "document/document.h"
+
 namespace files {
 
 namespace {
@@ -89,6 +91,16 @@ CompositionLines ParseComposition(std::string_view bytes) {
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,
                          std::span<const std::string> lines, platform::WriteMode mode) {
   return disk.WriteFile(name, FormatComposition(lines), mode);
+}
+
+bool TooLongToOpen(const CompositionLines& read) {
+  if (read.textBeyondLast) return true;
+  std::size_t total = 0;
+  for (const auto& line : read.lines) {
+    if (line.size() > document::kLongestParagraph) return true;
+    total += line.size();
+  }
+  return total > document::kLongestDocument;
 }
 
 }  // namespace files

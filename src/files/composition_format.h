@@ -32,6 +32,10 @@ struct CompositionLines {
 // 0x1A or the end of the bytes ends the file, and the last line needs no line end.
 CompositionLines ParseComposition(std::string_view bytes);
 
+// True when the program refuses to open a file read as `read`: text past the last line it
+// reads, a paragraph or a whole text longer than the editor lets them grow.
+bool TooLongToOpen(const CompositionLines& read);
+
 // Writes any lines to the disk as a composition file. The disk's code: 0 when written.
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,
                          std::span<const std::string> lines,

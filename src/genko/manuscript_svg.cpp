@@ -45,12 +45,19 @@ std::string Colour(const Rgb& ink) {
   return buffer;
 }
 
+bool DrawnVertically(Form form) { return form == Form::kTurned || form == Form::kCorner; }
+
 // Vertical forms come from the browser's vertical writing, which takes the font's own; the
-// other glyphs are centred in their box as they are. `place` names the square in data
-// attributes, for scripts that look at a sheet.
-void AppendGlyph(std::string& svg, std::string_view text, const GlyphBox& box, bool vertical,
+// other glyphs are centred in their box as they are, and two side by side are held to the
+// width of one em, two half-width characters, whatever the widths of the font the browser
+// found. `place` names the square in data attributes, for scripts that look at a sheet.
+void AppendGlyph(std::string& svg, std::string_view text, const GlyphBox& box, Form form,
                  const std::string& place) {
-  const std::string size = " font-size=\"" + Number(box.size) + "\"";
+  const bool vertical = DrawnVertically(form);
+  std::string size = " font-size=\"" + Number(box.size) + "\"";
+  if (form == Form::kSideBySide) {
+    size += " textLength=\"" + Number(box.size) + "\" lengthAdjust=\"spacingAndGlyphs\"";
+  }
   if (vertical) {
     svg += "<text class=\"v\" x=\"" + Number(box.centreX) + "\" y=\"" +
            Number(box.centreY - box.size / 2) + "\"" + size + place + ">";
@@ -67,8 +74,6 @@ std::string Place(int line, int square) {
   return " data-line=\"" + std::to_string(line + 1) + "\" data-square=\"" +
          std::to_string(square + 1) + "\"";
 }
-
-bool DrawnVertically(Form form) { return form == Form::kTurned || form == Form::kCorner; }
 
 void AppendGrid(std::string& svg, const SheetGeometry& geometry) {
   const double height = geometry.GridBottom() - geometry.gridTop;
@@ -124,18 +129,18 @@ std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geomet
     for (int square = 0; square < kSquaresPerLine; ++square) {
       const Square& held = manuscriptLine.squares[static_cast<std::size_t>(square)];
       if (!held.text.empty()) {
-        AppendGlyph(svg, held.text.Utf8(), geometry.Main(line, square, held.form),
-                    DrawnVertically(held.form), Place(line, square));
+        AppendGlyph(svg, held.text.Utf8(), geometry.Main(line, square, held), held.form,
+                    Place(line, square));
       }
       int index = 0;
       for (const std::string& mark : held.hanging.Characters()) {
-        AppendGlyph(svg, mark, geometry.Hanging(line, square, index++), true,
+        AppendGlyph(svg, mark, geometry.Hanging(line, square, held, index++), Form::kTurned,
                     Place(line, square) + " data-hanging=\"\"");
       }
     }
     int index = 0;
     for (const std::string& mark : manuscriptLine.below.Characters()) {
-      AppendGlyph(svg, mark, geometry.Below(line, index++), true,
+      AppendGlyph(svg, mark, geometry.Below(line, index++), Form::kTurned,
                   Place(line, kSquaresPerLine) + " data-hanging=\"\"");
     }
   }

@@ -46,7 +46,8 @@ std::string Table(const ClassReport& report) {
             Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
             Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
             NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
-            std::to_string(f.manuscriptRows) + "\">" + SheetsText(f.manuscriptRows) + "</td>" +
+            std::to_string(f.manuscriptLines) + "\">" +
+            SheetsText(f.manuscriptSheets, f.manuscriptLines) + "</td>" +
             NumberCell(std::to_string(FindingTotal(f))) + "</tr>\n";
   }
   return html + "</tbody></table></div>\n";
@@ -78,19 +79,22 @@ std::string Charts(const ClassReport& report) {
   html +=
       "<h3>漢字の割合（F3 の帯：10％まで少なすぎ、15％まで少なめ、30％までちょうどいい）</h3>\n" +
       HorizontalBars("漢字の割合", shares, highest, {{10, "10％"}, {15, "15％"}, {30, "30％"}});
-  // The kanji of every grade the class used.
-  std::array<long long, 8> byClass{};
+  // The kanji of every grade the class used, by F3's lines.
+  analysis::KanjiUsage classUsage;
   for (const ReportedComposition& c : report.compositions) {
-    for (int i = 0; i < 8; ++i) byClass[i] += c.figures.kanji.C[i];
+    for (std::size_t i = 0; i < classUsage.C.size(); ++i) classUsage.C[i] += c.figures.kanji.C[i];
   }
   std::vector<Bar> grades;
-  const long long most = *std::max_element(byClass.begin(), byClass.end());
-  for (const int i : {1, 2, 3, 4, 5, 6, 0, 7}) {
-    grades.push_back({KanjiClassName(i), static_cast<double>(byClass[i]),
-                      std::to_string(byClass[i]) + "回", i == 0 || i == 7 ? "#ae3ec9" : "#1c7ed6"});
+  long long most = 1;
+  for (const KanjiLine& line : KanjiLines()) most = std::max(most, line.Count(classUsage));
+  for (const KanjiLine& line : KanjiLines()) {
+    const long long count = line.Count(classUsage);
+    const bool taught = line.classes.size() == 1 && line.classes[0] >= 1 && line.classes[0] <= 6;
+    grades.push_back({line.name, static_cast<double>(count), std::to_string(count) + "回",
+                      taught ? "#1c7ed6" : "#ae3ec9"});
   }
   html += "<h3>学年ごとの漢字（クラス全体で使った回数）</h3>\n" +
-          HorizontalBars("学年ごとの漢字", grades, static_cast<double>(std::max(most, 1LL)));
+          HorizontalBars("学年ごとの漢字", grades, static_cast<double>(most));
   // How long the narrative sentences are.
   std::map<long long, long long> bins;
   for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
