@@ -30,7 +30,6 @@
 #include "screen/shared_routines.h"
 #include "shell/run_editor.h"
 #include "shell/start_up.h"
-#include "sjis/sjis.h"
 
 namespace {
 
@@ -72,6 +71,15 @@ platform::DriveMap Drives(bool compositionsFolder, const std::filesystem::path& 
     return platform::HostDriveMap();
   }
   return platform::DriveMapFromEnvironment(Variable, folder);
+}
+
+// Where a kept composition lies for the terminal: a drive's file (`onDrive`, the system's name)
+// by its host path, a shelter's as `kept` names it already.
+std::string OnTheHost(platform::HostDisk& disk, const std::optional<std::string>& onDrive,
+                      const std::string& kept) {
+  if (!onDrive) return kept;
+  const auto path = disk.HostPathOf(*onDrive);
+  return path ? path->string() : kept;
 }
 
 enum class Closing { kStay, kEnd, kEndSaved };
@@ -137,27 +145,28 @@ int Run(bool compositionsFolder) {
     // the user's own folders.
     const auto bytes = files::TextToKeep(program);
     const auto onDrive = bytes ? shell::WriteRecoveryComposition(program) : std::nullopt;
-    auto kept = platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
-    // A drive's name is the system's Shift-JIS; a shelter's is the host's UTF-8 already.
-    if (kept && kept == onDrive) kept = sjis::ToUtf8(*kept);
+    const auto kept =
+        platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
     // A child who closed the window reads where the text went before the window goes; a
     // termination signal ends at once.
     if (bytes && closing == Closing::kEnd && !platform::TerminationRequested()) {
       platform::TellWhereKept(*window, screen, platform::RecoveryNotice(kept));
     }
     if (kept) {
-      std::cerr << "dondon: the composition was kept in " << *kept << '\n';
+      std::cerr << "dondon: the composition was kept in " << OnTheHost(disk, onDrive, *kept)
+                << '\n';
     } else if (bytes) {
       std::cerr << "dondon: the composition could not be kept: no drive or folder took it\n";
       return 1;
     }
   } catch (const files::ProgramEnded& ended) {
     // An unrecoverable error: its message stays on the screen until a key or the window's close.
+    const auto kept = platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
+                                                platform::RecoveryShelters(std::getenv));
     std::cerr << "dondon: "
               << files::FatalErrorReport(
                      ended.errorCode,
-                     platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
-                                               platform::RecoveryShelters(std::getenv)))
+                     kept ? std::optional(OnTheHost(disk, ended.recoveryFile, *kept)) : kept)
               << '\n';
     try {
       screen::WaitForKey(screen, keyboard);

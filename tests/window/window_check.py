@@ -12,7 +12,8 @@
   close-dialog     closing the window with changed text asks over the window first: Esc and 3
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
-                   in a recovery file, and says where before the window goes; a refused save
+                   in a recovery file, and says where before the window goes (the terminal by
+                   its host path); a refused save
                    is said and answered and the other file kept; a termination signal while
                    asking keeps the text and ends
   close-unchanged  closing the window on a composition its file holds, or a termination signal
@@ -248,12 +249,14 @@ def check_close_dialog(build):
             status = program.process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             status = None
+            program.process.kill()
+        said = program.process.stderr.read()
         files = {}
         for name in os.listdir(program.drive):
             with open(os.path.join(program.drive, name), "rb") as f:
                 files[name] = f.read()
         program.end()
-        return status, files
+        return status, files, (said, program.drive)
 
     def recovered(files):
         return [name for name in files if name.upper().startswith("RECOV")]
@@ -274,7 +277,7 @@ def check_close_dialog(build):
     for existing, answers, outcome in cases:
         with xvfb_session.Session(1366, 768) as session:
             question = CloseQuestion(build, session.work)
-            status, files = answered(session, question, existing, "abc", answers)
+            status, files, (said, drive) = answered(session, question, existing, "abc", answers)
         if any(files.get(name) != data for name, data in existing.items()):
             fail(f"answers {answers} changed a file that was there before: {files}")
         kept = recovered(files)
@@ -283,6 +286,9 @@ def check_close_dialog(build):
             right = len(texts) == 1 and not kept and files[texts[0]].startswith(b"abc\r\n")
         else:
             right = len(kept) == 1 and files[kept[0]].startswith(b"abc\r\n") and not texts
+            # The terminal names the file where it lies, not by its name on the drive.
+            if right and f"kept in {os.path.join(drive, kept[0])}\n" not in said:
+                fail(f"answers {answers}: the terminal said {said!r}, not where {kept[0]} lies")
         if status != 0 or not right:
             fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
 
