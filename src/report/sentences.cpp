@@ -49,16 +49,30 @@ int EndingClassOf(std::u32string_view text) {
   return best;
 }
 
-// Leading spaces: a paragraph begins with one (a full-width space, a tab, or one or two
-// half-width spaces); a name or a title is set off by several, or by none.
-bool IndentedAsParagraph(std::u32string_view line) {
-  int halfWidth = 0;
-  int wide = 0;
+// A name is set off by several leading spaces, or written with a space between its parts
+// (やまだ　はなこ); a paragraph begins with one space or none.
+bool SetOffAsName(std::u32string_view line) {
   std::size_t at = 0;
-  for (; at < line.size() && IsSpace(line[at]); ++at) {
-    (line[at] == U' ' ? halfWidth : wide) += 1;
+  int width = 0;  // in half-width columns
+  for (; at < line.size() && IsSpace(line[at]); ++at) width += line[at] == U' ' ? 1 : 2;
+  if (width > 2) return true;
+  for (; at < line.size(); ++at) {
+    if (IsSpace(line[at])) return true;
   }
-  return (wide == 1 && halfWidth == 0) || (wide == 0 && halfWidth >= 1 && halfWidth <= 2);
+  return false;
+}
+
+std::u32string_view TrimmedEnd(std::u32string_view line) {
+  while (!line.empty() && IsSpace(line.back())) line.remove_suffix(1);
+  return line;
+}
+
+// The word a child may close a composition with, as a line of its own.
+bool IsClosingWord(std::u32string_view line) {
+  while (!line.empty() && IsSpace(line.front())) line.remove_prefix(1);
+  constexpr std::u32string_view kClosingWords[] = {U"おわり", U"おしまい", U"終わり", U"終り"};
+  return std::find(std::begin(kClosingWords), std::end(kClosingWords), line) !=
+         std::end(kClosingWords);
 }
 
 bool HasComma(std::u32string_view line) { return std::any_of(line.begin(), line.end(), IsComma); }
@@ -89,7 +103,8 @@ std::vector<bool> ProseLines(const std::vector<std::u32string>& lines,
     } else if (roles[i] == LineRole::Short) {
       const bool verse = (i > 0 && roles[i - 1] == LineRole::Short) ||
                          (i + 1 < lines.size() && roles[i + 1] == LineRole::Short);
-      prose[i] = !verse && IndentedAsParagraph(lines[i]);
+      const std::u32string_view text = TrimmedEnd(lines[i]);
+      prose[i] = !verse && !SetOffAsName(text) && !IsClosingWord(text);
     }
   }
   return prose;

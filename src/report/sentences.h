@@ -37,9 +37,10 @@ struct SentenceSplit {
 // no paragraph of prose hold no such sentence:
 // - a heading: a short line without a sentence end or 読点 before the first line that has an
 //   end (the title, the class and the name);
-// - a name line: a short line without an end, set off by several spaces or none at its start,
-//   where a paragraph has one;
-// - verse: short lines without an end, two or more in a row (a poem's lines end without 。).
+// - a name line: a short line without an end, set off by several spaces at its start or
+//   with a space between its parts (やまだ　はなこ);
+// - verse: short lines without an end, two or more in a row (a poem's lines end without 。);
+// - a closing word on a line of its own (おわり, おしまい).
 SentenceSplit FindSentences(const std::vector<std::u32string>& lines,
                             const std::vector<analysis::SentenceEndPlace>& ends);
 
