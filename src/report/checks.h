@@ -69,7 +69,7 @@ inline constexpr int kTooManyCommas = 4;
 inline constexpr int kRepeatedEndingRun = 3;
 // A 読点 after a segment this short, holding no particle at its end, may part the items of a
 // list (りんご、みかん、ぶどう).
-inline constexpr long long kListItemLength = 8;
+inline constexpr long long kListItemLength = 10;
 
 // Checks the narrative sentences (the quoted ones are speech, and children write speech as it
 // is spoken); `lines` are the composition's lines, as FindSentences was given them.
