@@ -39,8 +39,8 @@ constexpr std::u32string_view kPoliteEndings[] = {U"です",   U"ます",     U"
 constexpr std::u32string_view kPlainEndings = U"ただるういぬす";
 constexpr std::u32string_view kFinalParticles = U"ねよなわぞさかの";
 constexpr std::u32string_view kTrailingMarks = U"。．！？!?…‥ー〜～っ ";
-// A sentence that trails off on purpose wants no 。.
-constexpr std::u32string_view kTrailingOff = U"…‥―─";
+// A sentence that trails off on purpose, or ends in a half-width mark, wants no 。.
+constexpr std::u32string_view kEndsWithoutPeriod = U"…‥―─!?";
 
 int OtherClass() { return analysis::kEndingClassCount - 1; }
 
@@ -91,8 +91,9 @@ std::u32string NarrativeText(std::u32string_view line, const Sentence& s) {
 bool IsListItem(std::u32string_view segment) {
   const long long length = CountedLength(segment);
   if (length == 0 || length > kListItemLength) return false;
+  constexpr std::u32string_view kMarksOfItems = U"・()（）";  // (1)小麦粉、(2)牛乳
   for (const char32_t c : segment) {
-    if (!IsLetter(c) && c != U'・') return false;
+    if (!IsLetter(c) && !Holds(kMarksOfItems, c)) return false;
   }
   return !Holds(kClauseEnds, segment.back());
 }
@@ -327,7 +328,7 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
                                    ? "ていねいな文末（です・ます）の中の、ふつうの文末"
                                    : "ふつうの文末（だ・である）の中の、ていねいな文末");
     }
-    if (!s.ended && !Holds(kTrailingOff, line[s.end])) {
+    if (!s.ended && !Holds(kEndsWithoutPeriod, line[s.end])) {
       whole(Check::MissingPeriod, "文の終わりに「。」がありません");
     }
   }

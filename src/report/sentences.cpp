@@ -83,14 +83,19 @@ enum class LineRole { Empty, Prose, Heading, Short };
 std::vector<bool> ProseLines(const std::vector<std::u32string>& lines,
                              const std::vector<bool>& hasEnd) {
   std::vector<LineRole> roles(lines.size(), LineRole::Empty);
-  bool endSeen = false;
+  // Headings stand above the first line with an end; in a text without one, only a first line
+  // with text right below it is a heading (a title).
+  std::size_t headingsEnd =
+      static_cast<std::size_t>(std::find(hasEnd.begin(), hasEnd.end(), true) - hasEnd.begin());
+  if (headingsEnd == lines.size()) {
+    headingsEnd = lines.size() > 1 && CountedLength(lines[1]) > 0 ? 1 : 0;
+  }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const long long length = CountedLength(lines[i]);
-    endSeen = endSeen || hasEnd[i];
     if (length == 0) continue;
     if (hasEnd[i] || length > kShortLine) {
       roles[i] = LineRole::Prose;
-    } else if (!endSeen && !HasComma(lines[i])) {
+    } else if (i < headingsEnd && !HasComma(lines[i])) {
       roles[i] = LineRole::Heading;
     } else {
       roles[i] = LineRole::Short;

@@ -36,7 +36,8 @@ struct SentenceSplit {
 // the F5 ending it ends in, and quoted if it holds letters only inside brackets. Lines that are
 // no paragraph of prose hold no such sentence:
 // - a heading: a short line without a sentence end or 読点 before the first line that has an
-//   end (the title, the class and the name);
+//   end (the title, the class and the name); in a text without an end, the first line if a
+//   line of text follows right below it;
 // - a name line: a short line without an end, set off by several spaces at its start or
 //   with a space between its parts (やまだ　はなこ);
 // - verse: short lines without an end, two or more in a row (a poem's lines end without 。);
