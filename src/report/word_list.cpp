@@ -1,5 +1,7 @@
 #include "report/word_list.h"
 
+#include <algorithm>
+
 #include "report/character_kinds.h"
 #include "sjis/sjis.h"
 
@@ -120,6 +122,10 @@ std::optional<WordList> ParseWordList(std::string_view text, WordListError& erro
     }
     list.words.push_back(std::move(listed));
   }
+  for (std::size_t i = 0; i < list.words.size(); ++i) {
+    list.byFirstLetter.emplace_back(list.words[i].head.front(), i);
+  }
+  std::sort(list.byFirstLetter.begin(), list.byFirstLetter.end());
   return list;
 }
 
@@ -127,7 +133,11 @@ std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
   std::vector<WordHit> hits;
   for (std::size_t at = 0; at < text.size();) {
     WordHit best;
-    for (const ListedWord& word : list.words) {
+    const auto first = std::lower_bound(list.byFirstLetter.begin(), list.byFirstLetter.end(),
+                                        std::pair<char32_t, std::size_t>(text[at], 0));
+    for (auto candidate = first;
+         candidate != list.byFirstLetter.end() && candidate->first == text[at]; ++candidate) {
+      const ListedWord& word = list.words[candidate->second];
       const std::size_t length = MatchAt(word, text, at);
       if (length > best.length && !Excused(list, text, at, length)) best = {at, length, &word};
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -25,6 +26,9 @@ struct ListedWord {
 struct WordList {
   std::vector<ListedWord> words;
   std::vector<std::u32string> exceptions;
+  // Every word by its first letter, so that a place is compared only with the words that may
+  // begin there: (first letter, index into words), sorted.
+  std::vector<std::pair<char32_t, std::size_t>> byFirstLetter;
 };
 
 struct WordHit {
