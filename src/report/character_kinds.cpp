@@ -27,9 +27,10 @@ CharacterKind KindOf(char32_t c) {
 
 bool IsLongVowelMark(char32_t c) { return c == U'ー' || c == U'\uFF70'; }
 
-bool ContinuesLetterBefore(char32_t c) {
+bool ContinuesLetterBefore(char32_t c, bool withSmallTsu) {
   constexpr std::u32string_view kSmallKana =
-      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮ";
+      U"ぁぃぅぇぉゃゅょゎゕゖァィゥェォャュョヮヵヶｧｨｩｪｫｬｭｮ";
+  if (c == U'っ' || c == U'ッ' || c == U'ｯ') return withSmallTsu;
   return IsLongVowelMark(c) || kSmallKana.find(c) != std::u32string_view::npos;
 }
 

@@ -19,9 +19,10 @@ CharacterKind KindOf(char32_t c);
 // ー and half-width ｰ: they lengthen the letter before them.
 bool IsLongVowelMark(char32_t c);
 
-// The small kana (ゃ, っ, ァ …) and the long vowel mark belong to the letter before them, so no
-// word ends right before one.
-bool ContinuesLetterBefore(char32_t c);
+// The small kana (ゃ, ァ …) and the long vowel mark belong to the letter before them, so no word
+// ends right before one; a small っ may begin the next sound of an inflection (みたいだった), and
+// `withSmallTsu` says whether it counts too.
+bool ContinuesLetterBefore(char32_t c, bool withSmallTsu);
 
 // A kana or kanji: a letter of the composition's words.
 bool IsLetter(char32_t c);

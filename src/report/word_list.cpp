@@ -53,12 +53,12 @@ bool BeginsWord(std::u32string_view text, std::size_t begin) {
   if (begin == 0) return true;
   const char32_t before = text[begin - 1];
   if (SameScriptRunsOn(text[begin], before)) return false;
-  return !((before == U'っ' || before == U'ッ') && !ContinuesLetterBefore(text[begin]));
+  return !((before == U'っ' || before == U'ッ') && !ContinuesLetterBefore(text[begin], true));
 }
 
 bool EndsWord(std::u32string_view text, std::size_t end) {
   if (end == text.size()) return true;
-  return !SameScriptRunsOn(text[end - 1], text[end]) && !ContinuesLetterBefore(text[end]);
+  return !SameScriptRunsOn(text[end - 1], text[end]) && !ContinuesLetterBefore(text[end], false);
 }
 
 // Where the tail of a word with a gap ends when its head ends at `headEnd`: the first place

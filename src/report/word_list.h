@@ -48,9 +48,9 @@ std::optional<WordList> ParseWordList(std::string_view text, WordListError& erro
 // explains; the longest word wins where several begin at one place, and hits do not overlap.
 // Text has no spaces between words, so a word stands as one unless its letters run on into
 // letters of the same script: a kanji word is not the middle of a longer kanji compound, nor a
-// katakana word of a katakana one, no word ends before a small kana or ー that belongs to its
-// last sound (あっち in あっちゃん), and no kana word begins after っ (とか in ずっとかんがえた).
-// Between hiragana only the exceptions tell (いっぱい in せいいっぱい).
+// katakana word of a katakana one, no word ends before a small kana (but っ) or ー that belongs
+// to its last sound (あっち in あっちゃん), and no kana word begins after っ (とか in
+// ずっとかんがえた). Between hiragana only the exceptions tell (いっぱい in せいいっぱい).
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text);
 
 }  // namespace report
