@@ -31,12 +31,16 @@ constexpr std::u32string_view kRaDroppedEndings[] = {
     U"る", U"ない", U"なかった", U"なく", U"ます", U"ません", U"ました", U"た", U"て"};
 // Enough of a sentence's start to hold the longest opener and an exception around it.
 constexpr std::size_t kOpenerReach = 12;
-// What ends a list item rather than a clause's particle or inflection.
-constexpr std::u32string_view kClauseEnds = U"はがをにへでとやもかねよのてたしばらりくず";
+// What ends a clause rather than a list item; や and と join the items of a list (ブランコや、
+// てつぼうや、), so they do not.
+constexpr std::u32string_view kClauseEnds = U"はがをにへでもかねよのてたしばらりくず";
 // The teacher's endings, compared after final particles are set aside.
 constexpr std::u32string_view kPoliteEndings[] = {U"です",   U"ます",     U"でした",   U"ました",
                                                   U"ません", U"でしょう", U"ましょう", U"ください"};
 constexpr std::u32string_view kPlainEndings = U"ただるういぬす";
+// Greetings said the same to anyone: they end a sentence in neither style.
+constexpr std::u32string_view kGreetings[] = {U"ありがとう", U"おめでとう",   U"おはよう",
+                                              U"さようなら", U"ごめんなさい", U"ごめんね"};
 constexpr std::u32string_view kFinalParticles = U"ねよなわぞさかの";
 constexpr std::u32string_view kTrailingMarks = U"。．！？!?…‥ー〜～っ ";
 // A sentence that trails off on purpose, or ends in a half-width mark, wants no 。.
@@ -231,6 +235,11 @@ std::size_t TrimmedLineEnd(std::u32string_view line) {
 EndingStyle TeacherStyleOf(std::u32string_view sentence) {
   std::u32string_view text = sentence;
   while (!text.empty() && Holds(kTrailingMarks, text.back())) text.remove_suffix(1);
+  for (const std::u32string_view greeting : kGreetings) {
+    if (text.size() >= greeting.size() && text.substr(text.size() - greeting.size()) == greeting) {
+      return EndingStyle::None;
+    }
+  }
   // 〜といいな, 〜たいな, 〜かな: a wish or a wonder said to oneself, in either style
   const bool toOneself = !text.empty() && text.back() == U'な';
   for (int particles = 0; particles < 3 && text.size() > 1 && Holds(kFinalParticles, text.back());
