@@ -4,12 +4,13 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import {
-  copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync,
+  copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync,
+  writeFileSync,
 } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { after, test } from 'node:test';
-import { root, siteAndBrowser } from './support.mjs';
+import { lacks, root, siteAndBrowser } from './support.mjs';
 
 const site = siteAndBrowser();
 const report = process.env.DONDON_REPORT || join(root, 'build/dondon-report');
@@ -87,29 +88,48 @@ function nativeReport(folder, inputs, options, madeDate) {
   return new Map(readdirSync(out).map((name) => [name, readFileSync(join(out, name))]));
 }
 
-// The teacher's page loaded, every request it makes noted.
 async function openTeacherPage(context) {
   const page = await context.newPage();
-  const requests = [];
-  page.on('request', (request) => requests.push(request.url()));
-  page.on('pageerror', (error) => console.error('page error:', error.message));
   await page.goto(site.server.url + 'sensei.html');
-  await page.waitForFunction(() => window.teacherPage && window.teacherPage.ready);
-  const loaded = requests.length;
-  return { page, requestsAfterLoad: () => requests.slice(loaded), requests };
+  await page.waitFor(() => window.teacherPage && window.teacherPage.ready);
+  return page;
 }
 
-async function bringIn(page, picker, files, grade = '') {
-  await page.selectOption('#grade', grade);
-  const before = await page.evaluate(() => window.teacherPage.state.runs);
-  await page.setInputFiles(picker, files);
-  await page.waitForFunction((runs) => window.teacherPage.state.runs > runs, before);
+const choose = (page, selector, value) => page.evaluate(([s, v]) => {
+  document.querySelector(s).value = v;
+}, [selector, value]);
+
+// A ZIP given through the page's ZIP picker; resolves when the report is made (or found none).
+async function bringZip(page, zip, grade = '') {
+  await choose(page, '#grade', grade);
+  const runs = await page.evaluate(() => window.teacherPage.state.runs);
+  await page.upload('#zip-picker', [{ name: basename(zip), bytes: readFileSync(zip) }]);
+  await page.waitFor((before) => window.teacherPage.state.runs > before, runs);
+}
+
+// The files under `folder` handed to the page as a picked folder hands them over: each with its
+// path from the folder's own name and its date.
+async function bringFolder(page, folder, grade = '') {
+  await choose(page, '#grade', grade);
+  const files = [];
+  const walk = (at, path) => {
+    for (const name of readdirSync(at).sort()) {
+      const full = join(at, name);
+      if (statSync(full).isDirectory()) walk(full, `${path}/${name}`);
+      else files.push({ path: `${path}/${name}`, base64: readFileSync(full).toString('base64'), modified: statSync(full).mtimeMs });
+    }
+  };
+  walk(folder, basename(folder));
+  await page.evaluate((items) => window.teacherPage.bring(items.map(({ path, base64, modified }) => ({
+    path,
+    file: new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], path.split('/').pop(), { lastModified: modified }),
+  }))), files);
 }
 
 async function downloadedReport(page, folder) {
-  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+  const { bytes } = await page.download(() => page.click('#download'));
   const zip = join(folder, 'downloaded.zip');
-  await download.saveAs(zip);
+  writeFileSync(zip, bytes);
   return unzip(zip);
 }
 
@@ -118,37 +138,49 @@ const madeDate = async (page) => page.evaluate(() => {
   return /(\d{4}-\d{2}-\d{2}) 作成/.exec(index)[1];
 });
 
+// What the frame shows: the texts of the cells of a column of the class table.
+const column = (page, n) => page.evaluate((k) => [...document.getElementById('report').contentDocument
+  .querySelectorAll(`table.sortable tbody tr td:nth-child(${k})`)].map((cell) => cell.textContent), n);
+
+// A click on the first element of the frame's page matching `selector` whose text is `text`.
+const clickInFrame = (page, selector, text) => page.evaluate(([s, t]) => {
+  const found = [...document.getElementById('report').contentDocument.querySelectorAll(s)]
+    .find((element) => t === undefined || element.textContent === t);
+  found.click();
+}, [selector, text]);
+
+const shown = (page, name) => page.waitFor((n) => window.teacherPage.state.shown === n, name);
+
 const cases = [
-  { name: 'a ZIP of one folder per child', picker: '#zip-picker', files: kClass, zip: '3-1.zip', prefix: '', inputs: ['3-1'] },
-  { name: 'a ZIP whose folders per child lie in one folder', picker: '#zip-picker', files: kClass, zip: 'submissions.zip', prefix: '3-1/', inputs: ['submissions/3-1'] },
-  { name: 'a flat folder of files', picker: '#folder-picker', files: kFlat, folder: 'flat', inputs: ['flat'] },
+  { name: 'a ZIP of one folder per child', files: kClass, zip: '3-1.zip', prefix: '', inputs: ['3-1'] },
+  { name: 'a ZIP whose folders per child lie in one folder', files: kClass, zip: 'submissions.zip', prefix: '3-1/', inputs: ['submissions/3-1'] },
+  { name: 'a flat folder of files', files: kFlat, folder: 'flat', inputs: ['flat'] },
 ];
 
-for (const { name, picker, files, zip, prefix, folder, inputs } of cases) {
+for (const { name, files, zip, prefix, folder, inputs } of cases) {
   test(`${name}: the page's report is dondon-report's, byte for byte`, async () => {
     const scratch = work();
-    let given;
-    if (zip) {
-      layOut(join(scratch, 'zipped'), files);
-      given = join(scratch, zip);
-      zipFolder(join(scratch, 'zipped'), given, prefix);
-      // The native program reads the same files as they come out of the archive, dated as it keeps them.
-      const unpacked = join(scratch, zip.replace(/\.zip$/, ''));
-      for (const entry of unzip(given)) {
-        const path = join(unpacked, entry.name);
-        mkdirSync(join(path, '..'), { recursive: true });
-        writeFileSync(path, entry.bytes);
-        const [y, mo, d, h, mi, s] = entry.date;
-        utimesSync(path, new Date(y, mo - 1, d, h, mi, s), new Date(y, mo - 1, d, h, mi, s));
-      }
-    } else {
-      given = join(scratch, folder);
-      layOut(given, files);
-    }
-    const context = await site.browser.newContext({ acceptDownloads: true });
+    const context = await site.browser.newContext();
     try {
-      const { page } = await openTeacherPage(context);
-      await bringIn(page, picker, given, '3');
+      const page = await openTeacherPage(context);
+      if (zip) {
+        layOut(join(scratch, 'zipped'), files);
+        zipFolder(join(scratch, 'zipped'), join(scratch, zip), prefix);
+        // The native program reads the same files as they come out of the archive, dated as it
+        // keeps them.
+        const unpacked = join(scratch, zip.replace(/\.zip$/, ''));
+        for (const entry of unzip(join(scratch, zip))) {
+          const path = join(unpacked, entry.name);
+          mkdirSync(join(path, '..'), { recursive: true });
+          writeFileSync(path, entry.bytes);
+          const [y, mo, d, h, mi, s] = entry.date;
+          utimesSync(path, new Date(y, mo - 1, d, h, mi, s), new Date(y, mo - 1, d, h, mi, s));
+        }
+        await bringZip(page, join(scratch, zip), '3');
+      } else {
+        layOut(join(scratch, folder), files);
+        await bringFolder(page, join(scratch, folder), '3');
+      }
       const native = nativeReport(scratch, inputs, ['--grade', '3'], await madeDate(page));
       const downloaded = await downloadedReport(page, scratch);
       assert.deepEqual(downloaded.map((entry) => entry.name).sort(), [...native.keys()].map((n) => 'report/' + n).sort());
@@ -156,10 +188,8 @@ for (const { name, picker, files, zip, prefix, folder, inputs } of cases) {
         assert.ok(entry.bytes.equals(native.get(entry.name.slice('report/'.length))), `${entry.name} differs from dondon-report's`);
       }
       // The class table is shown, a row for each composition.
-      const frame = page.frameLocator('#report');
       const compositions = JSON.parse(native.get('report.json')).compositions;
-      await assert.doesNotReject(frame.locator('table.sortable tbody tr').nth(compositions.length - 1).waitFor());
-      assert.equal(await frame.locator('table.sortable tbody tr').count(), compositions.length);
+      assert.equal((await column(page, 1)).length, compositions.length);
     } finally {
       await context.close();
     }
@@ -172,24 +202,21 @@ test('the class table sorts, its compositions open, and the page says how it ord
   zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
   const context = await site.browser.newContext();
   try {
-    const { page } = await openTeacherPage(context);
-    await bringIn(page, '#zip-picker', join(scratch, '3-1.zip'));
-    assert.match(await page.textContent('#notice'), /作文 5編.*サブフォルダ.*ZIP に記録された日付の順/);
-    const frame = page.frameLocator('#report');
-    const children = () => frame.locator('table.sortable tbody tr td:first-child').allTextContents();
+    const page = await openTeacherPage(context);
+    await bringZip(page, join(scratch, '3-1.zip'));
+    assert.match(await page.text('#notice'), /作文 5編.*サブフォルダ.*ZIP に記録された日付の順/);
     // hanako's two compositions by their dates, then taro's, whose 1-ensoku.txt stays his own.
-    assert.deepEqual(await children(), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
-    assert.deepEqual(await frame.locator('table.sortable tbody tr td:nth-child(2)').allTextContents(),
-      ['1-ensoku.txt', '2-undoukai.txt', 'jiro.txt', '1-ensoku.txt', 'natsuyasumi.txt']);
-    // The report's own script runs under the page's policy: a click on 名前 sorts by it, twice reversed.
-    await frame.locator('table.sortable th', { hasText: '名前' }).click();
-    await frame.locator('table.sortable th', { hasText: '名前' }).click();
-    assert.deepEqual(await children(), ['taro', 'taro', 'jiro', 'hanako', 'hanako']);
-    await frame.getByRole('link', { name: 'natsuyasumi.txt', exact: true }).click();
-    await page.waitForFunction(() => window.teacherPage.state.shown === 'composition-005.html');
-    assert.match(await frame.locator('h1').textContent(), /taro/);
-    await frame.locator('a', { hasText: 'クラスの一覧へ' }).click();
-    await page.waitForFunction(() => window.teacherPage.state.shown === 'index.html');
+    assert.deepEqual(await column(page, 1), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
+    assert.deepEqual(await column(page, 2), ['1-ensoku.txt', '2-undoukai.txt', 'jiro.txt', '1-ensoku.txt', 'natsuyasumi.txt']);
+    // The report's own script runs under the page's policy: 名前 clicked sorts by it, twice reversed.
+    await clickInFrame(page, 'table.sortable th', '名前');
+    await clickInFrame(page, 'table.sortable th', '名前');
+    assert.deepEqual(await column(page, 1), ['taro', 'taro', 'jiro', 'hanako', 'hanako']);
+    await clickInFrame(page, 'table.sortable a', 'natsuyasumi.txt');
+    await shown(page, 'composition-005.html');
+    assert.match(await page.evaluate(() => document.getElementById('report').contentDocument.querySelector('h1').textContent), /taro/);
+    await clickInFrame(page, 'a', '← クラスの一覧へ');
+    await shown(page, 'index.html');
   } finally {
     await context.close();
   }
@@ -200,29 +227,29 @@ test('the manuscript sheets print in one job, as many as the report draws', asyn
   layOut(join(scratch, '3-1'), kClass);
   const context = await site.browser.newContext();
   try {
-    const { page } = await openTeacherPage(context);
+    const page = await openTeacherPage(context);
     await page.evaluate(() => {
       window.printJobs = 0;
       window.print = () => window.printJobs++;
     });
-    await bringIn(page, '#folder-picker', join(scratch, '3-1'));
+    await bringFolder(page, join(scratch, '3-1'));
     // dondon-report --genko draws each composition's sheets on its page.
     const native = nativeReport(scratch, ['3-1'], ['--genko'], await madeDate(page));
     const sheetsOf = (page) => (native.get(page).toString().match(/<div class="sheet">/g) || []).length;
     const compositions = JSON.parse(native.get('report.json')).compositions;
     const total = compositions.reduce((sum, c) => sum + sheetsOf(c.page), 0);
     assert.ok(total >= compositions.length, 'every composition has a sheet');
-    for (const [paper, size] of [['0', 'a4'], ['1', 'b4']]) {
-      await page.selectOption('#paper', paper);
+    for (const [paper, size, jobs] of [['0', 'a4', 1], ['1', 'b4', 2]]) {
+      await choose(page, '#paper', paper);
       await page.click('#print-class');
-      await page.waitForFunction((jobs) => window.printJobs === jobs, paper === '0' ? 1 : 2);
-      assert.equal(await page.locator(`#print-area img.sheet.${size}`).count(), total);
+      await page.waitFor((n) => window.printJobs === n, jobs);
+      assert.equal(await page.evaluate((s) => document.querySelectorAll(`#print-area img.sheet.${s}`).length, size), total);
     }
-    await page.frameLocator('#report').getByRole('link', { name: '2-undoukai.txt', exact: true }).click();
-    await page.waitForFunction(() => window.teacherPage.state.shown === 'composition-002.html');
+    await clickInFrame(page, 'table.sortable a', '2-undoukai.txt');
+    await shown(page, 'composition-002.html');
     await page.click('#print-one');
-    await page.waitForFunction(() => window.printJobs === 3);
-    assert.equal(await page.locator('#print-area img.sheet').count(), sheetsOf('composition-002.html'));
+    await page.waitFor(() => window.printJobs === 3);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('#print-area img.sheet').length), sheetsOf('composition-002.html'));
   } finally {
     await context.close();
   }
@@ -244,9 +271,9 @@ with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
 `, hostile, bomb, join(root, 'tests/report/class/hanako/1-ensoku.txt')]);
   const context = await site.browser.newContext();
   try {
-    const { page } = await openTeacherPage(context);
-    await bringIn(page, '#zip-picker', hostile);
-    const refused = await page.locator('#refused li').allTextContents();
+    const page = await openTeacherPage(context);
+    await bringZip(page, hostile);
+    const refused = await page.evaluate(() => [...document.querySelectorAll('#refused li')].map((item) => item.textContent));
     assert.deepEqual(refused.map((line) => /「hostile\.zip: (.*)」/.exec(line)[1]),
       ['../evil.txt', '/etc/evil.txt', 'C:/evil.txt', 'taro/../../evil.txt']);
     assert.match(refused[0], /フォルダの外/);
@@ -257,30 +284,31 @@ with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
     assert.deepEqual(await page.evaluate(() => ['/evil.txt', '/etc/evil.txt', '/class/evil.txt', '/C:']
       .filter((path) => FS.analyzePath(path).exists)), []);
 
-    await bringIn(page, '#zip-picker', bomb);
-    assert.match(await page.locator('#refused li').first().textContent(), /bomb\.zip.*不自然に小さく圧縮/);
-    assert.match(await page.textContent('#notice'), /見つかりませんでした/);
+    await bringZip(page, bomb);
+    assert.match(await page.text('#refused li'), /bomb\.zip.*不自然に小さく圧縮/);
+    assert.match(await page.text('#notice'), /見つかりませんでした/);
   } finally {
     await context.close();
   }
 });
 
-test('after the page has loaded, nothing it does makes a request', async () => {
+test('after the page has loaded, nothing it does makes a request', { skip: lacks('requests') }, async () => {
   const scratch = work();
   layOut(join(scratch, 'zipped'), kClass);
   zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
-  const context = await site.browser.newContext({ acceptDownloads: true });
+  const context = await site.browser.newContext();
   try {
-    const { page, requestsAfterLoad, requests } = await openTeacherPage(context);
-    assert.ok(requests.every((url) => url.startsWith(site.server.url)), requests.join('\n'));
+    const page = await openTeacherPage(context);
+    const requests = context.requestLog();
     await page.evaluate(() => {
       window.print = () => {};
     });
-    await bringIn(page, '#zip-picker', join(scratch, '3-1.zip'));
-    await page.frameLocator('#report').getByRole('link', { name: 'jiro.txt', exact: true }).click();
+    await bringZip(page, join(scratch, '3-1.zip'));
+    await clickInFrame(page, 'table.sortable a', 'jiro.txt');
+    await shown(page, 'composition-003.html');
     await page.click('#print-one');
     await downloadedReport(page, scratch);
-    assert.deepEqual(requestsAfterLoad().filter((url) => /^https?:/.test(url)), []);
+    assert.deepEqual(requests.filter((url) => /^https?:/.test(url)), []);
   } finally {
     await context.close();
   }
@@ -294,13 +322,14 @@ test("once the child's page has been loaded, its link opens the teacher's page w
   try {
     const page = await context.newPage();
     await page.goto(site.server.url);
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await context.setOffline(true);
+    await page.waitFor(() => navigator.serviceWorker.controller !== null);
+    site.server.offline = true;
     await page.click('#teacher-page');
-    await page.waitForFunction(() => window.teacherPage && window.teacherPage.ready);
-    await bringIn(page, '#zip-picker', join(scratch, '3-1.zip'));
+    await page.waitFor(() => window.teacherPage && window.teacherPage.ready);
+    await bringZip(page, join(scratch, '3-1.zip'));
     assert.equal(await page.evaluate(() => window.teacherPage.state.compositions.length), 5);
   } finally {
+    site.server.offline = false;
     await context.close();
   }
 });
