@@ -204,9 +204,9 @@ test("a composition leaves named after its child and title, in the encoding the 
     const sjisFile = await page.download(() => page.click('#export-list button', 'ENSOKU.TXT'));
     assert.deepEqual(sjisFile, { name: 'あおき はると - えんそく.txt', bytes: composition });
 
+    // In UTF-8, as every file of the ZIP of all (one name downloaded twice would be renamed by
+    // the browser).
     await page.click('#export-encoding input[value="1"]');
-    const utf8File = await page.download(() => page.click('#export-list button', 'ENSOKU.TXT'));
-    assert.deepEqual(utf8File, { name: 'あおき はると - えんそく.txt', bytes: Buffer.from(text, 'utf8') });
     const all = await page.download(() => page.click('#export-all'));
     const entries = zipEntries(all.bytes);
     assert.deepEqual(entries.map((entry) => entry.name), ['あおき はると - えんそく.txt', 'MEMO.TXT']);

@@ -292,13 +292,15 @@ with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
   }
 });
 
-test('after the page has loaded, nothing it does makes a request', { skip: lacks('requests') }, async () => {
+test('after the page has loaded, nothing it does makes a request, and its policy refuses any', async (t) => {
   const scratch = work();
   layOut(join(scratch, 'zipped'), kClass);
   zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
   const context = await site.browser.newContext();
   try {
     const page = await openTeacherPage(context);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const served = site.server.requests.length;
     const requests = context.requestLog();
     await page.evaluate(() => {
       window.print = () => {};
@@ -308,7 +310,12 @@ test('after the page has loaded, nothing it does makes a request', { skip: lacks
     await shown(page, 'composition-003.html');
     await page.click('#print-one');
     await downloadedReport(page, scratch);
-    assert.deepEqual(requests.filter((url) => /^https?:/.test(url)), []);
+    const refused = await page.evaluate(() => fetch('report.json').then(() => 'fetched', (error) => error.name));
+    assert.equal(refused, 'TypeError');
+    assert.deepEqual(site.server.requests.slice(served), []);
+    // Nor one the browser answers itself, from its cache or its service worker.
+    await t.test('none as the browser reports them', { skip: lacks('requests') }, () =>
+      assert.deepEqual(requests.filter((url) => /^https?:/.test(url)), []));
   } finally {
     await context.close();
   }
@@ -323,8 +330,9 @@ test("once the child's page has been loaded, its link opens the teacher's page w
     const page = await context.newPage();
     await page.goto(site.server.url);
     await page.waitFor(() => navigator.serviceWorker.controller !== null);
+    assert.equal(await page.evaluate(() => document.getElementById('teacher-page').getAttribute('href')), 'sensei.html');
     site.server.offline = true;
-    await page.click('#teacher-page');
+    await page.goto(site.server.url + 'sensei.html');
     await page.waitFor(() => window.teacherPage && window.teacherPage.ready);
     await bringZip(page, join(scratch, '3-1.zip'));
     assert.equal(await page.evaluate(() => window.teacherPage.state.compositions.length), 5);
