@@ -1,11 +1,12 @@
 // The teacher's page's figures, each beside its limit: a class's ZIP from the moment the page has
 // it to the class table shown, for 40 and for 1,000 compositions, and the size of each page's
 // program compressed (the child's page must not carry the teacher's).
-//   node tests/web/teacher-benchmark.mjs   (the site built into build-web/site, or DONDON_SITE)
+//   node tests/web/teacher-benchmark.mjs   (the site built into build-web/site, or DONDON_SITE;
+//                                          DONDON_BROWSER picks the engine)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launch, root, serveSite, site } from './support.mjs';
 
@@ -45,9 +46,9 @@ try {
       const context = await browser.newContext();
       const page = await context.newPage();
       await page.goto(server.url + 'sensei.html');
-      await page.waitForFunction(() => window.teacherPage && window.teacherPage.ready);
-      await page.setInputFiles('#zip-picker', zip);
-      await page.waitForFunction(() => window.teacherPage.state.runs > 0, null, { timeout: 60000 });
+      await page.waitFor(() => window.teacherPage && window.teacherPage.ready);
+      await page.upload('#zip-picker', [{ name: basename(zip), bytes: readFileSync(zip) }]);
+      await page.waitFor(() => window.teacherPage.state.runs > 0, null, 60000);
       const { timing, compositions } = await page.evaluate(() => ({
         timing: window.teacherPage.state.timing, compositions: window.teacherPage.state.compositions.length,
       }));
