@@ -82,10 +82,13 @@ function pickedFiles(list) {
   return [...list].map((file) => ({ path: file.webkitRelativePath || file.name, file }));
 }
 
-// A dropped folder is walked through the entries the browser hands over with it.
+// A dropped file is taken as it is; a dropped folder is walked through the entries the browser
+// hands over with it. Both are taken from the drop at once: its items are gone after the event.
 async function droppedFiles(transfer) {
-  const entries = [...transfer.items].map((item) => item.webkitGetAsEntry && item.webkitGetAsEntry());
-  if (entries.some((entry) => !entry)) return pickedFiles(transfer.files);
+  const dropped = [...transfer.items].filter((item) => item.kind === 'file').map((item) => ({
+    entry: item.webkitGetAsEntry ? item.webkitGetAsEntry() : null,
+    file: item.getAsFile(),
+  }));
   const found = [];
   const walk = async (entry, path) => {
     if (entry.isFile) {
@@ -99,7 +102,10 @@ async function droppedFiles(transfer) {
       for (const inner of batch) await walk(inner, path + '/' + inner.name);
     }
   };
-  for (const entry of entries) await walk(entry, entry.name);
+  for (const item of dropped) {
+    if (item.entry && item.entry.isDirectory) await walk(item.entry, item.entry.name);
+    else if (item.file) found.push({ path: item.file.name, file: item.file });
+  }
   return found;
 }
 

@@ -222,6 +222,25 @@ test('the class table sorts, its compositions open, and the page says how it ord
   }
 });
 
+test('a ZIP dropped on the page is read as a picked one', async () => {
+  const scratch = work();
+  layOut(join(scratch, 'zipped'), kClass);
+  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
+  const context = await site.browser.newContext();
+  try {
+    const page = await openTeacherPage(context);
+    await page.evaluate((base64) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], '3-1.zip'));
+      document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, readFileSync(join(scratch, '3-1.zip')).toString('base64'));
+    await page.waitFor(() => window.teacherPage.state.runs > 0);
+    assert.deepEqual(await column(page, 1), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
+  } finally {
+    await context.close();
+  }
+});
+
 test('the manuscript sheets print in one job, as many as the report draws', async () => {
   const scratch = work();
   layOut(join(scratch, '3-1'), kClass);
