@@ -1,10 +1,19 @@
 #include "whole_text/dialogue.h"
 
 #include "platform/key_codes.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 
 namespace whole_text {
+
+namespace {
+
+constexpr int kPanelLeft = 22;
+constexpr int kPanelTop = 175;
+constexpr int kMessagesColumn = 5;
+
+}  // namespace
 
 void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows) {
   for (const MessageRow& message : rows) {
@@ -15,9 +24,13 @@ void WriteMessages(screen::Screen& screen, int column, std::initializer_list<Mes
 bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
                       std::initializer_list<MessageRow> rows) {
   screen.Clear();
-  screen.DrawBox(22, 175, right, bottom, 5);
-  WriteMessages(screen, 5, rows);
+  DrawPanel(screen, right, bottom);
+  WriteMessages(screen, kMessagesColumn, rows);
   return EndsWithEnter(screen::WaitForKey(screen, keyboard));
+}
+
+void DrawPanel(screen::Screen& screen, int right, int bottom) {
+  screen.DrawBox({kPanelLeft, kPanelTop, right, bottom}, screen::kMagenta);
 }
 
 bool EndsWithEnter(const std::string& key) {

@@ -18,8 +18,11 @@ struct MessageRow {
 // Writes each message at its row and `column`, ending the line, in the current colour.
 void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows);
 
-// Clears the screen, draws the outlined panel from (22,175) to (`right`, `bottom`) in colour 5,
-// writes `rows` at column 5 and waits for a key: true when it is Enter.
+// The outlined panel of the dialogues, from its fixed top left corner to (`right`, `bottom`).
+void DrawPanel(screen::Screen& screen, int right, int bottom);
+
+// Clears the screen, draws the panel to (`right`, `bottom`), writes `rows` at column 5 and waits
+// for a key: true when it is Enter.
 bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
                       std::initializer_list<MessageRow> rows);
 

@@ -7,6 +7,7 @@
 #include "files/composition_format.h"
 #include "files/file_name_entry_screen.h"
 #include "platform/dos_names.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "screen/typed_answer.h"
@@ -55,9 +56,9 @@ void WriteWordListing(program::Program& program) {
   const std::string listingName = AskListingName(program);
 
   screen.Clear();
-  screen.SetColour(18);
+  screen.SetColour(screen::kBlinking + screen::kGreen);
   WriteMessages(screen, 15, {{11, "い ま し ら べ て い ま す ！"}});
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
   const std::vector<std::string> listing =
       WordListingLines(program.document, word, program.FileName, program.clock.Today());
   if (files::WriteCompositionFile(program.disk, listingName, listing) == platform::kDiskOk) return;
