@@ -11,7 +11,7 @@
 #include "frontends/host/printer/cairo_pdf_output.h"
 #include "genko/character_kinds.h"
 #include "genko/sheet_geometry.h"
-#include "genko/utf8_characters.h"
+#include "sjis/sjis.h"
 
 namespace platform {
 
@@ -109,8 +109,9 @@ class SheetPainter {
         std::find(missing_.begin(), missing_.end(), character) == missing_.end()) {
       missing_.emplace_back(character);
     }
-    const bool turned =
-        vertical && !glyph.verticalForm && genko::Is(genko::CodeOf(character), genko::kTurns);
+    std::size_t end = 0;
+    const bool turned = vertical && !glyph.verticalForm &&
+                        genko::Is(sjis::DecodeUtf8(character, end).value_or(0), genko::kTurns);
     return {glyph.index,
             (box.centreX - centre.x) / geometry_.square,
             (box.centreY - centre.y) / geometry_.square,
@@ -127,7 +128,7 @@ class SheetPainter {
     const Point centre{geometry_.LineCentre(line),
                        geometry_.SquareTop(square) + geometry_.square / 2};
     std::vector<GlyphPiece> pieces;
-    const genko::GlyphBox box = geometry_.Main(line, square, held.form);
+    const genko::GlyphBox box = geometry_.Main(line, square, held);
     const std::vector<std::string> characters = held.text.Characters();
     const bool vertical = held.form == genko::Form::kTurned || held.form == genko::Form::kCorner;
     for (const std::string& character : characters) {
@@ -136,7 +137,7 @@ class SheetPainter {
     if (pieces.size() == 2) SetSideBySide(pieces);
     int mark = 0;
     for (const std::string& character : held.hanging.Characters()) {
-      pieces.push_back(Mark(character, geometry_.Hanging(line, square, mark++), centre));
+      pieces.push_back(Mark(character, geometry_.Hanging(line, square, held, mark++), centre));
     }
     return pieces;
   }

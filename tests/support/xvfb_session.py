@@ -8,9 +8,12 @@ import os
 import shutil
 import struct
 import subprocess
+import sys
 import tempfile
 import time
-import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import png_file  # noqa: E402
 
 
 def missing_tools():
@@ -28,58 +31,6 @@ def cpu_seconds(pid):
         except (OSError, ValueError, IndexError):
             pass  # a thread that ended meanwhile
     return total / 1e9
-
-
-def write_png(path, width, height, rgb_rows):
-    """An 8-bit RGB PNG from rows of width * 3 bytes."""
-    raw = b"".join(b"\0" + bytes(row) for row in rgb_rows)
-
-    def chunk(kind, body):
-        return (struct.pack(">I", len(body)) + kind + body +
-                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n")
-        f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-        f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-        f.write(chunk(b"IEND", b""))
-
-
-def read_png_rgb(path):
-    """(width, height, rows of RGB bytes) of an 8-bit RGB or RGBA PNG without interlace."""
-    with open(path, "rb") as f:
-        data = f.read()
-    at, idat = 8, b""
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            width, height, _, colour = struct.unpack(">IIBB", body[:10])
-        elif kind == b"IDAT":
-            idat += body
-        at += 12 + length
-    channels = 4 if colour == 6 else 3
-    raw = zlib.decompress(idat)
-    stride = width * channels
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for i in range(stride):
-            left = line[i - channels] if i >= channels else 0
-            up, corner = previous[i], previous[i - channels] if i >= channels else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 255
-            elif kind == 2:
-                line[i] = (line[i] + up) & 255
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 255
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 255
-        previous = line
-        rows.append(bytes(b for x in range(width) for b in line[x * channels:x * channels + 3]))
-    return width, height, rows
 
 
 class Session:
@@ -188,7 +139,7 @@ class Session:
         return box
 
     def screenshot(self, path):
-        write_png(path, self.width, self.height, self.rgb_rows(0, 0, self.width, self.height))
+        png_file.write_rgb(path, self.width, self.height, self.rgb_rows(0, 0, self.width, self.height))
 
     def bind_keysym(self, name):
         """Puts the keysym `name` on a key that has none, as a keyboard layout would."""
