@@ -21,16 +21,16 @@ void WriteMessages(screen::Screen& screen, int column, std::initializer_list<Mes
   }
 }
 
-bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
+bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, PanelEnd end,
                       std::initializer_list<MessageRow> rows) {
   screen.Clear();
-  DrawPanel(screen, right, bottom);
+  DrawPanel(screen, end);
   WriteMessages(screen, kMessagesColumn, rows);
   return EndsWithEnter(screen::WaitForKey(screen, keyboard));
 }
 
-void DrawPanel(screen::Screen& screen, int right, int bottom) {
-  screen.DrawBox({kPanelLeft, kPanelTop, right, bottom}, screen::kMagenta);
+void DrawPanel(screen::Screen& screen, PanelEnd end) {
+  screen.DrawBox({kPanelLeft, kPanelTop, end.right, end.bottom}, screen::kMagenta);
 }
 
 bool EndsWithEnter(const std::string& key) {

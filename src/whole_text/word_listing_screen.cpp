@@ -35,12 +35,15 @@ std::string AskListingName(program::Program& program) {
   return name;
 }
 
+// Wider than the other confirmations' panel, for the listing's longer lines.
+constexpr PanelEnd kListingPanel{420, 220};
+
 }  // namespace
 
 void WriteWordListing(program::Program& program) {
   screen::Screen& screen = program.screen;
   const bool confirmed =
-      ConfirmWithEnter(screen, program.keyboard, 420, 220,
+      ConfirmWithEnter(screen, program.keyboard, kListingPanel,
                        {{10, "D(^_^)D  ことばのつかいかたをしらべるよ。"},
                         {11, "         いちらんひょうをつくるからね。"},
                         {13, "     　  いちらんひょうは、べつの作文ファイルにします。"},

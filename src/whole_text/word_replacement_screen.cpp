@@ -17,15 +17,14 @@ namespace {
 // the panel.
 constexpr screen::Place kWordsQuestion{14, 5};
 constexpr int kLastAnswerRow = 17;
-constexpr int kPanelRight = 410;
-constexpr int kPanelBottom = 240;
+constexpr PanelEnd kPanel{410, 240};
 
 }  // namespace
 
 void ReplaceWord(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.Clear();
-  DrawPanel(screen, kPanelRight, kPanelBottom);
+  DrawPanel(screen, kPanel);
   WriteMessages(screen, 5,
                 {{10, "D^_^D  ことばをおきかえるよ。"},
                  {11, "       もとにもどらないから、きをつけて。(^_^;"}});
