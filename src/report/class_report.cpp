@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "frontends/host/whole_file.h"
 #include "genko/manuscript_svg.h"
-#include "platform/host/whole_file.h"
 
 namespace report {
 namespace {

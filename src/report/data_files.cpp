@@ -64,17 +64,20 @@ std::string KanjiOf(const KanjiOfClass& list) { return Utf8Of(list.kanji); }
 
 std::string ClassCsv(const ClassReport& report) {
   std::vector<std::string> header = {"名前", "ファイル", "日付", "文字コード", "改行", "字数"};
-  for (int g = 1; g <= 6; ++g) header.push_back(std::to_string(g) + "年の漢字");
-  header.insert(header.end(), {"習わない漢字", "とても難しい漢字", "漢字の数", "漢字の割合（％）",
-                               "漢字の判定", "まだ習わない漢字", "段落", "字さげのない段落"});
+  // F3's lines: the grades' as "1年の漢字", the other two by F3's own names.
+  for (const KanjiLine& line : KanjiLines()) {
+    header.push_back(line.name.ends_with("年") ? line.name + "の漢字" : line.name);
+  }
+  header.insert(header.end(), {"漢字の数", "漢字の割合（％）", "漢字の判定", "まだ習わない漢字",
+                               "段落", "字さげのない段落"});
   for (int i = 0; i < kEndingClassCount; ++i) {
     header.push_back("文末「" + std::string(EndingClassName(i)) + "」");
   }
-  header.insert(
-      header.end(),
-      {"ふつうの文末", "ていねいな文末", "文末の判定（F5）", "地の文のふつう", "地の文のていねい",
-       "文末の判定（地の文）", "先生の見かたのふつう", "先生の見かたのていねい",
-       "文末の判定（先生の見かた）", "文", "文の平均の長さ", "読みやすさ", "原稿用紙の行"});
+  header.insert(header.end(),
+                {"ふつうの文末", "ていねいな文末", "文末の判定（F5）", "地の文のふつう",
+                 "地の文のていねい", "文末の判定（地の文）", "先生の見かたのふつう",
+                 "先生の見かたのていねい", "文末の判定（先生の見かた）", "文", "文の平均の長さ",
+                 "読みやすさ", "原稿用紙の枚数", "原稿用紙の行"});
   for (const CheckInfo& check : kChecks) header.push_back(std::string(check.title));
 
   std::string csv = "\xEF\xBB\xBF";
@@ -92,13 +95,13 @@ std::string ClassCsv(const ClassReport& report) {
                                        std::string(EncodingName(c.fileEncoding)),
                                        std::string(LineEndsName(c.fileLineEnds)),
                                        std::to_string(f.kanji.N)};
-    for (int g = 1; g <= 6; ++g) fields.push_back(std::to_string(f.kanji.C[g]));
+    for (const KanjiLine& line : KanjiLines())
+      fields.push_back(std::to_string(line.Count(f.kanji)));
     fields.insert(
         fields.end(),
-        {std::to_string(f.kanji.C[0]), std::to_string(f.kanji.C[7]), std::to_string(f.kanji.M),
-         ScaledDecimal(f.kanji.shareHundredths, 2), std::string(KanjiVerdictName(f.kanjiVerdict)),
-         std::to_string(f.aboveGrade), std::to_string(f.paragraphs.paragraphs.size()),
-         std::to_string(f.paragraphs.unindented)});
+        {std::to_string(f.kanji.M), ScaledDecimal(f.kanji.shareHundredths, 2),
+         std::string(KanjiVerdictName(f.kanjiVerdict)), std::to_string(f.aboveGrade),
+         std::to_string(f.paragraphs.paragraphs.size()), std::to_string(f.paragraphs.unindented)});
     for (int i = 0; i < kEndingClassCount; ++i)
       fields.push_back(std::to_string(f.endings.counts[i]));
     fields.insert(
@@ -109,7 +112,8 @@ std::string ClassCsv(const ClassReport& report) {
          std::string(StyleVerdictName(f.narrative.Mixed())), std::to_string(teacher.plain),
          std::to_string(teacher.polite), std::string(StyleVerdictName(teacher.Mixed())),
          std::to_string(NarrativeSentences(f)), Fixed(f.averageSentenceLength, 1),
-         Fixed(f.readability.score, 1), std::to_string(f.manuscriptRows)});
+         Fixed(f.readability.score, 1), std::to_string(f.manuscriptSheets),
+         std::to_string(f.manuscriptLines)});
     for (const int count : f.findingCounts) fields.push_back(std::to_string(count));
     row(fields);
   }
@@ -142,6 +146,7 @@ std::string ReportJson(const ClassReport& report) {
     for (int g = 1; g <= 6; ++g) json += (g > 1 ? ", " : "") + std::to_string(f.kanji.C[g]);
     json += "], \"not_taught\": " + std::to_string(f.kanji.C[0]) +
             ", \"very_difficult\": " + std::to_string(f.kanji.C[7]) +
+            ", \"not_taught_at_school\": " + std::to_string(f.kanji.C[0] + f.kanji.C[7]) +
             ", \"kanji\": " + std::to_string(f.kanji.M) +
             ", \"share_percent\": " + ScaledDecimal(f.kanji.shareHundredths, 2) +
             ", \"verdict\": " + JsonString(KanjiVerdictKey(f.kanjiVerdict)) +
@@ -218,8 +223,8 @@ std::string ReportJson(const ClassReport& report) {
             ", \"ls\": " + JsonNumber(r.ls) + ", \"la\": " + JsonNumber(r.la) +
             ", \"lh\": " + JsonNumber(r.lh) + ", \"lc\": " + JsonNumber(r.lc) +
             ", \"lk\": " + JsonNumber(r.lk) + ", \"cp\": " + JsonNumber(r.cp) + "}" +
-            ", \"manuscript\": {\"rows\": " + std::to_string(f.manuscriptRows) +
-            ", \"sheets\": " + JsonNumber(static_cast<double>(f.manuscriptRows) / 20) + "}}";
+            ", \"manuscript\": {\"lines\": " + std::to_string(f.manuscriptLines) +
+            ", \"sheets\": " + std::to_string(f.manuscriptSheets) + "}}";
   }
   json += "\n  ],\n  \"unreadable\": [";
   for (std::size_t i = 0; i < report.unreadable.size(); ++i) {

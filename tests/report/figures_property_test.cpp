@@ -1,6 +1,6 @@
-// Random compositions through the report and through F3, F4 and F5: every figure the report
-// gives is the one the analyses give, and what it adds (the kanji listed, the narrative and
-// quoted split, the sentences) adds up to those figures.
+// Random compositions through the report and through F3, F4, F5 and the manuscript layout:
+// every figure the report gives is the one the analyses give, and what it adds (the kanji listed,
+// the narrative and quoted split, the sentences) adds up to those figures.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -13,7 +13,9 @@
 #include "analysis/kanji_usage_screen.h"
 #include "analysis/paragraph_counts.h"
 #include "analysis/sentence_endings.h"
+#include "genko/manuscript_layout.h"
 #include "report/composition_figures.h"
+#include "report/figure_names.h"
 #include "support/report_word_lists.h"
 #include "support/screen_text.h"
 #include "support/utf8_document.h"
@@ -65,6 +67,13 @@ void ExpectKanjiScreenShows(const document::Document& document, KanjiTable table
     EXPECT_EQ(RowText(result, 4 + grade), "   " + Number(grade) + Sjis("ねんせいのかん字は") +
                                               Number(usage.C[grade]) + Sjis("こ ありました。"));
   }
+  // The report's two lines of the kanji no grade teaches, under F3's names and by its counts.
+  const report::KanjiLine& notTaught = report::KanjiLines()[6];
+  const report::KanjiLine& veryDifficult = report::KanjiLines()[7];
+  EXPECT_EQ(RowText(result, 11), "    " + Sjis(notTaught.name) + Sjis("が") +
+                                     Number(notTaught.Count(usage)) + Sjis("こ ありました。"));
+  EXPECT_EQ(RowText(result, 12), "    " + Sjis(veryDifficult.name) + Sjis("は    ") +
+                                     Number(veryDifficult.Count(usage)) + Sjis("こ でした。"));
   EXPECT_EQ(RowText(result, 13), Sjis("    もじはぜんぶで") + Number(usage.N) +
                                      Sjis("こで，つかわれているかん字が") + Number(usage.M) +
                                      Sjis("こ。"));
@@ -95,6 +104,11 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
       const auto& uses = f.kanjiByClass[k].uses;
       EXPECT_EQ(std::accumulate(uses.begin(), uses.end(), 0LL), usage.C[k]) << "class " << k;
     }
+
+    // The sheets the manuscript layout draws.
+    const std::vector<genko::Sheet> sheets = genko::LayOut(document);
+    EXPECT_EQ(f.manuscriptSheets, static_cast<int>(sheets.size()));
+    EXPECT_EQ(f.manuscriptLines, genko::LinesWritten(sheets));
 
     // F4: the report lines the screen lists, and the paragraphs named without indentation.
     const analysis::ParagraphStatistics paragraphs = analysis::CountParagraphs(document);
