@@ -3,19 +3,21 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "document/document.h"
-#include "files/composition_check.h"
+#include "files/foreign_composition.h"
 #include "frontends/host/genko_pdf/manuscript_pdf.h"
 #include "frontends/host/whole_file.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
 #include "genko/manuscript_text.h"
-#include "genko/utf8_characters.h"
+#include "sjis/sjis.h"
 
 namespace {
 
@@ -99,25 +101,32 @@ void Say(const fs::path& file, std::string_view message) {
 }
 
 // The composition in `file`, or nothing after saying why it cannot be one.
-std::optional<document::Document> ReadCompositionFile(const fs::path& file) {
+std::unique_ptr<document::Document> ReadCompositionFile(const fs::path& file) {
   const std::optional<std::string> bytes = platform::ReadWholeFile(file);
   if (!bytes) {
     Say(file, "cannot be read");
-    return std::nullopt;
+    return nullptr;
   }
-  document::Document document;
-  if (const auto why = files::ReadDocument(*bytes, document)) {
-    Say(file, "not a composition: " + *why);
-    return std::nullopt;
+  auto read = files::ReadForeignComposition(*bytes, files::MissingCharacters::Substitute);
+  if (const auto* refused = std::get_if<files::ForeignRefusal>(&read)) {
+    Say(file, refused->reason);
+    return nullptr;
   }
-  return document;
+  files::ForeignComposition& composition = std::get<files::ForeignComposition>(read);
+  if (composition.substituted > 0) {
+    Say(file,
+        "Shift-JIS にない文字 " + std::to_string(composition.substituted) + "こを〓にしました");
+  }
+  return std::move(composition.document);
 }
 
 std::string Missing(const std::vector<std::string>& characters) {
   std::string named;
   for (const std::string& character : characters) {
+    std::size_t end = 0;
     char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(genko::CodeOf(character)));
+    std::snprintf(code, sizeof code, "U+%04X",
+                  static_cast<unsigned>(sjis::DecodeUtf8(character, end).value_or(0xFFFD)));
     named += (named.empty() ? "" : ", ") + character + " (" + code + ")";
   }
   return named;
@@ -168,7 +177,7 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   for (const fs::path& file : options->files) {
-    const std::optional<document::Document> document = ReadCompositionFile(file);
+    const std::unique_ptr<document::Document> document = ReadCompositionFile(file);
     if (!document) {
       status = kRefused;
       continue;

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "genko/character_kinds.h"
-#include "genko/utf8_characters.h"
 #include "sjis/sjis.h"
 
 namespace genko {

@@ -12,7 +12,7 @@
 
 #include "document/document.h"
 #include "genko/settings.h"
-#include "genko/utf8_characters.h"
+#include "sjis/sjis.h"
 
 namespace genko {
 
@@ -48,8 +48,7 @@ class SquareText {
   std::vector<std::string> Characters() const {
     std::vector<std::string> characters;
     for (std::size_t index = 0; index < size_; ++index) {
-      char bytes[4];
-      characters.emplace_back(bytes, EncodeUtf8(units_[index], bytes));
+      sjis::AppendUtf8(characters.emplace_back(), units_[index]);
     }
     return characters;
   }

@@ -4,20 +4,15 @@
 
 namespace platform {
 
-ScriptKeyboard::ScriptKeyboard(std::vector<ScriptStep> steps,
+ScriptKeyboard::ScriptKeyboard(const screen::Screen& screen, std::vector<ScriptStep> steps,
                                std::function<void(const std::string&)> snapshot)
-    : steps_(std::move(steps)), snapshot_(std::move(snapshot)) {}
+    : FrontEndKeyboard(screen), steps_(std::move(steps)), snapshot_(std::move(snapshot)) {}
 
-std::string ScriptKeyboard::ReadKey() {
-  if (keyDelivered_) {
-    keyDelivered_ = false;
-    return "";
-  }
+std::string ScriptKeyboard::NextKey() {
   for (; next_ < steps_.size() && steps_[next_].kind == ScriptStep::Kind::Snapshot; ++next_) {
     snapshot_(steps_[next_].value);
   }
   if (next_ == steps_.size()) throw InputClosed{};
-  keyDelivered_ = true;
   return steps_[next_++].value;
 }
 

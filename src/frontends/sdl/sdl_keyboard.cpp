@@ -68,7 +68,7 @@ char32_t KeypadCharacter(SDL_Keycode code) {
 }  // namespace
 
 SdlKeyboard::SdlKeyboard(const screen::Screen& screen, SdlWindow& window, SdlBell& bell)
-    : screen_(screen), window_(window), bell_(bell), bellsRung_(screen.BellCount()) {}
+    : FrontEndKeyboard(screen), window_(window), bell_(bell) {}
 
 void SdlKeyboard::ExpectInput(InputKind kind, int row, int column) {
   if (kind != kind_) {
@@ -88,23 +88,16 @@ void SdlKeyboard::WrapTextAt(int lastColumn) {
   window_.ExpectText(kind_ == InputKind::Text, window_.TextRow(), window_.TextColumn(), lastColumn);
 }
 
-std::string SdlKeyboard::ReadKey() {
-  window_.Show(screen_, preedit_);
-  for (; bellsRung_ < screen_.BellCount(); ++bellsRung_) bell_.Ring();
-  if (keyDelivered_) {
-    keyDelivered_ = false;
-    return "";
-  }
+void SdlKeyboard::Show(const screen::Screen& screen) { window_.Show(screen, preedit_); }
+
+std::string SdlKeyboard::NextKey() {
   // Asleep until an event comes, or until blinking text is due to change.
   SDL_Event event;
   const int wait = window_.MillisecondsToNextChange();
   if ((wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait)) == 0) return "";
   do {
     std::string key = Handle(event);
-    if (!key.empty()) {
-      keyDelivered_ = true;
-      return key;
-    }
+    if (!key.empty()) return key;
   } while (SDL_PollEvent(&event) != 0);
   return "";
 }

@@ -9,21 +9,15 @@
 #include "frontends/sdl/sdl_bell.h"
 #include "frontends/sdl/sdl_window.h"
 #include "frontends/window/window_view.h"
-#include "platform/keyboard.h"
+#include "screen/front_end_keyboard.h"
 #include "screen/screen.h"
 
 namespace platform {
 
-class SdlKeyboard : public Keyboard {
+class SdlKeyboard : public screen::FrontEndKeyboard {
  public:
   SdlKeyboard(const screen::Screen& screen, SdlWindow& window, SdlBell& bell);
 
-  // Shows the screen as it is now, rings the bells it sounded since the last read, then gives
-  // one key: a key press, or the whole text the input method committed. When none is waiting it
-  // sleeps until an event comes or blinking text is due to change, and returns "" when that
-  // event brought no key. A read after a key returns "".
-  // Throws InputClosed when the window is closed and may close.
-  std::string ReadKey() override;
   // Text turns the input method on, with its candidate window at the cell; Keys turns it off, so
   // that a printable key means the key itself.
   void ExpectInput(InputKind kind, int row, int column) override;
@@ -33,17 +27,21 @@ class SdlKeyboard : public Keyboard {
   void WhenClosing(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
 
  private:
+  // The screen in the window, with the input method's preedit over it.
+  void Show(const screen::Screen& screen) override;
+  void RingBell() override { bell_.Ring(); }
+  // A key press, or the whole text the input method committed. When none is waiting it sleeps
+  // until an event comes or blinking text is due to change, and returns "" when that event
+  // brought no key. Throws InputClosed when the window is closed and may close.
+  std::string NextKey() override;
   // The bytes one event gives the program; "" for an event that is no key.
   std::string Handle(const SDL_Event& event);
   std::string KeyPress(const SDL_Keysym& key);
   void WindowChanged(Uint8 change);
   std::string Committed(const char* utf8);
 
-  const screen::Screen& screen_;
   SdlWindow& window_;
   SdlBell& bell_;
-  int bellsRung_ = 0;
-  bool keyDelivered_ = false;
   InputKind kind_ = InputKind::Keys;
   std::function<bool()> mayClose_;
   Preedit preedit_;

@@ -1,16 +1,12 @@
-// A composition file brought in from the device: taken as it is when it is Shift-JIS, converted
-// when it is another editor's UTF-8 text, refused with a line saying why when the program could
-// not open it.
+// A composition file brought in from the device, read as every program of the system reads a
+// file from elsewhere: stored in Shift-JIS when it can be opened, refused with a line saying
+// why, in the words of the child's screen, when it cannot.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace platform::web {
-
-// Bigger files are refused before they are looked at, so that a wrong file cannot stall the page.
-inline constexpr std::size_t kLargestImportedFile = 4 * 1024 * 1024;
 
 struct ImportedComposition {
   std::string bytes;    // what drive A: stores, Shift-JIS; empty when refused

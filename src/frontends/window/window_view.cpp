@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/input_method_text.h"
 #include "screen/font.h"
 #include "screen/rasterise.h"
 #include "sjis/sjis.h"
@@ -165,7 +164,7 @@ PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColum
   int index = 0;
   int firstRow = 0;
   int lastRow = 0;
-  for (const std::string_view character : Utf8Characters(preedit.utf8)) {
+  for (const std::string_view character : sjis::Utf8Characters(preedit.utf8)) {
     const Glyph glyph = GlyphOf(character);
     if (column + glyph.cells - 1 > lastColumn) {
       ++row;
@@ -185,14 +184,15 @@ PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColum
 
 int CellWidth(std::string_view utf8) {
   int cells = 0;
-  for (const std::string_view character : Utf8Characters(utf8)) cells += GlyphOf(character).cells;
+  for (const std::string_view character : sjis::Utf8Characters(utf8))
+    cells += GlyphOf(character).cells;
   return cells;
 }
 
 int DrawCellText(std::string_view utf8, int row, int column, bool reverse,
                  std::span<std::uint32_t> rgba) {
   if (row < 1 || row > screen::kRows) return column;
-  for (const std::string_view character : Utf8Characters(utf8)) {
+  for (const std::string_view character : sjis::Utf8Characters(utf8)) {
     const Glyph glyph = GlyphOf(character);
     if (column < 1 || column + glyph.cells - 1 > screen::kColumns) break;
     DrawGlyph(glyph, reverse, false, (column - 1) * kCellWidth, (row - 1) * kCellHeight, rgba);

@@ -11,7 +11,8 @@ ScriptStep Snap(std::string name) { return {ScriptStep::Kind::Snapshot, std::mov
 // Reads until the keyboard closes, noting every read and snapshot in order.
 std::vector<std::string> ReadAll(std::vector<ScriptStep> steps) {
   std::vector<std::string> log;
-  ScriptKeyboard keyboard(std::move(steps),
+  const screen::Screen screen;
+  ScriptKeyboard keyboard(screen, std::move(steps),
                           [&](const std::string& name) { log.push_back("snap " + name); });
   try {
     for (int read = 0; read < 100; ++read) log.push_back("read \"" + keyboard.ReadKey() + "\"");
@@ -44,7 +45,8 @@ TEST(ScriptKeyboard, EmptyScriptClosesAtTheFirstRead) {
 }
 
 TEST(ScriptKeyboard, StaysClosed) {
-  ScriptKeyboard keyboard({}, [](const std::string&) {});
+  const screen::Screen screen;
+  ScriptKeyboard keyboard(screen, {}, [](const std::string&) {});
   EXPECT_THROW(keyboard.ReadKey(), InputClosed);
   EXPECT_THROW(keyboard.ReadKey(), InputClosed);
 }

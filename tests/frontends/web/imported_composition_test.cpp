@@ -14,39 +14,29 @@ const std::string kA = "\x82\xA0";
 const std::string kI = "\x82\xA2";
 const std::string kKan = "\x8A\xBF";
 
-TEST(ImportedComposition, ShiftJisFilesAreTakenByteForByte) {
-  const std::string files[] = {
-      kA + "\r\n\r\n" + kI + "\r\n\x1a",  // as the program writes it
-      "ABC\r\n",                          // ASCII is the same in both
-      kKan + "\tx\f\r\n",                 // a tab and a form feed are text of a line
-      kA + "\n" + kI,                     // bare LF kept as it is
-  };
-  for (const std::string& file : files) {
-    const ImportedComposition imported = ImportComposition(file);
-    EXPECT_EQ(imported.refusal, "") << file;
-    EXPECT_EQ(imported.bytes, file);
-  }
-}
-
-TEST(ImportedComposition, Utf8TextIsConvertedWithTheProgramsLineEnds) {
+// Drive A: stores what the editor opens to the lines read: a Shift-JIS file with the editor's
+// line ends as it is, any other with its text in Shift-JIS and LF alone made CR LF.
+TEST(ImportedComposition, StoresTheLinesAsTheEditorOpensThem) {
   struct Case {
-    std::string utf8;
-    std::string shiftJis;
+    std::string file;
+    std::string stored;
   };
   const Case cases[] = {
+      {kA + "\r\n\r\n" + kI + "\r\n\x1a", kA + "\r\n\r\n" + kI + "\r\n\x1a"},
+      {kKan + "\tx\f\r\n", kKan + "\tx\f\r\n"},  // a tab and a form feed are text of a line
+      {kA + "\n" + kI, kA + "\r\n" + kI},
       {"あ\nい\n", kA + "\r\n" + kI + "\r\n"},
-      {"\xEF\xBB\xBF漢\r\nあ", kKan + "\r\n" + kA},  // the byte-order mark goes
-      {"あ\rい", kA + "\r\n" + kI},
-      {"a\r\n\r\nあ", "a\r\n\r\n" + kA},
+      {"\xEF\xBB\xBF漢\r\nあ", kKan + "\r\n" + kA},           // the byte-order mark goes
+      {"\xFF\xFE\x42\x30\x0D\x00\x44\x30"s, kA + "\r" + kI},  // UTF-16, a CR alone
   };
   for (const auto& c : cases) {
-    const ImportedComposition imported = ImportComposition(c.utf8);
-    EXPECT_EQ(imported.refusal, "") << c.utf8;
-    EXPECT_EQ(imported.bytes, c.shiftJis) << c.utf8;
+    const ImportedComposition imported = ImportComposition(c.file);
+    EXPECT_EQ(imported.refusal, "") << c.file;
+    EXPECT_EQ(imported.bytes, c.stored) << c.file;
   }
 }
 
-TEST(ImportedComposition, RefusalsSayWhyAndStoreNothing) {
+TEST(ImportedComposition, RefusalsSayWhyInTheChildsWordsAndStoreNothing) {
   std::string tooManyLines;
   for (int line = 0; line < 1000; ++line) tooManyLines += "a\r\n";
   struct Case {
@@ -57,10 +47,12 @@ TEST(ImportedComposition, RefusalsSayWhyAndStoreNothing) {
       {"", "このファイルには なにも かいてありません。"},
       {"\r\n\r\n\x1a", "このファイルには なにも かいてありません。"},
       {"あ😀い🍣😀", "このファイルには つかえない もじが あります: 😀 🍣"},
+      {kA + "\x85\x40", "このファイルには つかえない もじが あります: <85 40>"},
       {"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR"s, "さくぶんの ファイルでは ないので よめません。"},
       {"\x82", "さくぶんの ファイルでは ないので よめません。"},  // a lead byte alone
+      {"\xEF\xBB\xBF" + kA, "さくぶんの ファイルでは ないので よめません。"},
       {tooManyLines, "このファイルは ながすぎて よめません。"},
-      {std::string(kLargestImportedFile + 1, 'a'), "このファイルは ながすぎて よめません。"},
+      {std::string((16 << 20) + 1, 'a'), "このファイルは ながすぎて よめません。"},
   };
   for (const auto& c : cases) {
     const ImportedComposition imported = ImportComposition(c.file);

@@ -11,7 +11,7 @@
 #include "frontends/host/printer/cairo_pdf_output.h"
 #include "genko/character_kinds.h"
 #include "genko/sheet_geometry.h"
-#include "genko/utf8_characters.h"
+#include "sjis/sjis.h"
 
 namespace platform {
 
@@ -109,8 +109,9 @@ class SheetPainter {
         std::find(missing_.begin(), missing_.end(), character) == missing_.end()) {
       missing_.emplace_back(character);
     }
-    const bool turned =
-        vertical && !glyph.verticalForm && genko::Is(genko::CodeOf(character), genko::kTurns);
+    std::size_t end = 0;
+    const bool turned = vertical && !glyph.verticalForm &&
+                        genko::Is(sjis::DecodeUtf8(character, end).value_or(0), genko::kTurns);
     return {glyph.index,
             (box.centreX - centre.x) / geometry_.square,
             (box.centreY - centre.y) / geometry_.square,

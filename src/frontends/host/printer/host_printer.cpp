@@ -11,8 +11,8 @@
 
 #include "frontends/host/printer/bounded_child.h"
 #include "frontends/host/printer/pdf_sheets.h"
-#include "frontends/host/printer/printed_pages.h"
 #include "platform/input_method_text.h"
+#include "platform/printed_pages.h"
 
 extern char** environ;
 

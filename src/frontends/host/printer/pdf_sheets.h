@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/host/printer/printed_pages.h"
+#include "platform/printed_pages.h"
 
 namespace platform {
 

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <variant>
 
 #include "document/document.h"
-#include "files/composition_check.h"
+#include "files/foreign_composition.h"
 #include "frontends/web/wasm/page_bridge.h"
 #include "genko/manuscript_svg.h"
 
@@ -18,10 +19,10 @@ std::vector<std::string> LastSavedManuscript(Disk& disk) {
   if (name == nullptr) return {};
   std::string bytes;
   if (disk.ReadFile(std::string_view(name.get(), length), bytes) != kDiskOk) return {};
-  // A document holds a thousand slots: too large for the stack of a call from the page.
-  const auto document = std::make_unique<document::Document>();
-  if (files::ReadDocument(bytes, *document)) return {};
-  return genko::ManuscriptSvgSheets(*document);
+  const auto read = files::ReadForeignComposition(bytes, files::MissingCharacters::Substitute);
+  const auto* composition = std::get_if<files::ForeignComposition>(&read);
+  if (composition == nullptr) return {};
+  return genko::ManuscriptSvgSheets(*composition->document);
 }
 
 }  // namespace platform::web

@@ -19,10 +19,7 @@ constexpr int kIdleWaitMilliseconds = 1000;
 
 WebKeyboard::WebKeyboard(const screen::Screen& screen, WebCanvas& canvas,
                          std::function<void()> beforeWait)
-    : screen_(screen),
-      canvas_(canvas),
-      beforeWait_(std::move(beforeWait)),
-      bellsRung_(screen.BellCount()) {}
+    : FrontEndKeyboard(screen), canvas_(canvas), beforeWait_(std::move(beforeWait)) {}
 
 void WebKeyboard::ExpectInput(InputKind kind, int row, int column) {
   kind_ = kind;
@@ -37,25 +34,18 @@ void WebKeyboard::WrapTextAt(int lastColumn) {
   canvas_.ExpectText(textRow_, textColumn_, lastColumn);
 }
 
-std::string WebKeyboard::ReadKey() {
-  canvas_.Show(screen_, preedit_);
-  for (; bellsRung_ < screen_.BellCount(); ++bellsRung_) dondon_ring_bell();
-  if (keyDelivered_) {
-    keyDelivered_ = false;
-    return "";
-  }
-  std::string key = NextKey();
-  if (key.empty()) {
-    beforeWait_();
-    const int blink = canvas_.MillisecondsToNextBlink();
-    dondon_wait_for_input(blink >= 0 ? blink : kIdleWaitMilliseconds);
-    key = NextKey();
-  }
-  keyDelivered_ = !key.empty();
-  return key;
-}
+void WebKeyboard::RingBell() { dondon_ring_bell(); }
 
 std::string WebKeyboard::NextKey() {
+  std::string key = QueuedKey();
+  if (!key.empty()) return key;
+  beforeWait_();
+  const int blink = canvas_.MillisecondsToNextBlink();
+  dondon_wait_for_input(blink >= 0 ? blink : kIdleWaitMilliseconds);
+  return QueuedKey();
+}
+
+std::string WebKeyboard::QueuedKey() {
   int kind = 0;
   int shift = 0;
   int control = 0;
@@ -64,14 +54,14 @@ std::string WebKeyboard::NextKey() {
     if (kind == kDondonComposition) {
       // Where keys are read there is no preedit, whatever the page's input method does.
       if (kind_ == InputKind::Text) preedit_.utf8 = input.get();
-      canvas_.Show(screen_, preedit_);
+      Show(Shown());
       continue;
     }
     std::string key;
     if (kind == kDondonText) {
       preedit_ = {};
       const CommittedText text = ToCommittedText(input.get());
-      for (int i = 0; i < text.dropped; ++i) dondon_ring_bell();
+      for (int i = 0; i < text.dropped; ++i) RingBell();
       key = text.bytes;
     } else if (preedit_.utf8.empty()) {
       // While the input method composes, its keys (Enter, Backspace, the arrows) belong to it.

@@ -7,35 +7,33 @@
 
 #include "frontends/web/wasm/web_canvas.h"
 #include "frontends/window/window_view.h"
-#include "platform/keyboard.h"
+#include "screen/front_end_keyboard.h"
 #include "screen/screen.h"
 
 namespace platform::web {
 
-class WebKeyboard : public Keyboard {
+class WebKeyboard : public screen::FrontEndKeyboard {
  public:
   // `beforeWait` runs each time the program is about to wait for the browser with nothing read.
   WebKeyboard(const screen::Screen& screen, WebCanvas& canvas, std::function<void()> beforeWait);
 
-  // Shows the screen as it is now, rings the bells it sounded since the last read, then gives
-  // one key: a key press, or the whole text the input method committed. When none is waiting it
-  // lets the browser run until one comes or blinking text is due, and returns "". A read after
-  // a key returns "".
-  std::string ReadKey() override;
   // The input method works only where text is read: the page's text field takes the typing
   // there, its keys field (no input method) elsewhere; either sits at the given cell.
   void ExpectInput(InputKind kind, int row, int column) override;
   void WrapTextAt(int lastColumn) override;
 
  private:
+  // The screen on the canvas, with the input method's preedit over it.
+  void Show(const screen::Screen& screen) override { canvas_.Show(screen, preedit_); }
+  void RingBell() override;
+  // A key press, or the whole text the input method committed. When none is waiting it lets the
+  // browser run until one comes or blinking text is due, and returns "" when none came.
+  std::string NextKey() override;
   // The next queued input that is a key for the program; "" when the queue holds none.
-  std::string NextKey();
+  std::string QueuedKey();
 
-  const screen::Screen& screen_;
   WebCanvas& canvas_;
   std::function<void()> beforeWait_;
-  int bellsRung_ = 0;
-  bool keyDelivered_ = false;
   InputKind kind_ = InputKind::Text;
   int textRow_ = 1;
   int textColumn_ = 1;

@@ -1,7 +1,7 @@
 #include "frontends/web/wasm/web_printer.h"
 
-#include "frontends/host/printer/printed_pages.h"
 #include "frontends/web/wasm/page_bridge.h"
+#include "platform/printed_pages.h"
 #include "sjis/sjis.h"
 
 namespace platform::web {

@@ -21,8 +21,8 @@
 
 #include "commands/print_stream.h"
 #include "frontends/host/printer/pdf_sheets.h"
-#include "frontends/host/printer/printed_pages.h"
 #include "frontends/host/termination_signals.h"
+#include "platform/printed_pages.h"
 #include "sjis/sjis.h"
 
 namespace {

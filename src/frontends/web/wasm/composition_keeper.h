@@ -7,6 +7,8 @@
 
 #include "program/program.h"
 
+namespace platform::web {
+
 class CompositionKeeper {
  public:
   // Keeps the program's composition when it changed since it was last kept; forgets it when no
@@ -21,3 +23,5 @@ class CompositionKeeper {
 // when it is closed) and then forgotten; kept on when the file could not be written. `scratch`
 // is a program of its own that holds the composition for the writing and nothing else.
 void OfferLastRunsComposition(program::Program& scratch);
+
+}  // namespace platform::web

@@ -1,4 +1,4 @@
-#include "frontends/host/printer/printed_pages.h"
+#include "platform/printed_pages.h"
 
 namespace platform {
 

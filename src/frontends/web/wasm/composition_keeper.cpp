@@ -1,4 +1,4 @@
-#include "composition_keeper.h"
+#include "frontends/web/wasm/composition_keeper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +8,8 @@
 #include "files/composition_format.h"
 #include "files/recovery_file.h"
 #include "frontends/web/wasm/page_bridge.h"
+
+namespace platform::web {
 
 namespace {
 
@@ -52,3 +54,5 @@ void OfferLastRunsComposition(program::Program& program) {
                                          [](const std::string& line) { return line.empty(); });
   if (nothingToKeep || files::WriteRecoveryFile(program)) dondon_keep_composition(nullptr, 0);
 }
+
+}  // namespace platform::web

@@ -1,4 +1,4 @@
-// The program's imports from the page (declared in wasm/page_bridge.h), linked with
+// The program's imports from the page (declared in src/frontends/web/wasm/page_bridge.h), linked with
 // --js-library; each hands over to Module.page (page.js).
 mergeInto(LibraryManager.library, {
   dondon_present: function (rgba, x, y, width, height, last) {
