@@ -1,10 +1,13 @@
 #include "report/report_files.h"
 
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "report/class_page.h"
 #include "report/composition_page.h"
 #include "report/data_files.h"
+#include "report/in_parallel.h"
 
 namespace report {
 namespace {
@@ -30,16 +33,34 @@ bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& fo
     error = "cannot make the folder " + folder.string();
     return false;
   }
+  // Each page made and written on its own thread, and the class's three files likewise; the
+  // first that cannot be written is the one told.
+  const std::vector<ReportedComposition>& compositions = report.compositions;
+  std::mutex guard;
   std::size_t written = 0;
-  for (const ReportedComposition& composition : report.compositions) {
-    if (!WriteFile(folder / composition.page, CompositionPage(report, composition), error)) {
-      return false;
+  bool unwritten = false;
+  const auto write = [&](const std::filesystem::path& path, const std::string& text) {
+    std::string why;
+    const bool done = WriteFile(path, text, why);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!done && !unwritten) {
+      unwritten = true;
+      error = why;
     }
-    if (progress) progress(++written, report.compositions.size());
-  }
-  return WriteFile(folder / "index.html", ClassPage(report, made), error) &&
-         WriteFile(folder / "class.csv", ClassCsv(report), error) &&
-         WriteFile(folder / "report.json", ReportJson(report), error);
+    return done;
+  };
+  InParallel(compositions.size(), [&](std::size_t i) {
+    if (!write(folder / compositions[i].page, CompositionPage(report, compositions[i]))) return;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (progress) progress(++written, compositions.size());
+  });
+  if (unwritten) return false;
+  InParallel(3, [&](std::size_t i) {
+    if (i == 0) write(folder / "index.html", ClassPage(report, made));
+    if (i == 1) write(folder / "class.csv", ClassCsv(report));
+    if (i == 2) write(folder / "report.json", ReportJson(report));
+  });
+  return !unwritten;
 }
 
 }  // namespace report
