@@ -104,6 +104,7 @@ int Run(bool compositionsFolder) {
   frontEnd.tellWhereKept = [&](const std::string& notice) {
     platform::TellWhereKept(*window, screen, notice);
   };
+  frontEnd.hostPathOf = [&](std::string_view name) { return disk.HostPathOf(name); };
   frontEnd.errorWaitsForAKey = true;
   platform::WhenDisplayLost(
       [&] { return platform::EndAfterInput(program, frontEnd, platform::InputEnd::kTerminated); });

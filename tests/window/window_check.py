@@ -12,9 +12,13 @@
   close-dialog     closing the window with changed text asks over the window first: Esc and 3
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
-                   in a recovery file, and says where before the window goes; a refused save
+                   in a recovery file, and says where before the window goes (the terminal by
+                   its host path); a refused save
                    is said and answered and the other file kept; a termination signal while
                    asking keeps the text and ends
+  close-unchanged  closing the window on a composition its file holds, or a termination signal
+                   then, ends at once and writes no recovery file anywhere, and says nothing of
+                   one
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
@@ -62,7 +66,9 @@ class Program:
         for name, data in (files or {}).items():
             with open(os.path.join(self.drive, name), "wb") as f:
                 f.write(data)
-        env = dict(session.env, DONDON_DRIVE_A=self.drive, **variables)
+        # The user's state folder, where kept copies of the text go, is the session's own.
+        self.state = os.path.join(session.work, "state")
+        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=self.state, **variables)
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
         self.window = wait_for(lambda: session.window(), what="the window")[0]
@@ -73,6 +79,14 @@ class Program:
         self.session.keys("2")
         time.sleep(0.5)
         self.session.type(text)
+        time.sleep(0.5)
+
+    def open_composition(self, name):
+        """From the main menu: 1, and the composition `name` of drive A: opened."""
+        self.session.keys("1")
+        time.sleep(0.5)
+        self.session.type(f"a:{name}")
+        self.session.keys("Return", "Return")
         time.sleep(0.5)
 
     def picture(self):
@@ -238,12 +252,14 @@ def check_close_dialog(build):
             status = program.process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             status = None
+            program.process.kill()
+        said = program.process.stderr.read()
         files = {}
         for name in os.listdir(program.drive):
             with open(os.path.join(program.drive, name), "rb") as f:
                 files[name] = f.read()
         program.end()
-        return status, files
+        return status, files, (said, program.drive)
 
     def recovered(files):
         return [name for name in files if name.upper().startswith("RECOV")]
@@ -264,7 +280,7 @@ def check_close_dialog(build):
     for existing, answers, outcome in cases:
         with xvfb_session.Session(1366, 768) as session:
             question = CloseQuestion(build, session.work)
-            status, files = answered(session, question, existing, "abc", answers)
+            status, files, (said, drive) = answered(session, question, existing, "abc", answers)
         if any(files.get(name) != data for name, data in existing.items()):
             fail(f"answers {answers} changed a file that was there before: {files}")
         kept = recovered(files)
@@ -273,8 +289,35 @@ def check_close_dialog(build):
             right = len(texts) == 1 and not kept and files[texts[0]].startswith(b"abc\r\n")
         else:
             right = len(kept) == 1 and files[kept[0]].startswith(b"abc\r\n") and not texts
+            # The terminal names the file where it lies, not by its name on the drive.
+            if right and f"kept in {os.path.join(drive, kept[0])}\n" not in said:
+                fail(f"answers {answers}: the terminal said {said!r}, not where {kept[0]} lies")
         if status != 0 or not right:
             fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
+
+
+def check_close_unchanged(build):
+    saved = b"abc\r\n\x1a"
+    for ending in ("close", "SIGTERM"):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build, {"SAKU.TXT": saved})
+            program.open_composition("SAKU.TXT")
+            if ending == "close":
+                session.request_close(program.window)
+            else:
+                program.process.terminate()
+            try:
+                status = program.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                status = None  # still running: a notice holds the window
+                program.process.kill()
+            said = program.process.stderr.read()
+            drive = sorted(os.listdir(program.drive))
+            state = sorted(os.listdir(program.state)) if os.path.isdir(program.state) else []
+            program.end()
+        if status != 0 or drive != ["SAKU.TXT"] or state or "kept" in said:
+            fail(f"{ending} of unchanged text: status {status}, drive A: {drive}, state folder "
+                 f"{state}, said {said!r}")
 
 
 def check_close_dialog_text(build):
@@ -362,6 +405,7 @@ def main():
         "close-dialog": lambda: check_close_dialog(build),
         "close-dialog-text": lambda: check_close_dialog_text(build),
         "lost-display": lambda: check_lost_display(build),
+        "close-unchanged": lambda: check_close_unchanged(build),
     }
     checks[check]()
     print("ok:", check)

@@ -382,12 +382,13 @@ std::optional<std::pair<std::string, std::string>> LinkTarget(const Location& lo
 // Creates a new hidden file in the open `directory` for the contents to come: its descriptor,
 // with its name in `temporary`; a negative descriptor with the disk's code in `code` when none
 // could be made.
-int OpenTemporary(int directory, unsigned& serial, std::string& temporary, int& code) {
+int OpenTemporary(int directory, mode_t creation, unsigned& serial, std::string& temporary,
+                  int& code) {
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = std::string(kTemporaryPrefix) + std::to_string(getpid()) + "-" +
                 std::to_string(++serial) + std::string(kTemporarySuffix);
     const int descriptor = openat(directory, temporary.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, creation);
     if (descriptor >= 0) return descriptor;
     if (errno != EEXIST) {
       code = CodeOf(errno);
@@ -428,13 +429,15 @@ int TakeNewName(int directory, const std::string& temporary, const std::string& 
 
 // The new contents go to a hidden file beside `target` in the open `directory`, reach the disk,
 // and only then take the target's place, so the old file stays whole until the new one is
-// complete. A replaced file hands on its `permissions` where the file system keeps any.
+// complete. A replaced file hands on its `permissions` where the file system keeps any; a new
+// one has them from its creation.
 int WriteInPlaceOf(int directory, const std::string& target, std::string_view bytes,
                    std::optional<mode_t> permissions, WriteMode mode, const HostFileCalls& calls,
                    unsigned& serial) {
   std::string temporary;
   int code = kDiskOk;
-  const int descriptor = OpenTemporary(directory, serial, temporary, code);
+  const int descriptor =
+      OpenTemporary(directory, permissions.value_or(0666), serial, temporary, code);
   if (descriptor < 0) return code;
   code = WriteAll(descriptor, bytes);
   if (code == kDiskOk && permissions && calls.changeMode(descriptor, *permissions) != 0 &&
@@ -529,6 +532,7 @@ int HostDisk::WriteFile(std::string_view name, std::string_view bytes, WriteMode
     const auto newName = NewHostName(location.leaf);
     if (!newName) return kBadFileName;
     hostName = *newName;
+    permissions = newFileMode_;
   }
   const Descriptor parent(location.drive.Open(directory, O_RDONLY | O_DIRECTORY));
   if (!parent.ok()) return errno == ENOENT ? kPathNotFound : CodeOf(errno);
@@ -543,6 +547,16 @@ int HostDisk::StampOf(std::string_view name, FileStamp& stamp) {
   }
   stamp = entry.stamp;
   return kDiskOk;
+}
+
+std::optional<std::filesystem::path> HostDisk::HostPathOf(std::string_view name) {
+  Location location;
+  HostEntry entry;
+  if (LocateFile(drives_, resolution_, name, location, entry) != kDiskOk) return std::nullopt;
+  const std::filesystem::path* root =
+      drives_.Find(name.size() >= 2 && name[1] == ':' ? name[0] : 'A');
+  if (root == nullptr) return std::nullopt;
+  return (*root / location.directory / entry.hostName).lexically_normal();
 }
 
 int HostDisk::FindByIdentity(std::string_view name, const FileIdentity& identity,

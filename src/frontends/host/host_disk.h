@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "frontends/host/drive_map.h"
 #include "frontends/host/open_beneath.h"
 #include "platform/disk.h"
@@ -55,11 +58,19 @@ class HostDisk : public Disk {
   int FindByIdentity(std::string_view name, const FileIdentity& identity,
                      std::string& found) override;
 
+  // Files this disk makes new get `mode` from their creation on (0600: the user's alone, for
+  // a copy of a child's text in a folder others can read) instead of what the umask leaves.
+  void MakeNewFilesAs(mode_t mode) { newFileMode_ = mode; }
+  // Where the file `name` really lies on the host, for telling the user; nullopt when there is
+  // no such file.
+  std::optional<std::filesystem::path> HostPathOf(std::string_view name);
+
  private:
   DriveMap drives_;
   Resolution resolution_;
   HostFileCalls calls_;
   unsigned temporarySerial_ = 0;
+  std::optional<mode_t> newFileMode_;
 };
 
 }  // namespace platform

@@ -33,6 +33,8 @@ std::optional<std::filesystem::path> KeepInShelter(
     DriveMap drives;
     drives.directories['A'] = shelter;
     HostDisk disk(drives);
+    // The temporary folder is every user's: a child's text there is for its own user alone.
+    disk.MakeNewFilesAs(0600);
     if (const auto name = WriteNumberedFile(disk, "a:\\", "RECOV", ".TXT", bytes)) {
       return shelter / name->substr(3);
     }

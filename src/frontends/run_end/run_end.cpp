@@ -17,24 +17,37 @@ namespace platform {
 namespace {
 
 struct KeptText {
-  std::optional<std::string> bytes;  // the recovery file's bytes, when there was text
-  std::optional<std::string> place;  // where they went (UTF-8), when a drive or shelter took them
+  std::optional<std::string> bytes;   // the recovery file's bytes, when there was text to keep
+  std::optional<std::string> place;   // where they went (UTF-8), when a drive or shelter took them
+  std::optional<std::string> onHost;  // that place as the host names it, for stderr
 };
 
+// Where `place` lies for the terminal: a drive's file (`onDrive`) by its host path where the
+// front end can tell it, a shelter's as `place` names it already.
+std::optional<std::string> OnTheHost(const FrontEnd& frontEnd,
+                                     const std::optional<std::string>& onDrive,
+                                     const std::optional<std::string>& place) {
+  if (!place || !onDrive || !frontEnd.hostPathOf) return place;
+  const auto path = frontEnd.hostPathOf(*onDrive);
+  return path ? std::optional(path->string()) : place;
+}
+
 // The open composition in a recovery file: on a drive, or else in a host folder of its own.
+// Text its own file holds already is kept nowhere else.
 KeptText KeepTheText(program::Program& program, const FrontEnd& frontEnd) {
   KeptText kept;
-  if (program.CompositionOpen) kept.bytes = files::RecoveryBytes(program.document);
-  const auto onDrive = shell::WriteRecoveryComposition(program);
+  kept.bytes = files::TextToKeep(program);
+  const auto onDrive = kept.bytes ? shell::WriteRecoveryComposition(program) : std::nullopt;
   // Whatever ends the run after this finds nothing more to keep.
   program.CompositionOpen = false;
   kept.place = KeptOrSheltered(onDrive, kept.bytes, frontEnd.shelters);
+  kept.onHost = OnTheHost(frontEnd, onDrive, kept.place);
   return kept;
 }
 
 // Where the text went, for stderr; "" when there was none.
 std::string WhereKept(const KeptText& kept) {
-  if (kept.place) return "the composition was kept in " + *kept.place;
+  if (kept.onHost) return "the composition was kept in " + *kept.onHost;
   if (kept.bytes) return "the composition could not be kept: no drive or folder took it";
   return "";
 }
@@ -46,9 +59,9 @@ void Say(const FrontEnd& frontEnd, const std::string& line) {
 int StoppedOnError(program::Program& program, const FrontEnd& frontEnd,
                    const files::ProgramEnded& ended) {
   // The error handler kept the text on a drive already, or left it to be kept here.
-  Say(frontEnd, files::FatalErrorReport(
-                    ended.errorCode,
-                    KeptOrSheltered(ended.recoveryFile, ended.textNotKept, frontEnd.shelters)));
+  const auto place = KeptOrSheltered(ended.recoveryFile, ended.textNotKept, frontEnd.shelters);
+  Say(frontEnd,
+      files::FatalErrorReport(ended.errorCode, OnTheHost(frontEnd, ended.recoveryFile, place)));
   if (frontEnd.errorWaitsForAKey) {
     try {
       screen::WaitForKey(program.screen, program.keyboard);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct FrontEnd {
   std::vector<std::filesystem::path> shelters;
   // Asked when the keyboard threw InputClosed; without it the keys ran out.
   std::function<InputEnd()> whyInputEnded;
+  // Where a drive's file (its name on the drive) lies on the host, for stderr; without it, or
+  // where it tells none, the drive's name is said.
+  std::function<std::optional<std::filesystem::path>(std::string_view driveName)> hostPathOf;
   // Shows the child where the text went after a closing (the notice is one line).
   std::function<void(const std::string& notice)> tellWhereKept;
   // The unrecoverable error's message stays on the screen until a key or the window's close.

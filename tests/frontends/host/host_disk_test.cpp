@@ -343,6 +343,37 @@ TEST_F(HostDiskTest, ReplacingKeepsThePermissionsAndLeavesNothingBehind) {
   EXPECT_EQ(Leftovers(root_), 0);
 }
 
+// Made private, a new file is the user's alone from its creation, as new and as a temporary
+// file on its way, whatever the umask lets through; a file it replaces keeps its own mode.
+TEST_F(HostDiskTest, NewFilesMadePrivateAreTheUsersAlone) {
+  const mode_t umaskBefore = umask(0);
+  HostDisk disk = Disk();
+  disk.MakeNewFilesAs(0600);
+  const auto write = disk.WriteFile("a:\\NEW.TXT", "x", WriteMode::kCreateNew);
+  WriteHostFile(root_ / "OLD.TXT", "old");
+  fs::permissions(root_ / "OLD.TXT", fs::perms::owner_read | fs::perms::owner_write |
+                                         fs::perms::group_read | fs::perms::others_read);
+  const auto replace = disk.WriteFile("a:\\OLD.TXT", "new", WriteMode::kReplace);
+  umask(umaskBefore);
+  ASSERT_EQ(write, kDiskOk);
+  ASSERT_EQ(replace, kDiskOk);
+  EXPECT_EQ(fs::status(root_ / "NEW.TXT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(root_ / "OLD.TXT").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+}
+
+TEST_F(HostDiskTest, AFilesHostPathIsWhereItReallyLies) {
+  fs::create_directories(root_ / kSakubunUtf8);
+  WriteHostFile(root_ / kSakubunUtf8 / "recov002.txt", "x");
+  HostDisk disk = Disk();
+  EXPECT_EQ(disk.HostPathOf("a:\\" + kSakubunSjis + "\\RECOV002.TXT"),
+            root_ / kSakubunUtf8 / "recov002.txt");
+  EXPECT_EQ(disk.HostPathOf("a:\\MISSING.TXT"), std::nullopt);
+  EXPECT_EQ(disk.HostPathOf("c:\\RECOV002.TXT"), std::nullopt);
+}
+
 TEST_F(HostDiskTest, AFileReachedThroughALinkIsSavedWhereTheLinkPoints) {
   if (AvailableResolution() != Resolution::kKernel) GTEST_SKIP() << "links are not followed here";
   fs::create_directory(root_ / "real");

@@ -25,6 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::ReadHostFile;
 
+constexpr fs::perms kUsersAlone = fs::perms::owner_read | fs::perms::owner_write;
+
 class RecoveryShelterTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -101,6 +103,7 @@ TEST_F(RecoveryShelterTest, ADriveThatTakesNoFileSendsItToTheUsersDataFolder) {
     const fs::path expected = root_ / "home" / ".local" / "state" / "dondon" / "RECOV001.TXT";
     EXPECT_EQ(KeepComposition(), expected.string());
     EXPECT_EQ(ReadHostFile(expected), bytes_);
+    EXPECT_EQ(fs::status(expected).permissions(), kUsersAlone);
     EXPECT_EQ(platform::RecoveryNotice(expected.string()),
               "D(^_^)D 作文は " + expected.string() + " にのこしました。");
     if (mounted_) umount((root_ / "a").c_str());
@@ -114,6 +117,8 @@ TEST_F(RecoveryShelterTest, AnUnusableDataFolderLeavesTheTemporaryDirectoryThenN
   ASSERT_TRUE(MakeDrive("missing"));
   EXPECT_EQ(KeepComposition(), (root_ / "temporary" / "RECOV001.TXT").string());
   EXPECT_EQ(KeepComposition(), (root_ / "temporary" / "RECOV002.TXT").string());
+  // The temporary folder is every user's; the text in it is not.
+  EXPECT_EQ(fs::status(root_ / "temporary" / "RECOV001.TXT").permissions(), kUsersAlone);
   fs::remove_all(root_ / "temporary");
   std::ofstream(root_ / "temporary") << "a file too";
   EXPECT_EQ(KeepComposition(), std::nullopt);
