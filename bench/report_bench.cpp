@@ -1,8 +1,8 @@
 // The class report from the files on disk to the pages written: a class of 40 compositions of
 // 2,000 characters (limit 0.5 s) and a year's 1,000, which may take three times what `wc -m`
 // takes to count the characters of the same files, timed in the same run; with --genko's
-// sheets the 1,000 within 1 s. The limit stands beside each figure as the counter limit_s, and
-// wc's time as wc_s.
+// sheets the 1,000 within 1 s. The limit stands beside each figure as the counter limit_time
+// (milliseconds, the benchmarks' unit), and wc's time as wc_ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,8 +105,8 @@ void ReportOf(benchmark::State& state, bool genko) {
     }
   }
   const double wc = WcSeconds(folder);
-  state.counters["wc_s"] = wc;
-  state.counters["limit_s"] = genko ? 1.0 : count <= 40 ? 0.5 : 3 * wc;
+  state.counters["wc_ms"] = wc * 1000;
+  state.counters["limit_time"] = (genko ? 1.0 : count <= 40 ? 0.5 : 3 * wc) * 1000;
   fs::remove_all(folder);
   fs::remove_all(out);
 }

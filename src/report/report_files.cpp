@@ -33,8 +33,8 @@ bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& fo
     error = "cannot make the folder " + folder.string();
     return false;
   }
-  // Each page made and written on its own thread, and the class's three files likewise; the
-  // first that cannot be written is the one told.
+  // Each page made and written on a thread of its own, and the class's three files likewise;
+  // the first that cannot be written is the one told.
   const std::vector<ReportedComposition>& compositions = report.compositions;
   std::mutex guard;
   std::size_t written = 0;
@@ -49,16 +49,17 @@ bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& fo
     }
     return done;
   };
-  InParallel(compositions.size(), [&](std::size_t i) {
-    if (!write(folder / compositions[i].page, CompositionPage(report, compositions[i]))) return;
+  // The class's files first: report.json, the longest to make, then runs beside the pages.
+  constexpr std::size_t kClassFiles = 3;
+  InParallel(kClassFiles + compositions.size(), [&](std::size_t i) {
+    if (i == 0) write(folder / "report.json", ReportJson(report));
+    if (i == 1) write(folder / "index.html", ClassPage(report, made));
+    if (i == 2) write(folder / "class.csv", ClassCsv(report));
+    if (i < kClassFiles) return;
+    const ReportedComposition& composition = compositions[i - kClassFiles];
+    if (!write(folder / composition.page, CompositionPage(report, composition))) return;
     const std::lock_guard<std::mutex> lock(guard);
     if (progress) progress(++written, compositions.size());
-  });
-  if (unwritten) return false;
-  InParallel(3, [&](std::size_t i) {
-    if (i == 0) write(folder / "index.html", ClassPage(report, made));
-    if (i == 1) write(folder / "class.csv", ClassCsv(report));
-    if (i == 2) write(folder / "report.json", ReportJson(report));
   });
   return !unwritten;
 }
