@@ -1,9 +1,9 @@
 #include "genko/manuscript_svg.h"
 
-#include <charconv>
 #include <cstdio>
 #include <string_view>
 
+#include "genko/fixed_number.h"
 #include "genko/sheet_geometry.h"
 
 namespace genko {
@@ -17,14 +17,7 @@ constexpr std::string_view kFontFamilies =
 constexpr double kFrameStroke = 0.6;
 constexpr double kGridStroke = 0.25;
 
-// As printf's %.2f writes it, without its locale and format parsing: a full composition's
-// sheets write hundreds of thousands of numbers.
-void AppendNumber(std::string& out, double value) {
-  char buffer[32];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  out.append(buffer, error == std::errc() ? end : buffer);
-}
+void AppendNumber(std::string& out, double value) { AppendFixed(out, value, 2); }
 
 std::string Number(double value) {
   std::string text;
