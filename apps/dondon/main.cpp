@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "analysis/kanji_table.h"
 #include "files/composition_file.h"
 #include "files/composition_origin.h"
+#include "files/copy_keeper.h"
 #include "files/recovery_file.h"
 #include "files/run_time_error.h"
 #include "frontends/host/drive_map.h"
@@ -18,6 +21,7 @@
 #include "frontends/host/host_disk.h"
 #include "frontends/host/printer/host_printer.h"
 #include "frontends/host/recovery_shelter.h"
+#include "frontends/host/state_folder_copy.h"
 #include "frontends/host/termination_signals.h"
 #include "frontends/host/user_folders.h"
 #include "frontends/sdl/sdl_bell.h"
@@ -82,6 +86,19 @@ std::string OnTheHost(platform::HostDisk& disk, const std::optional<std::string>
   return path ? path->string() : kept;
 }
 
+// Tells, on the terminal by their host paths and in the window in one line, of the texts that
+// earlier runs left and where they are now.
+void SayWhereLeftTextsAre(platform::SdlWindow& window, const screen::Screen& screen,
+                          const std::vector<platform::LeftText>& texts) {
+  if (texts.empty()) return;
+  for (const auto& text : texts) {
+    std::cerr << "dondon: a composition an earlier run left is in " << text.hostPath.string()
+              << '\n';
+  }
+  window.Show(screen, {});  // the window comes up with the program's first screen
+  platform::TellLeftTexts(window, screen, platform::LeftTextsNotice(texts));
+}
+
 enum class Closing { kStay, kEnd, kEndSaved };
 
 // Closing the window with a composition that is not what its file holds asks first; saving
@@ -130,6 +147,26 @@ int Run(bool compositionsFolder) {
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, *printer, clock);
   program.KanjiTableYear = KanjiTableYear();
+  // Texts that runs which ended without saving left in the state folder go to drive A:, and
+  // the child is told first. As the child types, a copy of the text is kept there.
+  const auto stateFolder = platform::StateFolder(Variable);
+  if (stateFolder)
+    SayWhereLeftTextsAre(*window, screen, platform::ClaimLeftTexts(*stateFolder, disk));
+  std::optional<platform::StateFolderCopy> copy;
+  std::optional<files::CopyKeeper> keeper;
+  if (stateFolder) {
+    copy.emplace(*stateFolder);
+    keeper.emplace(*copy);
+    windowKeys.BetweenReads([&] { return keeper->Tick(files::CopyKeeper::Clock::now(), program); });
+  }
+  // At the end the copy goes where the text is safe (in its file or a recovery file), and
+  // holds the last text where it is not.
+  const auto textSafe = [&] {
+    if (keeper) keeper->Forget();
+  };
+  const auto textLost = [&](const std::string& bytes) {
+    if (copy) copy->Keep(bytes);
+  };
   Closing closing = Closing::kStay;
   windowKeys.WhenClosing([&] {
     closing = AskToClose(program, *window, screen);
@@ -140,7 +177,10 @@ int Run(bool compositionsFolder) {
   } catch (const platform::InputClosed&) {
     // The window was closed, or a termination signal came, while the program waited for a key:
     // an open composition is kept in a recovery file before the program ends.
-    if (closing == Closing::kEndSaved) return 0;
+    if (closing == Closing::kEndSaved) {
+      textSafe();
+      return 0;
+    }
     // Text its file holds already is kept nowhere else; a drive that takes no file sends it to
     // the user's own folders.
     const auto bytes = files::TextToKeep(program);
@@ -157,6 +197,7 @@ int Run(bool compositionsFolder) {
                 << '\n';
     } else if (bytes) {
       std::cerr << "dondon: the composition could not be kept: no drive or folder took it\n";
+      textLost(*bytes);
       return 1;
     }
   } catch (const files::ProgramEnded& ended) {
@@ -168,12 +209,18 @@ int Run(bool compositionsFolder) {
                      ended.errorCode,
                      kept ? std::optional(OnTheHost(disk, ended.recoveryFile, *kept)) : kept)
               << '\n';
+    if (kept || !ended.textNotKept) {
+      textSafe();
+    } else {
+      textLost(*ended.textNotKept);
+    }
     try {
       screen::WaitForKey(screen, keyboard);
     } catch (const platform::InputClosed&) {
     }
     return 1;
   }
+  textSafe();
   return 0;
 }
 

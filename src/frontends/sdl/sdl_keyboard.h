@@ -25,6 +25,10 @@ class SdlKeyboard : public screen::FrontEndKeyboard {
   // Asked when the window is to close: true lets it close (the read throws InputClosed), false
   // keeps the program going. Without it the window always closes.
   void WhenClosing(std::function<bool()> mayClose) { mayClose_ = std::move(mayClose); }
+  // Called at every read before it sleeps, for work due while the child does nothing (a copy
+  // of the text to keep): it answers the milliseconds the read may sleep at most, -1 for no
+  // limit.
+  void BetweenReads(std::function<int()> due) { betweenReads_ = std::move(due); }
 
  private:
   // The screen in the window, with the input method's preedit over it.
@@ -44,6 +48,7 @@ class SdlKeyboard : public screen::FrontEndKeyboard {
   SdlBell& bell_;
   InputKind kind_ = InputKind::Keys;
   std::function<bool()> mayClose_;
+  std::function<int()> betweenReads_;
   Preedit preedit_;
 };
 
