@@ -188,13 +188,13 @@ int Run(bool compositionsFolder) {
     const auto kept =
         platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
     // A child who closed the window reads where the text went before the window goes; a
-    // termination signal ends at once.
-    if (bytes && closing == Closing::kEnd && !platform::TerminationRequested()) {
-      platform::TellWhereKept(*window, screen, platform::RecoveryNotice(kept));
-    }
+    // termination signal ends at once, and the next start tells.
+    const bool told = bytes && closing == Closing::kEnd && !platform::TerminationRequested();
+    if (told) platform::TellWhereKept(*window, screen, platform::RecoveryNotice(kept));
     if (kept) {
-      std::cerr << "dondon: the composition was kept in " << OnTheHost(disk, onDrive, *kept)
-                << '\n';
+      const std::string where = OnTheHost(disk, onDrive, *kept);
+      std::cerr << "dondon: the composition was kept in " << where << '\n';
+      if (!told && stateFolder) platform::NoteLeftText(*stateFolder, where);
     } else if (bytes) {
       std::cerr << "dondon: the composition could not be kept: no drive or folder took it\n";
       textLost(*bytes);
@@ -204,11 +204,10 @@ int Run(bool compositionsFolder) {
     // An unrecoverable error: its message stays on the screen until a key or the window's close.
     const auto kept = platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
                                                 platform::RecoveryShelters(std::getenv));
-    std::cerr << "dondon: "
-              << files::FatalErrorReport(
-                     ended.errorCode,
-                     kept ? std::optional(OnTheHost(disk, ended.recoveryFile, *kept)) : kept)
-              << '\n';
+    const auto where = kept ? std::optional(OnTheHost(disk, ended.recoveryFile, *kept)) : kept;
+    std::cerr << "dondon: " << files::FatalErrorReport(ended.errorCode, where) << '\n';
+    // The screen says only that the program cannot go on: the next start tells where.
+    if (where && stateFolder) platform::NoteLeftText(*stateFolder, *where);
     if (kept || !ended.textNotKept) {
       textSafe();
     } else {

@@ -20,7 +20,8 @@
                    then, ends at once and writes no recovery file anywhere, and says nothing of
                    one
   kept-copy        text typed and left alone is kept in the state folder (mode 0600) within
-                   5 s; after a SIGKILL the next start moves it into drive A: and says so
+                   5 s; after a SIGKILL the next start moves it into drive A: and says so,
+                   after a SIGTERM it says where the recovery file is
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
@@ -322,50 +323,57 @@ def check_close_unchanged(build):
 
 def check_kept_copy(build):
     """Text typed and left alone is kept in the state folder within 5 s, the user's alone; a
-    program killed then leaves it, and the next start moves it into drive A: and says so."""
-    with xvfb_session.Session(1366, 768) as session:
-        program = Program(session, build)
-        program.write_new_composition("abc")
-        time.sleep(6)
-        program.process.kill()
-        program.process.wait(timeout=5)
-        copies = os.listdir(program.state) if os.path.isdir(program.state) else []
-        if len(copies) != 1:
-            fail(f"after 6 s the state folder holds {copies}, not one copy")
-        copy = os.path.join(program.state, copies[0])
-        mode = os.stat(copy).st_mode & 0o777
-        with open(copy, "rb") as f:
-            kept = f.read()
-        if not kept.startswith(b"abc\r\n") or mode != 0o600:
-            fail(f"the copy holds {kept[:20]!r} with mode {mode:o}")
-        # The next start, in the same drive A: and state folder.
-        env = dict(session.env, DONDON_DRIVE_A=program.drive,
-                   XDG_STATE_HOME=os.path.dirname(program.state))
-        again = subprocess.Popen([os.path.join(build, "dondon")], cwd=program.drive, env=env,
-                                 stderr=subprocess.PIPE, text=True)
-        program.window = wait_for(lambda: session.window(), what="the window again")[0]
-        time.sleep(1.5)
-        program.shot("kept-copy-next-start")
-        told = program.picture()
-        recovered = os.path.join(program.drive, "RECOV001.TXT")
-        moved = os.path.exists(recovered) and open(recovered, "rb").read() == kept
-        left = os.listdir(program.state)
-        session.keys("Return")  # the notice goes, the program starts
-        time.sleep(0.5)
-        started = program.picture()
-        running = again.poll() is None
-        again.terminate()
-        again.wait(timeout=5)
-        said = again.stderr.read()
-    if not moved or left:
-        fail(f"the next start left the state folder {left}, drive A: {os.listdir(program.drive)}")
-    if f"left is in {recovered}\n" not in said or not running:
-        fail(f"the next start said {said!r}, running after the notice: {running}")
-    # The notice stands over a blank screen until it is answered.
-    lit = sum(1 for row in told for i in range(0, len(row), 3) if row[i:i + 3] != b"\0\0\0")
-    if lit == 0 or started == told:
-        fail(f"the notice showed {lit} lit pixels, and answering it changed the window: "
-             f"{started != told}")
+    program killed then leaves it, and the next start moves it into drive A: and says so. A
+    termination signal keeps the text in a recovery file and tells nobody: the next start
+    says where it is."""
+    for ending in ("SIGKILL", "SIGTERM"):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build)
+            program.write_new_composition("abc")
+            time.sleep(6)
+            copies = os.listdir(program.state) if os.path.isdir(program.state) else []
+            if len(copies) != 1:
+                fail(f"after 6 s the state folder holds {copies}, not one copy")
+            copy = os.path.join(program.state, copies[0])
+            mode = os.stat(copy).st_mode & 0o777
+            with open(copy, "rb") as f:
+                kept = f.read()
+            if not kept.startswith(b"abc\r\n") or mode != 0o600:
+                fail(f"the copy holds {kept[:20]!r} with mode {mode:o}")
+            if ending == "SIGKILL":
+                program.process.kill()
+            else:
+                program.process.terminate()
+            program.process.wait(timeout=5)
+            # The next start, in the same drive A: and state folder.
+            env = dict(session.env, DONDON_DRIVE_A=program.drive,
+                       XDG_STATE_HOME=os.path.dirname(program.state))
+            again = subprocess.Popen([os.path.join(build, "dondon")], cwd=program.drive, env=env,
+                                     stderr=subprocess.PIPE, text=True)
+            program.window = wait_for(lambda: session.window(), what="the window again")[0]
+            time.sleep(1.5)
+            program.shot(f"kept-copy-next-start-{ending}")
+            told = program.picture()
+            recovered = os.path.join(program.drive, "RECOV001.TXT")
+            moved = os.path.exists(recovered) and open(recovered, "rb").read() == kept
+            left = os.listdir(program.state)
+            session.keys("Return")  # the notice goes, the program starts
+            time.sleep(0.5)
+            started = program.picture()
+            running = again.poll() is None
+            again.terminate()
+            again.wait(timeout=5)
+            said = again.stderr.read()
+        if not moved or left:
+            fail(f"{ending}: the next start left the state folder {left}, drive A: "
+                 f"{os.listdir(program.drive)}")
+        if f"left is in {recovered}\n" not in said or not running:
+            fail(f"{ending}: the next start said {said!r}, running after the notice: {running}")
+        # The notice stands over a blank screen until it is answered.
+        lit = sum(1 for row in told for i in range(0, len(row), 3) if row[i:i + 3] != b"\0\0\0")
+        if lit == 0 or started == told:
+            fail(f"{ending}: the notice showed {lit} lit pixels, and answering it changed the "
+                 f"window: {started != told}")
 
 
 def check_close_dialog_text(build):

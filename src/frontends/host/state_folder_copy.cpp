@@ -1,5 +1,6 @@
 #include "frontends/host/state_folder_copy.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -44,7 +45,43 @@ bool IsLeftText(const std::string& name) {
   return (copy && !OfARunningProgram(name)) || recovery;
 }
 
+constexpr char kNotedTexts[] = "LEFT.LST";
+
+// The recovery files NoteLeftText noted that are still there, the note gone; a file in the
+// root of drive A: by its name there.
+std::vector<LeftText> NotedTexts(const std::filesystem::path& folder, HostDisk& disk) {
+  const std::filesystem::path notes = folder / kNotedTexts;
+  const auto noted = ReadWholeFile(notes);
+  std::vector<LeftText> texts;
+  if (!noted) return texts;
+  std::error_code failed;
+  std::filesystem::remove(notes, failed);
+  std::size_t start = 0;
+  for (std::size_t end = noted->find('\n'); end != std::string::npos;
+       start = end + 1, end = noted->find('\n', start)) {
+    const std::filesystem::path kept = noted->substr(start, end - start);
+    if (!std::filesystem::is_regular_file(kept, failed)) continue;
+    const auto name = sjis::FromUtf8(kept.filename().string());
+    std::optional<std::string> onDrive;
+    if (name && disk.HostPathOf("a:\\" + *name) == kept) onDrive = "a:\\" + *name;
+    texts.push_back({onDrive, kept});
+  }
+  return texts;
+}
+
 }  // namespace
+
+void NoteLeftText(const std::filesystem::path& folder, const std::filesystem::path& kept) {
+  // What the folder holds is claimed at the next start anyway.
+  if (kept.parent_path() == folder || !MakeOwnFolder(folder)) return;
+  const int note = open((folder / kNotedTexts).c_str(),
+                        O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (note < 0) return;
+  const std::string line = kept.string() + '\n';
+  [[maybe_unused]] const ssize_t written = write(note, line.data(), line.size());
+  fsync(note);
+  close(note);
+}
 
 StateFolderCopy::StateFolderCopy(std::filesystem::path folder)
     : folder_(std::move(folder)), name_(CopyName(getpid())), disk_(FolderAsDriveA(folder_)) {
@@ -79,6 +116,7 @@ std::vector<LeftText> ClaimLeftTexts(const std::filesystem::path& folder, HostDi
     if (moved) std::filesystem::remove(path, failed);
     texts.push_back({moved ? name : std::nullopt, moved.value_or(path)});
   }
+  for (LeftText& noted : NotedTexts(folder, disk)) texts.push_back(std::move(noted));
   return texts;
 }
 

@@ -36,9 +36,14 @@ struct LeftText {
   std::filesystem::path hostPath;      // where it lies now
 };
 
+// Notes in `folder` that the end of a run kept its text in the recovery file `kept` without
+// telling the child (a termination signal, an unrecoverable error), for the next start to say.
+void NoteLeftText(const std::filesystem::path& folder, const std::filesystem::path& kept);
+
 // Moves every text left in `folder` (the copies of programs no longer running, and recovery
 // files no drive would take) into drive A: of `disk` as a new RECOVnnn.TXT, so that the
-// browser opens it as any composition; a text A: takes no file for stays where it is.
+// browser opens it as any composition; a text A: takes no file for stays where it is. The
+// recovery files noted by NoteLeftText that are still there come after them, where they are.
 std::vector<LeftText> ClaimLeftTexts(const std::filesystem::path& folder, HostDisk& disk);
 
 // The one line that tells the child of them at the start.

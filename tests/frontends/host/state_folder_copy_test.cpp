@@ -109,6 +109,28 @@ TEST_F(StateFolderCopyTest, ATextDriveATakesNoFileForStaysAndIsNamedWhereItIs) {
             "D(^_^)D まえの作文が " + (state_ / ended).string() + " にのこっているよ。");
 }
 
+// Recovery files the child was not told of (a termination signal) are told at the next start
+// where they are, once: by their name on drive A where they lie in its root.
+TEST_F(StateFolderCopyTest, NotedRecoveryFilesAreToldOnceWhereTheyAre) {
+  fs::create_directories(root_ / "a" / "sub");
+  WriteHostFile(root_ / "a" / "RECOV004.TXT", "beside\r\n\x1a");
+  WriteHostFile(root_ / "a" / "sub" / "RECOV001.TXT", "deeper\r\n\x1a");
+  platform::NoteLeftText(state_, root_ / "a" / "RECOV004.TXT");
+  platform::NoteLeftText(state_, root_ / "a" / "sub" / "RECOV001.TXT");
+  platform::NoteLeftText(state_, root_ / "a" / "GONE.TXT");
+  platform::NoteLeftText(state_, state_ / "RECOV001.TXT");  // claimed as the folder's own
+  EXPECT_EQ(fs::status(state_ / "LEFT.LST").permissions(), kUsersAlone);
+  platform::HostDisk disk = DriveA();
+  const std::vector<platform::LeftText> texts = platform::ClaimLeftTexts(state_, disk);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].onDrive, "a:\\RECOV004.TXT");
+  EXPECT_EQ(texts[0].hostPath, root_ / "a" / "RECOV004.TXT");
+  EXPECT_EQ(texts[1].onDrive, std::nullopt);
+  EXPECT_EQ(texts[1].hostPath, root_ / "a" / "sub" / "RECOV001.TXT");
+  EXPECT_EQ(ReadHostFile(root_ / "a" / "RECOV004.TXT"), "beside\r\n\x1a");
+  EXPECT_TRUE(platform::ClaimLeftTexts(state_, disk).empty()) << "told twice";
+}
+
 TEST_F(StateFolderCopyTest, NoFolderOrNothingLeftTellsNothing) {
   platform::HostDisk disk = DriveA();
   EXPECT_TRUE(platform::ClaimLeftTexts(state_, disk).empty());
