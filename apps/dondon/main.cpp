@@ -150,11 +150,10 @@ int Run(bool compositionsFolder) {
   // Texts that runs which ended without saving left in the state folder go to drive A:, and
   // the child is told first. As the child types, a copy of the text is kept there.
   const auto stateFolder = platform::StateFolder(Variable);
-  if (stateFolder)
-    SayWhereLeftTextsAre(*window, screen, platform::ClaimLeftTexts(*stateFolder, disk));
   std::optional<platform::StateFolderCopy> copy;
   std::optional<files::CopyKeeper> keeper;
   if (stateFolder) {
+    SayWhereLeftTextsAre(*window, screen, platform::ClaimLeftTexts(*stateFolder, disk));
     copy.emplace(*stateFolder);
     keeper.emplace(*copy);
     windowKeys.BetweenReads([&] { return keeper->Tick(files::CopyKeeper::Clock::now(), program); });
