@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "files/run_time_error.h"
 #include "frontends/host/drive_map.h"
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
@@ -21,8 +20,8 @@
 #include "frontends/replay/script.h"
 #include "frontends/replay/script_keyboard.h"
 #include "frontends/replay/snapshot.h"
+#include "frontends/run_end/run_end.h"
 #include "program/program.h"
-#include "shell/start_up.h"
 
 namespace {
 
@@ -54,21 +53,14 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     printer = std::make_unique<platform::JobFilesPrinter>(*options.printerDirectory);
   }
   program::Program program(screen, keyboard, disk, *printer, *clock);
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::InputClosed&) {
-    // The script is used up: the program stops where it waits for the next key.
-  } catch (const files::ProgramEnded& ended) {
-    // The program ended by itself, on an unrecoverable error.
-    std::cerr << "dondon-replay: "
-              << files::FatalErrorReport(
-                     ended.errorCode,
-                     platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
-                                               platform::RecoveryShelters(std::getenv)))
-              << '\n';
-  }
-  platform::WriteSnapshot(screen, options.outDirectory, "final");
-  return 0;
+  platform::FrontEnd frontEnd;
+  frontEnd.name = "dondon-replay";
+  frontEnd.shelters = platform::RecoveryShelters(std::getenv);
+  frontEnd.stoppedOnErrorStatus = 0;
+  const int status = platform::RunToItsEnd(program, frontEnd);
+  // The final snapshot is of a run that ended; a run that failed has none.
+  if (status == 0) platform::WriteSnapshot(screen, options.outDirectory, "final");
+  return status;
 }
 
 }  // namespace

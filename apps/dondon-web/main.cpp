@@ -3,12 +3,11 @@
 #include <emscripten.h>
 
 #include <cstddef>
-#include <iostream>
 #include <memory>
 #include <string_view>
 
-#include "files/run_time_error.h"
 #include "frontends/host/host_clock.h"
+#include "frontends/run_end/run_end.h"
 #include "frontends/web/wasm/composition_keeper.h"
 #include "frontends/web/wasm/page_answers.h"
 #include "frontends/web/wasm/page_bridge.h"
@@ -17,7 +16,6 @@
 #include "frontends/web/wasm/web_keyboard.h"
 #include "frontends/web/wasm/web_printer.h"
 #include "program/program.h"
-#include "shell/start_up.h"
 
 // The page's calls into the program.
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size_t length) {
@@ -43,18 +41,13 @@ int main() {
     platform::web::OfferLastRunsComposition(*scratch);
   };
   offerKeptComposition();
+  platform::FrontEnd frontEnd;
+  frontEnd.name = "dondon";
   // A page cannot close itself: after the program's end, a key starts it again.
   for (;;) {
     auto program = std::make_unique<program::Program>(screen, keyboard, disk, printer, clock);
     running = program.get();
-    bool failed = false;
-    try {
-      shell::RunProgram(*program);
-    } catch (const files::ProgramEnded& ended) {
-      std::cerr << "dondon: " << files::FatalErrorReport(ended.errorCode, ended.recoveryFile)
-                << '\n';
-      failed = true;
-    }
+    const bool failed = platform::RunToItsEnd(*program, frontEnd) != 0;
     // A program stopped by an error may leave a composition open: it goes into a recovery file
     // before the next run starts.
     keeper.Update(*program);

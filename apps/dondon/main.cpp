@@ -11,11 +11,7 @@
 #include <vector>
 
 #include "analysis/kanji_table.h"
-#include "files/composition_file.h"
-#include "files/composition_origin.h"
 #include "files/copy_keeper.h"
-#include "files/recovery_file.h"
-#include "files/run_time_error.h"
 #include "frontends/host/drive_map.h"
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
@@ -24,16 +20,16 @@
 #include "frontends/host/state_folder_copy.h"
 #include "frontends/host/termination_signals.h"
 #include "frontends/host/user_folders.h"
+#include "frontends/run_end/run_end.h"
+#include "frontends/run_end/window_closing.h"
 #include "frontends/sdl/sdl_bell.h"
 #include "frontends/sdl/sdl_close_dialog.h"
 #include "frontends/sdl/sdl_keyboard.h"
 #include "frontends/sdl/sdl_wake.h"
 #include "frontends/sdl/sdl_window.h"
+#include "frontends/sdl/x11_lost_display.h"
 #include "frontends/window/window_view.h"
 #include "program/program.h"
-#include "screen/shared_routines.h"
-#include "shell/run_editor.h"
-#include "shell/start_up.h"
 
 namespace {
 
@@ -77,15 +73,6 @@ platform::DriveMap Drives(bool compositionsFolder, const std::filesystem::path& 
   return platform::DriveMapFromEnvironment(Variable, folder);
 }
 
-// Where a kept composition lies for the terminal: a drive's file (`onDrive`, the system's name)
-// by its host path, a shelter's as `kept` names it already.
-std::string OnTheHost(platform::HostDisk& disk, const std::optional<std::string>& onDrive,
-                      const std::string& kept) {
-  if (!onDrive) return kept;
-  const auto path = disk.HostPathOf(*onDrive);
-  return path ? path->string() : kept;
-}
-
 // Tells, on the terminal by their host paths and in the window in one line, of the texts that
 // earlier runs left and where they are now.
 void SayWhereLeftTextsAre(platform::SdlWindow& window, const screen::Screen& screen,
@@ -97,30 +84,6 @@ void SayWhereLeftTextsAre(platform::SdlWindow& window, const screen::Screen& scr
   }
   window.Show(screen, {});  // the window comes up with the program's first screen
   platform::TellLeftTexts(window, screen, platform::LeftTextsNotice(texts));
-}
-
-enum class Closing { kStay, kEnd, kEndSaved };
-
-// Closing the window with a composition that is not what its file holds asks first; saving
-// from that dialog ends the program without a recovery file.
-Closing AskToClose(program::Program& program, platform::SdlWindow& window,
-                   const screen::Screen& screen) {
-  if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return Closing::kEnd;
-  switch (platform::AskBeforeClosing(window, screen)) {
-    case platform::CloseAnswer::SaveAndEnd:
-      // Only over its own file: another file of the name (a second new composition) is kept,
-      // and the child saves under a new name from the closing dialogue.
-      if (files::SaveOverItsOwnFile(program).code == platform::kDiskOk) {
-        return Closing::kEndSaved;
-      }
-      platform::TellSaveFailed(window, screen);
-      return Closing::kStay;
-    case platform::CloseAnswer::EndWithoutSaving:
-      return Closing::kEnd;
-    case platform::CloseAnswer::GoBack:
-      return Closing::kStay;
-  }
-  return Closing::kStay;
 }
 
 int Run(bool compositionsFolder) {
@@ -158,68 +121,33 @@ int Run(bool compositionsFolder) {
     keeper.emplace(*copy);
     windowKeys.BetweenReads([&] { return keeper->Tick(files::CopyKeeper::Clock::now(), program); });
   }
-  // At the end the copy goes where the text is safe (in its file or a recovery file), and
-  // holds the last text where it is not.
-  const auto textSafe = [&] {
-    if (keeper) keeper->Forget();
+  platform::WindowClosing closing(
+      program, [&] { return platform::AskBeforeClosing(*window, screen); },
+      [&] { platform::TellSaveFailed(*window, screen); });
+  windowKeys.WhenClosing([&] { return closing.MayClose(); });
+  platform::FrontEnd frontEnd;
+  frontEnd.name = "dondon";
+  frontEnd.shelters = platform::RecoveryShelters(std::getenv);
+  frontEnd.whyInputEnded = [&] { return closing.WhyInputEnded(); };
+  frontEnd.tellWhereKept = [&](const std::string& notice) {
+    platform::TellWhereKept(*window, screen, notice);
   };
-  const auto textLost = [&](const std::string& bytes) {
-    if (copy) copy->Keep(bytes);
-  };
-  Closing closing = Closing::kStay;
-  windowKeys.WhenClosing([&] {
-    closing = AskToClose(program, *window, screen);
-    return closing != Closing::kStay;
-  });
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::InputClosed&) {
-    // The window was closed, or a termination signal came, while the program waited for a key:
-    // an open composition is kept in a recovery file before the program ends.
-    if (closing == Closing::kEndSaved) {
-      textSafe();
-      return 0;
-    }
-    // Text its file holds already is kept nowhere else; a drive that takes no file sends it to
-    // the user's own folders.
-    const auto bytes = files::TextToKeep(program);
-    const auto onDrive = bytes ? shell::WriteRecoveryComposition(program) : std::nullopt;
-    const auto kept =
-        platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
-    // A child who closed the window reads where the text went before the window goes; a
-    // termination signal ends at once, and the next start tells.
-    const bool told = bytes && closing == Closing::kEnd && !platform::TerminationRequested();
-    if (told) platform::TellWhereKept(*window, screen, platform::RecoveryNotice(kept));
-    if (kept) {
-      const std::string where = OnTheHost(disk, onDrive, *kept);
-      std::cerr << "dondon: the composition was kept in " << where << '\n';
-      if (!told && stateFolder) platform::NoteLeftText(*stateFolder, where);
-    } else if (bytes) {
-      std::cerr << "dondon: the composition could not be kept: no drive or folder took it\n";
-      textLost(*bytes);
-      return 1;
-    }
-  } catch (const files::ProgramEnded& ended) {
-    // An unrecoverable error: its message stays on the screen until a key or the window's close.
-    const auto kept = platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
-                                                platform::RecoveryShelters(std::getenv));
-    const auto where = kept ? std::optional(OnTheHost(disk, ended.recoveryFile, *kept)) : kept;
-    std::cerr << "dondon: " << files::FatalErrorReport(ended.errorCode, where) << '\n';
-    // The screen says only that the program cannot go on: the next start tells where.
-    if (where && stateFolder) platform::NoteLeftText(*stateFolder, *where);
-    if (kept || !ended.textNotKept) {
-      textSafe();
+  frontEnd.hostPathOf = [&](std::string_view name) { return disk.HostPathOf(name); };
+  frontEnd.errorWaitsForAKey = true;
+  // The copy goes where the text is safe, and holds the last text where no place took it; a
+  // recovery file the child did not read of is told at the next start.
+  frontEnd.textAtTheEnd = [&](const platform::TextAtTheEnd& end) {
+    if (!stateFolder) return;
+    if (end.lost) {
+      copy->Keep(*end.lost);
     } else {
-      textLost(*ended.textNotKept);
+      keeper->Forget();
     }
-    try {
-      screen::WaitForKey(screen, keyboard);
-    } catch (const platform::InputClosed&) {
-    }
-    return 1;
-  }
-  textSafe();
-  return 0;
+    if (end.untold) platform::NoteLeftText(*stateFolder, *end.untold);
+  };
+  platform::WhenDisplayLost(
+      [&] { return platform::EndAfterInput(program, frontEnd, platform::InputEnd::kTerminated); });
+  return platform::RunToItsEnd(program, frontEnd);
 }
 
 }  // namespace

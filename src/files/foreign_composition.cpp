@@ -187,24 +187,17 @@ std::string CodeName(std::string_view character) {
 // Shift-JIS text's characters into `text`; false when the bytes are not Shift-JIS at all (a byte
 // that starts no character, a lead byte without its trail byte).
 bool ReadShiftJis(std::string_view bytes, ShiftJisText& text) {
+  std::size_t taken = 0;  // the characters before are in `text`; runs go in whole
   for (std::size_t at = 0; at < bytes.size(); at = sjis::NextChar(bytes, at)) {
     const std::string_view character = sjis::CharAt(bytes, at);
-    const auto first = static_cast<unsigned char>(character[0]);
-    if (sjis::IsLeadByte(first)) {
-      if (character.size() < 2 || !sjis::IsTrailByte(static_cast<unsigned char>(character[1]))) {
-        return false;
-      }
-      if (sjis::ToUnicode(character)) {
-        text.AddShiftJis(character);
-      } else {
-        text.AddMissing(CodeName(character));
-      }
-    } else if (sjis::ToUnicode(character)) {
-      text.AddShiftJis(character);
-    } else {
-      return false;
-    }
+    if (sjis::ToUnicode(character)) continue;
+    const bool pair = character.size() == 2 && sjis::IsTrailByte(character[1]);
+    if (!pair) return false;
+    text.AddShiftJis(bytes.substr(taken, at - taken));
+    text.AddMissing(CodeName(character));
+    taken = at + 2;
   }
+  text.AddShiftJis(bytes.substr(taken));
   return true;
 }
 
@@ -261,9 +254,13 @@ LineEnds FindLineEnds(std::string_view text) {
 std::string WithCrLf(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
+  for (std::size_t from = 0; from < text.size();) {
+    const std::size_t lf = std::min(text.find('\n', from), text.size());
+    out.append(text.substr(from, lf - from));
+    if (lf == text.size()) break;
+    if (lf == 0 || text[lf - 1] != '\r') out += '\r';
+    out += '\n';
+    from = lf + 1;
   }
   return out;
 }

@@ -21,10 +21,7 @@ std::string Card(const std::string& value, std::string_view label) {
 
 std::string FileName(const ReportedComposition& c) { return Utf8Path(c.input.path.filename()); }
 
-bool IsSentenceLevel(Check kind) {
-  return kind == Check::LongSentence || kind == Check::ManyCommas || kind == Check::NoComma ||
-         kind == Check::RepeatedEnding;
-}
+bool IsSentenceLevel(Check kind) { return kChecks[static_cast<int>(kind)].wholeSentence; }
 
 // What the text shows of each character and each sentence.
 struct Marks {
@@ -247,6 +244,7 @@ std::string ParagraphSection(const CompositionFigures& f) {
 }
 
 std::string EndingSection(const CompositionFigures& f) {
+  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
   std::string html =
       "<h2>文末（F5 "
       "と同じ数）</h2>\n<p>プログラム（F5）の判定：ていねいな言いかたとふつうの言いかたが<b>" +
@@ -255,7 +253,10 @@ std::string EndingSection(const CompositionFigures& f) {
       "）。<br>「」『』の中をのぞいた地の文の判定：<b>" +
       std::string(StyleVerdictName(f.narrative.Mixed())) + "</b>（ふつう " +
       std::to_string(f.narrative.plainTally) + "、ていねい " +
-      std::to_string(f.narrative.politeTally) + "）。</p>\n";
+      std::to_string(f.narrative.politeTally) +
+      "）。<br>先生の見かた（〜た・〜う も、〜ですね・〜ますよ も数える地の文）：<b>" +
+      std::string(StyleVerdictName(teacher.Mixed())) + "</b>（ふつう " +
+      std::to_string(teacher.plain) + "、ていねい " + std::to_string(teacher.polite) + "）。</p>\n";
   if (f.minorityStyle != EndingStyle::None) {
     html += "<p>地の文で少ないほうの「" + std::string(StyleName(f.minorityStyle)) +
             "」の文に波線を引いています。</p>\n";

@@ -73,9 +73,11 @@ std::string ClassCsv(const ClassReport& report) {
   for (int i = 0; i < kEndingClassCount; ++i) {
     header.push_back("文末「" + std::string(EndingClassName(i)) + "」");
   }
-  header.insert(header.end(), {"ふつうの文末", "ていねいな文末", "文末の判定（F5）",
-                               "地の文のふつう", "地の文のていねい", "文末の判定（地の文）", "文",
-                               "文の平均の長さ", "読みやすさ", "原稿用紙の枚数", "原稿用紙の行"});
+  header.insert(header.end(),
+                {"ふつうの文末", "ていねいな文末", "文末の判定（F5）", "地の文のふつう",
+                 "地の文のていねい", "文末の判定（地の文）", "先生の見かたのふつう",
+                 "先生の見かたのていねい", "文末の判定（先生の見かた）", "文", "文の平均の長さ",
+                 "読みやすさ", "原稿用紙の枚数", "原稿用紙の行"});
   for (const CheckInfo& check : kChecks) header.push_back(std::string(check.title));
 
   std::string csv = "\xEF\xBB\xBF";
@@ -86,6 +88,7 @@ std::string ClassCsv(const ClassReport& report) {
   row(header);
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
+    const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
     std::vector<std::string> fields = {c.input.child,
                                        Utf8Path(c.input.path),
                                        DateText(c.input.date),
@@ -106,9 +109,11 @@ std::string ClassCsv(const ClassReport& report) {
         {std::to_string(f.endings.plainTally), std::to_string(f.endings.politeTally),
          std::string(StyleVerdictName(f.endings.Mixed())), std::to_string(f.narrative.plainTally),
          std::to_string(f.narrative.politeTally),
-         std::string(StyleVerdictName(f.narrative.Mixed())), std::to_string(NarrativeSentences(f)),
-         Fixed(f.averageSentenceLength, 1), Fixed(f.readability.score, 1),
-         std::to_string(f.manuscriptSheets), std::to_string(f.manuscriptLines)});
+         std::string(StyleVerdictName(f.narrative.Mixed())), std::to_string(teacher.plain),
+         std::to_string(teacher.polite), std::string(StyleVerdictName(teacher.Mixed())),
+         std::to_string(NarrativeSentences(f)), Fixed(f.averageSentenceLength, 1),
+         Fixed(f.readability.score, 1), std::to_string(f.manuscriptSheets),
+         std::to_string(f.manuscriptLines)});
     for (const int count : f.findingCounts) fields.push_back(std::to_string(count));
     row(fields);
   }
@@ -125,6 +130,7 @@ std::string ReportJson(const ClassReport& report) {
   bool firstComposition = true;
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
+    const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
     json += firstComposition ? "\n    {" : ",\n    {";
     firstComposition = false;
     json += "\"path\": " + JsonString(Utf8Path(c.input.path)) +
@@ -185,7 +191,9 @@ std::string ReportJson(const ClassReport& report) {
         (f.minorityStyle == analysis::EndingStyle::None
              ? std::string("null")
              : JsonString(f.minorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
-        "}";
+        ",\n      \"teacher\": {\"plain\": " + std::to_string(teacher.plain) +
+        ", \"polite\": " + std::to_string(teacher.polite) +
+        ", \"mixed\": " + Bool(teacher.Mixed()) + "}}";
     json += ",\n     \"sentences\": [";
     for (std::size_t i = 0; i < f.sentences.size(); ++i) {
       const Sentence& s = f.sentences[i];

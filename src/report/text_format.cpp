@@ -1,6 +1,6 @@
 #include "report/text_format.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 #include "sjis/sjis.h"
@@ -56,9 +56,10 @@ std::string ScaledDecimal(long long value, int decimals) {
 }
 
 std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
+  char text[400];  // room for any double written in full
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+  return std::string(text, error == std::errc() ? end : text);
 }
 
 }  // namespace report

@@ -27,6 +27,7 @@ using files::MissingCharacters;
 using files::RefusedAs;
 using files::TextEncoding;
 using testing_support::Sjis;
+using testing_support::Utf8Lines;
 
 std::string Utf16(std::u16string_view text, bool bigEndian) {
   std::string bytes;
@@ -147,10 +148,6 @@ const std::vector<Case>& Cases() {
               RefusedAs::TooLarge),
   };
   return cases;
-}
-
-std::vector<std::string> Utf8Lines(const document::Document& document) {
-  return testing_support::Utf8Lines(document);
 }
 
 TEST(ForeignComposition, ReadsOrRefusesEachFile) {

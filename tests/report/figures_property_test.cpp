@@ -128,8 +128,8 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
     sum.politeTally += f.quoted.politeTally;
     ExpectSameEndings(sum, endings);
 
-    // Every sentence ends in a sentence end that hands nothing over, and every such end ends
-    // one sentence.
+    // Every ended sentence ends in a sentence end that hands nothing over, and every such end
+    // ends one sentence; a sentence without an end is the last of its line.
     long long ends = 0;
     for (int line = 1; line <= document.LineCount; ++line) {
       const auto characters = analysis::SplitCharacters(document.TextBuffer[line]);
@@ -138,13 +138,19 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
         ends += analysis::IsSentenceEnd(characters[i]) && !handsOver;
       }
     }
-    EXPECT_EQ(static_cast<long long>(f.sentences.size()), ends);
-    for (const report::Sentence& s : f.sentences) {
+    long long ended = 0;
+    for (std::size_t i = 0; i < f.sentences.size(); ++i) {
+      const report::Sentence& s = f.sentences[i];
       const auto characters = analysis::SplitCharacters(document.TextBuffer[s.line]);
       ASSERT_LT(s.end, characters.size());
-      EXPECT_TRUE(analysis::IsSentenceEnd(characters[s.end]));
+      EXPECT_EQ(analysis::IsSentenceEnd(characters[s.end]), s.ended);
       EXPECT_LE(s.begin, s.end);
+      ended += s.ended;
+      if (!s.ended && i + 1 < f.sentences.size()) {
+        EXPECT_NE(f.sentences[i + 1].line, s.line);
+      }
     }
+    EXPECT_EQ(ended, ends);
   }
 }
 

@@ -317,8 +317,10 @@ TEST(Conversion, JisFormsTakeTheCodeOfTheMicrosoftForm) {
            {0x00AC, 0xFFE2, Bytes({0x81, 0xCA})},  // ¬
        }) {
     EXPECT_EQ(FromUnicode(c.jisForm), c.code) << std::hex << static_cast<std::uint32_t>(c.jisForm);
-    EXPECT_EQ(FromUnicode(c.microsoftForm), c.code) << std::hex << static_cast<std::uint32_t>(c.microsoftForm);
-    EXPECT_EQ(ToUnicode(c.code), c.microsoftForm) << std::hex << static_cast<std::uint32_t>(c.jisForm);
+    EXPECT_EQ(FromUnicode(c.microsoftForm), c.code)
+        << std::hex << static_cast<std::uint32_t>(c.microsoftForm);
+    EXPECT_EQ(ToUnicode(c.code), c.microsoftForm)
+        << std::hex << static_cast<std::uint32_t>(c.jisForm);
   }
 }
 

@@ -25,6 +25,9 @@
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
+  lost-display     the X server going away under the window, while the child types or while
+                   the closing question is asked, keeps the text in a recovery file as a
+                   termination signal does, says where, and ends with status 0
 
 Screenshots go to $DONDON_WINDOW_SHOTS when it is set. Exits 77 (skipped) without Xvfb or
 xdotool.
@@ -409,6 +412,35 @@ def check_close_dialog_text(build):
         fail("after going back the window does not show the screen as it was")
 
 
+def check_lost_display(build):
+    for asking in (False, True):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build)
+            program.write_new_composition("abc")
+            if asking:
+                question = CloseQuestion(build, session.work)
+                session.request_close(program.window)
+                wait_for(lambda: question.shown(program), what="the question")
+            session.xvfb.kill()
+            session.xvfb.wait()
+            try:
+                status = program.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                status = None
+            said = program.process.stderr.read()
+            program.end()
+            files = {}
+            for name in os.listdir(program.drive):
+                with open(os.path.join(program.drive, name), "rb") as f:
+                    files[name] = f.read()
+        when = "while the question was asked" if asking else "while typing"
+        kept = files.get("RECOV001.TXT", b"")
+        if status != 0 or list(files) != ["RECOV001.TXT"] or not kept.startswith(b"abc\r\n"):
+            fail(f"the display lost {when} left {files} with status {status}: {said!r}")
+        if "the composition was kept in" not in said:
+            fail(f"the display lost {when}: nothing said of where the text went: {said!r}")
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -431,6 +463,7 @@ def main():
             bound_keysym="Multi_key"),
         "close-dialog": lambda: check_close_dialog(build),
         "close-dialog-text": lambda: check_close_dialog_text(build),
+        "lost-display": lambda: check_lost_display(build),
         "close-unchanged": lambda: check_close_unchanged(build),
         "kept-copy": lambda: check_kept_copy(build),
     }

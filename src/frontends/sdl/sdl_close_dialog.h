@@ -7,12 +7,11 @@
 #include <string>
 
 #include "frontends/sdl/sdl_window.h"
+#include "frontends/window/close_answer.h"
 #include "frontends/window/question_box.h"
 #include "screen/screen.h"
 
 namespace platform {
-
-enum class CloseAnswer { SaveAndEnd, EndWithoutSaving, GoBack };
 
 // The closing question, its answers in the order of CloseAnswer.
 Question CloseQuestion();

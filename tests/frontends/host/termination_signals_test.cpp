@@ -18,9 +18,8 @@
 
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
+#include "frontends/run_end/run_end.h"
 #include "platform/printer.h"
-#include "shell/run_editor.h"
-#include "shell/start_up.h"
 #include "support/host_files.h"
 #include "support/sjis_text.h"
 
@@ -62,7 +61,8 @@ class IdleAfterKeys : public platform::Keyboard {
 };
 
 // The program of the window front end, on the host disk of `root`: a new composition typed into,
-// then the keyboard left idle. Ends the process: 0 when the composition was kept.
+// then the keyboard left idle, ended as every front end ends its runs. Ends the process: 0 when
+// the composition was kept.
 [[noreturn]] void RunUntilStopped(const fs::path& root, int ready) {
   platform::CatchTerminationSignals();
   platform::DriveMap drives;
@@ -74,12 +74,10 @@ class IdleAfterKeys : public platform::Keyboard {
   platform::Printer printer;
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, printer, clock);
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::InputClosed&) {
-    _exit(shell::WriteRecoveryComposition(program).has_value() ? 0 : 3);
-  }
-  _exit(4);  // the program ended by itself
+  platform::FrontEnd frontEnd;
+  frontEnd.name = "dondon";
+  frontEnd.whyInputEnded = [] { return platform::InputEnd::kTerminated; };
+  _exit(platform::RunToItsEnd(program, frontEnd));
 }
 
 TEST(TerminationSignalsTest, AnEditingRunStoppedBySignalKeepsItsComposition) {
