@@ -36,8 +36,8 @@ class SdlKeyboard : public screen::FrontEndKeyboard {
   void RingBell() override { bell_.Ring(); }
   // A key press, or the whole text the input method committed. When none is waiting it sleeps
   // until an event comes, blinking text is due to change or BetweenReads's work is due, and
-  // returns "" when that event brought no key. Throws InputClosed when the window is closed and may
-  // close.
+  // returns "" when that event brought no key. Throws InputClosed when the window is closed
+  // and may close.
   std::string NextKey() override;
   // The bytes one event gives the program; "" for an event that is no key.
   std::string Handle(const SDL_Event& event);
