@@ -128,7 +128,7 @@ class WebKitPage extends BrowserPage {
   }
 
   // The window is sized so that its page gets the size asked: the browser's own bar takes the
-  // rest.
+  // rest. The page hears of its new size a moment after the window has it.
   async setViewport(width, height) {
     const outer = await this.#call('GET', '/window/rect');
     const inner = await this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
@@ -136,10 +136,7 @@ class WebKitPage extends BrowserPage {
       width: width + outer.width - inner.width,
       height: height + outer.height - inner.height,
     });
-    const now = await this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
-    if (now.width !== width || now.height !== height) {
-      throw new Error(`the window gave a page of ${now.width}x${now.height}, not ${width}x${height}`);
-    }
+    await this.waitFor(([w, h]) => innerWidth === w && innerHeight === h, [width, height], 5000);
   }
 
   async screenshot(path) {
