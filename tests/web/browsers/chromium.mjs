@@ -2,20 +2,9 @@
 // driver commits and composes text as an input method does.
 import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
-import { BrowserPage } from './page.mjs';
+import { LibraryPage } from './page.mjs';
 
-class ChromiumPage extends BrowserPage {
-  constructor(page) {
-    super();
-    this.page = page;
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
-  }
-
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg);
-  }
-
+class ChromiumPage extends LibraryPage {
   press(chord) {
     return this.page.keyboard.press(chord);
   }
@@ -35,20 +24,8 @@ class ChromiumPage extends BrowserPage {
     return this.#devTools('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
   }
 
-  clickAt(x, y) {
-    return this.page.mouse.click(x, y);
-  }
-
-  tapAt(x, y) {
-    return this.page.touchscreen.tap(x, y);
-  }
-
   setViewport(width, height) {
     return this.page.setViewportSize({ width, height });
-  }
-
-  screenshot(path) {
-    return this.page.screenshot({ path });
   }
 
   upload(selector, files) {
@@ -62,18 +39,6 @@ class ChromiumPage extends BrowserPage {
 
   pdf(path) {
     return this.page.pdf({ path, preferCSSPageSize: true });
-  }
-
-  goto(url) {
-    return this.page.goto(url);
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  close() {
-    return this.page.close();
   }
 }
 

@@ -7,7 +7,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync 
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { downloadInto } from './downloads.mjs';
+import { downloadInto, filesOnDisk } from './files.mjs';
 import { BrowserPage, keyChord } from './page.mjs';
 
 // WebDriver's codes for the keys that are not characters.
@@ -30,7 +30,8 @@ async function freePort() {
   return port;
 }
 
-// An X server for the browser's windows, on a display it chooses itself.
+// An X server for the browser's windows, on a display it chooses itself, its screen larger
+// than any page a test asks for.
 async function startXvfb() {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp', '-noreset'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
@@ -145,11 +146,8 @@ class WebKitPage extends BrowserPage {
 
   // WebDriver hands a file field its files by their paths, one a line.
   async upload(selector, files) {
-    const folder = mkdtempSync(join(tmpdir(), 'dondon-upload-'));
-    for (const { name, bytes } of files) writeFileSync(join(folder, name), bytes);
     const element = await this.#call('POST', '/element', { using: 'css selector', value: selector });
-    const text = files.map(({ name }) => join(folder, name)).join('\n');
-    await this.#call('POST', `/element/${element[kElement]}/value`, { text });
+    await this.#call('POST', `/element/${element[kElement]}/value`, { text: filesOnDisk(files).join('\n') });
   }
 
   download(trigger) {
