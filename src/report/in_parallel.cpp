@@ -28,17 +28,18 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
   };
   const std::size_t threads =
       std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < threads; ++t) {
-      try {
-        helpers.emplace_back(takeWork);
-      } catch (const std::system_error&) {
-        break;  // those started and this one share the rest
-      }
+  // std::thread joined by hand rather than std::jthread, which the web edition's standard
+  // library lacks; there no thread starts and this one does all the work.
+  std::vector<std::thread> helpers;
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      helpers.emplace_back(takeWork);
+    } catch (const std::system_error&) {
+      break;  // those started and this one share the rest
     }
-    takeWork();
   }
+  takeWork();
+  for (std::thread& helper : helpers) helper.join();
   if (failed) std::rethrow_exception(failed);
 }
 
