@@ -95,6 +95,24 @@ async function openTeacherPage(context) {
   return page;
 }
 
+// A fresh teacher's page in a context of its own for `use(page, context)`.
+async function onTeacherPage(use) {
+  const context = await site.browser.newContext();
+  try {
+    return await use(await openTeacherPage(context), context);
+  } finally {
+    await context.close();
+  }
+}
+
+// The fixture class as 3-1.zip, one folder per child, in a scratch folder of its own.
+function classZip() {
+  const scratch = work();
+  layOut(join(scratch, 'zipped'), kClass);
+  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
+  return { scratch, zip: join(scratch, '3-1.zip') };
+}
+
 const choose = (page, selector, value) => page.evaluate(([s, v]) => {
   document.querySelector(s).value = v;
 }, [selector, value]);
@@ -160,9 +178,7 @@ const cases = [
 for (const { name, files, zip, prefix, folder, inputs } of cases) {
   test(`${name}: the page's report is dondon-report's, byte for byte`, async () => {
     const scratch = work();
-    const context = await site.browser.newContext();
-    try {
-      const page = await openTeacherPage(context);
+    await onTeacherPage(async (page) => {
       if (zip) {
         layOut(join(scratch, 'zipped'), files);
         zipFolder(join(scratch, 'zipped'), join(scratch, zip), prefix);
@@ -190,20 +206,14 @@ for (const { name, files, zip, prefix, folder, inputs } of cases) {
       // The class table is shown, a row for each composition.
       const compositions = JSON.parse(native.get('report.json')).compositions;
       assert.equal((await column(page, 1)).length, compositions.length);
-    } finally {
-      await context.close();
-    }
+    });
   });
 }
 
 test('the class table sorts, its compositions open, and the page says how it ordered them', async () => {
-  const scratch = work();
-  layOut(join(scratch, 'zipped'), kClass);
-  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
-  const context = await site.browser.newContext();
-  try {
-    const page = await openTeacherPage(context);
-    await bringZip(page, join(scratch, '3-1.zip'));
+  const { zip } = classZip();
+  await onTeacherPage(async (page) => {
+    await bringZip(page, zip);
     assert.match(await page.text('#notice'), /作文 5編.*サブフォルダ.*ZIP に記録された日付の順/);
     // hanako's two compositions by their dates, then taro's, whose 1-ensoku.txt stays his own.
     assert.deepEqual(await column(page, 1), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
@@ -217,36 +227,26 @@ test('the class table sorts, its compositions open, and the page says how it ord
     assert.match(await page.evaluate(() => document.getElementById('report').contentDocument.querySelector('h1').textContent), /taro/);
     await clickInFrame(page, 'a', '← クラスの一覧へ');
     await shown(page, 'index.html');
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('a ZIP dropped on the page is read as a picked one', async () => {
-  const scratch = work();
-  layOut(join(scratch, 'zipped'), kClass);
-  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
-  const context = await site.browser.newContext();
-  try {
-    const page = await openTeacherPage(context);
+  const { zip } = classZip();
+  await onTeacherPage(async (page) => {
     await page.evaluate((base64) => {
       const transfer = new DataTransfer();
       transfer.items.add(new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], '3-1.zip'));
       document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
-    }, readFileSync(join(scratch, '3-1.zip')).toString('base64'));
+    }, readFileSync(zip).toString('base64'));
     await page.waitFor(() => window.teacherPage.state.runs > 0);
     assert.deepEqual(await column(page, 1), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('the manuscript sheets print in one job, as many as the report draws', async () => {
   const scratch = work();
   layOut(join(scratch, '3-1'), kClass);
-  const context = await site.browser.newContext();
-  try {
-    const page = await openTeacherPage(context);
+  await onTeacherPage(async (page) => {
     await page.evaluate(() => {
       window.printJobs = 0;
       window.print = () => window.printJobs++;
@@ -269,9 +269,7 @@ test('the manuscript sheets print in one job, as many as the report draws', asyn
     await page.click('#print-one');
     await page.waitFor(() => window.printJobs === 3);
     assert.equal(await page.evaluate(() => document.querySelectorAll('#print-area img.sheet').length), sheetsOf('composition-002.html'));
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('hostile ZIPs: names leading outside are refused by name, a bomb is not inflated', async () => {
@@ -288,9 +286,7 @@ with zipfile.ZipFile(hostile, 'w', zipfile.ZIP_DEFLATED) as archive:
 with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
     archive.writestr('hanako/ensoku.txt', b' ' * (64 << 20))
 `, hostile, bomb, join(root, 'tests/report/class/hanako/1-ensoku.txt')]);
-  const context = await site.browser.newContext();
-  try {
-    const page = await openTeacherPage(context);
+  await onTeacherPage(async (page) => {
     await bringZip(page, hostile);
     const refused = await page.evaluate(() => [...document.querySelectorAll('#refused li')].map((item) => item.textContent));
     assert.deepEqual(refused.map((line) => /「hostile\.zip: (.*)」/.exec(line)[1]),
@@ -306,25 +302,19 @@ with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
     await bringZip(page, bomb);
     assert.match(await page.text('#refused li'), /bomb\.zip.*不自然に小さく圧縮/);
     assert.match(await page.text('#notice'), /見つかりませんでした/);
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test('after the page has loaded, nothing it does makes a request, and its policy refuses any', async (t) => {
-  const scratch = work();
-  layOut(join(scratch, 'zipped'), kClass);
-  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
-  const context = await site.browser.newContext();
-  try {
-    const page = await openTeacherPage(context);
+  const { scratch, zip } = classZip();
+  await onTeacherPage(async (page, context) => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const served = site.server.requests.length;
     const requests = context.requestLog();
     await page.evaluate(() => {
       window.print = () => {};
     });
-    await bringZip(page, join(scratch, '3-1.zip'));
+    await bringZip(page, zip);
     await clickInFrame(page, 'table.sortable a', 'jiro.txt');
     await shown(page, 'composition-003.html');
     await page.click('#print-one');
@@ -335,15 +325,11 @@ test('after the page has loaded, nothing it does makes a request, and its policy
     // Nor one the browser answers itself, from its cache or its service worker.
     await t.test('none as the browser reports them', { skip: lacks('requests') }, () =>
       assert.deepEqual(requests.filter((url) => /^https?:/.test(url)), []));
-  } finally {
-    await context.close();
-  }
+  });
 });
 
 test("once the child's page has been loaded, its link opens the teacher's page without a network", async () => {
-  const scratch = work();
-  layOut(join(scratch, 'zipped'), kClass);
-  zipFolder(join(scratch, 'zipped'), join(scratch, '3-1.zip'));
+  const { zip } = classZip();
   const context = await site.browser.newContext();
   try {
     const page = await context.newPage();
@@ -353,7 +339,7 @@ test("once the child's page has been loaded, its link opens the teacher's page w
     site.server.offline = true;
     await page.goto(site.server.url + 'sensei.html');
     await page.waitFor(() => window.teacherPage && window.teacherPage.ready);
-    await bringZip(page, join(scratch, '3-1.zip'));
+    await bringZip(page, zip);
     assert.equal(await page.evaluate(() => window.teacherPage.state.compositions.length), 5);
   } finally {
     site.server.offline = false;
