@@ -4,7 +4,7 @@
 
 # The report reads composition files, looks at them with the analyses' own counts and shows
 # them on manuscript paper as the manuscript layer draws it.
-dondon_layer(report report USES analysis files genko host document sjis)
+dondon_layer(report report USES analysis files genko host archive document sjis)
 
 add_executable(dondon-report apps/dondon-report/main.cpp)
 target_link_libraries(dondon-report PRIVATE dondon_report)
