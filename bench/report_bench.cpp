@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files/composition_format.h"
+#include "platform/host/host_output_folder.h"
 #include "report/class_report.h"
 #include "report/input_files.h"
 #include "report/report_files.h"
@@ -75,10 +76,11 @@ void BM_ClassReport(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const report::ClassReport built = report::BuildClassReport(
-        report::ListInputs({folder}, out), *lists, report::ReportOptions{3}, nullptr);
-    if (built.compositions.size() != static_cast<std::size_t>(count) ||
-        !report::WriteReportFiles(built, out, 0, error)) {
+    platform::HostOutputFolder written(out);
+    const auto built = report::WriteClassReport(report::ListInputs({folder}, out), *lists,
+                                                report::ReportOptions{3}, 0, written);
+    const auto* made = std::get_if<report::ClassReport>(&built);
+    if (made == nullptr || made->compositions.size() != static_cast<std::size_t>(count)) {
       state.SkipWithError("the report was not made");
       break;
     }

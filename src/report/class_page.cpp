@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 #include "report/checks.h"
 #include "report/composition_page.h"
@@ -23,7 +24,9 @@ std::string NumberCell(const std::string& text) {
   return "<td class=\"n\">" + EscapeHtml(text) + "</td>";
 }
 
-int FindingTotal(const CompositionFigures& f) { return static_cast<int>(f.findings.size()); }
+int FindingTotal(const CompositionFigures& f) {
+  return std::accumulate(f.findingCounts.begin(), f.findingCounts.end(), 0);
+}
 
 std::string Table(const ClassReport& report) {
   std::string html =
@@ -241,7 +244,9 @@ std::string ClassPage(const ClassReport& report, std::time_t made) {
   html += "<section><h2>目立つところ</h2>\n" + Outliers(report) + "</section>\n";
   html += "<section><h2>作文の一覧</h2>\n" + Table(report) + "</section>\n";
   html += "<section><h2>グラフ</h2>\n" + Charts(report) + "</section>\n";
-  html += "<section><h2>成長のようす</h2>\n" + ProgressSection(report) + "</section>\n";
+  html += "<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +
+          std::string(ProgressOrderName(report.order)) + "に並べています。</p>\n" +
+          ProgressSection(report) + "</section>\n";
   html += "<section><h2>読めなかったファイル</h2>\n" + Unreadable(report) + "</section>\n";
   html += "<section><h2>読みこんだファイルの形式</h2>\n" + Inputs(report) + "</section>\n";
   return html + PageEnd(true);
