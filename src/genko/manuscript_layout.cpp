@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "genko/character_kinds.h"
@@ -155,17 +156,27 @@ bool IsIndented(std::u32string_view characters, const Settings& settings) {
   return !conversation || settings.indentOpeningBracket;
 }
 
-// Writes units into squares, line after line, sheet after sheet.
+// Writes units into squares, line after line, sheet after sheet. A sheet is handed on when the
+// next one begins, since nothing is written back into an earlier line than the current one, and
+// only the sheet being written is held.
 class SheetWriter {
  public:
-  SheetWriter(std::vector<Sheet>& sheets, const Settings& settings)
-      : sheets_(sheets), settings_(settings) {}
+  SheetWriter(const EachSheet& each, const Settings& settings) : each_(each), settings_(settings) {}
 
   void StartLine() {
-    if (lines_ % kLinesPerSheet == 0) sheets_.emplace_back();
-    line_ = &sheets_.back().lines[static_cast<std::size_t>(lines_ % kLinesPerSheet)];
+    if (lines_ % kLinesPerSheet == 0) {
+      Finish();
+      sheet_.emplace();
+    }
+    line_ = &sheet_->lines[static_cast<std::size_t>(lines_ % kLinesPerSheet)];
     ++lines_;
     square_ = 0;
+  }
+
+  // Hands on the sheet being written, or an empty one when nothing was.
+  void End() {
+    if (!sheet_) sheet_.emplace();
+    Finish();
   }
 
   void PutAt(int square, std::u32string_view characters, const Unit& unit) {
@@ -231,32 +242,30 @@ class SheetWriter {
     return true;
   }
 
-  std::vector<Sheet>& sheets_;
+  void Finish() {
+    if (sheet_) each_(*sheet_);
+    sheet_.reset();
+  }
+
+  const EachSheet& each_;
   const Settings& settings_;
+  std::optional<Sheet> sheet_;
   ManuscriptLine* line_ = nullptr;
   int lines_ = 0;
   int square_ = 0;
 };
 
-// Enough lines for the paragraphs, so that the sheets are made in place.
-std::size_t SheetsNeeded(const std::vector<std::u32string>& paragraphs) {
-  std::size_t lines = 2;
-  for (const std::u32string& paragraph : paragraphs) lines += paragraph.size() / 18 + 1;
-  return lines / kLinesPerSheet + 1;
-}
-
 }  // namespace
 
-std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings) {
+void LayOutSheets(const document::Document& document, const Settings& settings,
+                  const EachSheet& each) {
   std::vector<std::u32string> paragraphs;
   for (int slot = 1; slot <= document.LineCount; ++slot) {
     paragraphs.push_back(Decoded(document.TextBuffer[slot]));
   }
   while (!paragraphs.empty() && Trimmed(paragraphs.back(), true).empty()) paragraphs.pop_back();
 
-  std::vector<Sheet> sheets;
-  sheets.reserve(SheetsNeeded(paragraphs));
-  SheetWriter writer(sheets, settings);
+  SheetWriter writer(each, settings);
   std::size_t next = 0;
   if (!paragraphs.empty() && IsTitle(Trimmed(paragraphs[0], true))) {
     const std::u32string_view title = Trimmed(paragraphs[0], true);
@@ -283,7 +292,12 @@ std::vector<Sheet> LayOut(const document::Document& document, const Settings& se
     }
     writer.WriteParagraph(paragraph, UnitsOf(paragraph), IsIndented(paragraph, settings) ? 1 : 0);
   }
-  if (sheets.empty()) sheets.emplace_back();
+  writer.End();
+}
+
+std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings) {
+  std::vector<Sheet> sheets;
+  LayOutSheets(document, settings, [&sheets](const Sheet& sheet) { sheets.push_back(sheet); });
   return sheets;
 }
 

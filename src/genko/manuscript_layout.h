@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,5 +99,11 @@ struct Sheet {
 // short and ends no sentence, the second then the class and name; empty paragraphs after the
 // last text take no line.
 std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings = {});
+
+// The same sheets handed to `each` one at a time as each is done, only one of them held: a full
+// composition's sheets are tens of megabytes.
+using EachSheet = std::function<void(const Sheet& sheet)>;
+void LayOutSheets(const document::Document& document, const Settings& settings,
+                  const EachSheet& each);
 
 }  // namespace genko

@@ -17,6 +17,9 @@ class OutputFile {
   virtual ~OutputFile() = default;
   // The file's next bytes.
   virtual void Write(std::string_view bytes) = 0;
+  // No more bytes come: what the file holds may be let go of before the commit, as a run of ten
+  // thousand files cannot keep them all open.
+  virtual void Finish() {}
 };
 
 class OutputFolder {

@@ -36,8 +36,7 @@ std::string Table(const ClassReport& report) {
       "<th>読みやすさ</th><th>原稿用紙</th><th>なおしたい</th></tr></thead><tbody>\n";
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
-    long long sentences = 0;
-    for (const Sentence& s : f.sentences) sentences += s.quoted ? 0 : 1;
+    const auto sentences = static_cast<long long>(c.narrativeLengths.size());
     html += "<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
             EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
             Cell(DateText(c.input.date)) + NumberCell(std::to_string(f.kanji.N)) +
@@ -98,9 +97,8 @@ std::string Charts(const ClassReport& report) {
   std::map<long long, long long> bins;
   for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
   for (const ReportedComposition& c : report.compositions) {
-    for (const Sentence& s : c.figures.sentences) {
-      if (!s.quoted)
-        ++bins[std::min(s.length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
+    for (const long long length : c.narrativeLengths) {
+      ++bins[std::min(length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
     }
   }
   std::vector<Bar> lengths;

@@ -41,15 +41,30 @@ ProgressOrder OrderOf(const std::vector<const InputEntry*>& inputs) {
   return *sources.begin() == DateSource::Zip ? ProgressOrder::ZipDate : ProgressOrder::FileDate;
 }
 
+// Gives the memory back: assigning {} would keep it, as the empty list is assigned into it.
+template <typename Held>
+void Release(Held& held) {
+  Held().swap(held);
+}
+
 // Only what the class's page and table take: the figures of the text itself go with its page.
 void KeepClassFigures(ReportedComposition& composition) {
   CompositionFigures& f = composition.figures;
-  f.lines = {};
-  f.kanjiPlaces = {};
-  f.kanjiByClass = {};
-  f.paragraphLines = {};
-  f.findings = {};
-  composition.sheets = {};
+  Release(f.lines);
+  Release(f.kanjiPlaces);
+  for (KanjiOfClass& kanji : f.kanjiByClass) {
+    Release(kanji.kanji);
+    Release(kanji.uses);
+  }
+  Release(f.paragraphLines);
+  Release(f.findings);
+  Release(composition.sheets);
+  for (const Sentence& sentence : f.sentences) {
+    if (!sentence.quoted)
+      composition.narrativeLengths.push_back(static_cast<std::uint32_t>(sentence.length));
+  }
+  composition.narrativeLengths.shrink_to_fit();
+  Release(f.sentences);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ struct ReportedComposition {
   CompositionFigures figures;
   std::string page;                 // its page's file name beside index.html
   std::vector<std::string> sheets;  // manuscript-paper SVG documents, with --genko
+  // The length of each narrative sentence, kept for the class's charts when the sentences go.
+  std::vector<std::uint32_t> narrativeLengths;
 };
 
 // How each child's compositions follow one another: by the dates their files or ZIPs keep, or,
@@ -42,7 +45,7 @@ enum class ProgressOrder { Name, FileDate, ZipDate, Date };
 
 struct ClassReport {
   ReportOptions options;
-  // Each with the class's figures only: no text lines, places, findings or sheets.
+  // Each with the class's figures only: no text lines, places, sentences, findings or sheets.
   std::vector<ReportedComposition> compositions;
   std::vector<UnreadablePath> unreadable;  // with the reason, in the order found
   ProgressOrder order = ProgressOrder::Name;

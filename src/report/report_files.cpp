@@ -28,7 +28,9 @@ std::variant<ClassReport, std::string> WriteClassReport(
   ReadClass(
       plan, lists,
       [&](const ClassReport& report, const ReportedComposition& composition) {
-        folder.Create(composition.page).Write(CompositionPage(report, composition));
+        platform::OutputFile& page = folder.Create(composition.page);
+        page.Write(CompositionPage(report, composition));
+        page.Finish();
         csv.Write(ClassCsvRow(composition));
         json.Write(ReportJsonComposition(composition, report.compositions.size() == 1));
       },

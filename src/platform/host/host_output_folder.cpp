@@ -113,6 +113,11 @@ void HostOutputFolder::HostFile::Write(std::string_view bytes) {
   }
 }
 
+void HostOutputFolder::HostFile::Finish() {
+  if (descriptor >= 0 && close(descriptor) != 0) folder->Fail("cannot write", name);
+  descriptor = -1;
+}
+
 std::optional<std::string> HostOutputFolder::Commit(
     const std::function<bool(std::string_view name)>& earlier,
     const std::vector<std::string>& last) {
@@ -124,10 +129,7 @@ std::optional<std::string> HostOutputFolder::Commit(
   if (failure_) return told();
   // On the disk before any name changes, so that a power cut cannot put an empty file in place.
   if (staging_ >= 0 && syncfs(staging_) != 0) Fail("cannot write", "");
-  for (const auto& file : made_) {
-    if (close(file->descriptor) != 0) Fail("cannot write", file->name);
-    file->descriptor = -1;
-  }
+  for (const auto& file : made_) file->Finish();
   if (failure_) return told();
 
   const std::vector<HostFile*> order = CommitOrder(made_, last);

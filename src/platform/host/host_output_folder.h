@@ -30,6 +30,7 @@ class HostOutputFolder : public OutputFolder {
  private:
   struct HostFile : OutputFile {
     void Write(std::string_view bytes) override;
+    void Finish() override;
     HostOutputFolder* folder = nullptr;
     std::string name;
     int descriptor = -1;
