@@ -81,7 +81,8 @@ void BM_ClassReport(benchmark::State& state) {
                                                 report::ReportOptions{3}, 0, written);
     const auto* made = std::get_if<report::ClassReport>(&built);
     if (made == nullptr || made->compositions.size() != static_cast<std::size_t>(count)) {
-      state.SkipWithError("the report was not made");
+      const auto* failure = std::get_if<std::string>(&built);
+      state.SkipWithError(failure ? failure->c_str() : "the report was not made");
       break;
     }
   }
