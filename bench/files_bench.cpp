@@ -1,7 +1,9 @@
 // Loading and saving a composition of 998 lines of 200 full-width characters on the host disk,
 // beside copying the same file with cp. The ratio of each to cp is reported as a counter, with
 // what cp takes for an empty file (the cost of starting it) beside it. The own save (choice 1)
-// adds its looks at the file it replaces, in a directory of none or many other files.
+// adds its looks at the file it replaces, in a directory of none or many other files. The same
+// composition from elsewhere, in Shift-JIS, UTF-8 and UTF-16, goes through the report's and the
+// manuscript paper's reader in memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,10 +16,11 @@
 #include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/composition_origin.h"
+#include "files/foreign_composition.h"
+#include "frontends/host/host_disk.h"
+#include "frontends/replay/fixed_clock.h"
 #include "no_keys.h"
-#include "platform/host/host_disk.h"
 #include "platform/printer.h"
-#include "platform/replay/fixed_clock.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -110,6 +113,36 @@ void BM_LoadComposition(benchmark::State& state) {
   ReportAgainstCopy(state, spent);
 }
 BENCHMARK(BM_LoadComposition)->Unit(benchmark::kMillisecond);
+
+// Argument 0: the composition's Shift-JIS bytes; 1: UTF-8 with LF; 2: UTF-16 LE with a mark.
+std::string ForeignFile(int encoding) {
+  const std::string& shiftJis = Shared().bytes;
+  if (encoding == 0) return shiftJis;
+  std::string utf8;
+  for (std::size_t at = 0; at < shiftJis.size(); at = sjis::NextChar(shiftJis, at)) {
+    const std::string_view character = sjis::CharAt(shiftJis, at);
+    if (character != "\r" && character != "\x1a") utf8 += sjis::ToUtf8(character);
+  }
+  if (encoding == 1) return utf8;
+  std::string utf16 = "\xFF\xFE";
+  for (std::size_t at = 0; at < utf8.size();) {
+    const char32_t scalar = *sjis::DecodeUtf8(utf8, at);  // all in the first plane
+    utf16 += static_cast<char>(scalar & 0xFF);
+    utf16 += static_cast<char>(scalar >> 8);
+  }
+  return utf16;
+}
+
+void BM_ReadForeignComposition(benchmark::State& state) {
+  const std::string file = ForeignFile(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    auto read = files::ReadForeignComposition(file, files::MissingCharacters::Substitute);
+    benchmark::DoNotOptimize(read);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(file.size()));
+}
+BENCHMARK(BM_ReadForeignComposition)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 void BM_SaveComposition(benchmark::State& state) {
   Fixture& fixture = Shared();

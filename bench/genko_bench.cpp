@@ -5,8 +5,8 @@
 #include <string>
 
 #include "document/document.h"
+#include "frontends/host/genko_pdf/manuscript_pdf.h"
 #include "genko/manuscript_layout.h"
-#include "platform/host/genko_pdf/manuscript_pdf.h"
 #include "sjis/message_text.h"
 
 namespace {

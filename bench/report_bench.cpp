@@ -9,7 +9,7 @@
 #include <string>
 
 #include "files/composition_format.h"
-#include "platform/host/host_output_folder.h"
+#include "frontends/host/host_output_folder.h"
 #include "report/class_report.h"
 #include "report/input_files.h"
 #include "report/report_files.h"

@@ -1,7 +1,7 @@
 // One snapshot of dondon-replay: the text, the colours and the picture of a busy screen.
 #include <benchmark/benchmark.h>
 
-#include "platform/replay/snapshot.h"
+#include "frontends/replay/snapshot.h"
 #include "screen/screen.h"
 
 namespace {

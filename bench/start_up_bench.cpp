@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "commands/print_stream.h"
+#include "frontends/replay/fixed_clock.h"
 #include "no_drives.h"
 #include "no_keys.h"
 #include "platform/keyboard.h"
 #include "platform/printer.h"
-#include "platform/replay/fixed_clock.h"
 #include "screen/rasterise.h"
 #include "shell/start_up.h"
 #include "sjis/sjis.h"

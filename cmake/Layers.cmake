@@ -7,6 +7,8 @@
 # declared before it, so the layers cannot form a cycle.
 
 set(DONDON_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
+# The folders of src/, wherever the project including this file sits (the web edition's is web/).
+cmake_path(SET DONDON_SOURCES_ROOT NORMALIZE ${CMAKE_CURRENT_LIST_DIR}/../src)
 
 # dondon_layer(<layer> <folder under src/> [USES <layer>...] [LINKS <target>...])
 # makes the library dondon_<layer>; a folder without sources makes an INTERFACE library.
@@ -17,7 +19,7 @@ function(dondon_layer layer folder)
       message(FATAL_ERROR "layer ${layer} uses ${used}, which is not declared below it")
     endif()
   endforeach()
-  set(dir ${CMAKE_SOURCE_DIR}/src/${folder})
+  set(dir ${DONDON_SOURCES_ROOT}/${folder})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB headers CONFIGURE_DEPENDS ${dir}/*.h)
   set(root ${DONDON_INCLUDE_ROOTS}/${layer})

@@ -1,9 +1,8 @@
-# Manuscript paper: the layout with its text and SVG drawings is a layer of its own, pure, for
-# the web edition and the class report too; the PDF drawing links cairo and HarfBuzz in a
-# library of its own, used by dondon-genko.
-dondon_layer(genko genko USES document sjis)
+# Manuscript paper: the layout with its text and SVG drawings is a layer of its own, pure
+# (cmake/SystemLayers.cmake), for the web edition and the class report too; the PDF drawing
+# links cairo and HarfBuzz in a library of its own, used by dondon-genko.
 pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
-dondon_layer(genko_pdf platform/host/genko_pdf USES genko printer platform sjis
+dondon_layer(genko_pdf frontends/host/genko_pdf USES genko printer platform sjis
              LINKS PkgConfig::CAIRO PkgConfig::HARFBUZZ)
 
 add_executable(dondon-genko apps/dondon-genko/main.cpp)

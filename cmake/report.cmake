@@ -1,6 +1,6 @@
 # dondon-report, the teacher's class report: the program, its word lists and its manual page.
-# The program and the lists sit in bin/ and share/dondon/report/ of the build tree as they do when
-# installed, so that the program finds its lists beside it in both.
+# The program sits with the others at the top of the build tree and its lists in
+# share/dondon/report/ there; installed, they are in ../share/dondon/report beside it.
 
 # The report reads composition files, looks at them with the analyses' own counts and shows
 # them on manuscript paper as the manuscript layer draws it.
@@ -8,7 +8,6 @@ dondon_layer(report report USES analysis files genko host archive document sjis)
 
 add_executable(dondon-report apps/dondon-report/main.cpp)
 target_link_libraries(dondon-report PRIVATE dondon_report)
-set_target_properties(dondon-report PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 install(TARGETS dondon-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 file(GLOB DONDON_REPORT_LISTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/report/*.txt)

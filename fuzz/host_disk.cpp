@@ -3,7 +3,7 @@
 // disk: nothing outside the drive's directory is ever read, listed, changed or made, no
 // temporary file stays behind, and every name a listing shows opens its own entry again and is
 // the name its file is found under by its identity.
-#include "platform/host/host_disk.h"
+#include "frontends/host/host_disk.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/replay/script.h"
+#include "frontends/replay/script.h"
 
 namespace {
 

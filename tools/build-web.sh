@@ -14,7 +14,10 @@ if ! command -v emcc >/dev/null || ! command -v cmake >/dev/null || ! command -v
 fi
 # Debian's emscripten finds its node modules here.
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-emcmake cmake -S apps/dondon-web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A build folder configured from another source folder (the project lived under apps/ before)
+# is made again.
+grep -qsx "CMAKE_HOME_DIRECTORY:INTERNAL=$PWD/web" build-web/CMakeCache.txt || rm -rf build-web
+emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 cmake --build build-web -j "$jobs"

@@ -6,7 +6,11 @@ with Python's built-in 'cp932' codec. Codes it decodes to the private-use area (
 characters at leads 0xF0-0xF9) are left out: they have no shared meaning and no glyph. The
 paragraph mark 0x86 0x55 is added as U+21B5. The reverse table holds each code point once, with
 the bytes Python's encoder gives for it, which is the canonical encoding when CP932 has several.
-The single bytes (ASCII and the half-width katakana) follow a rule and are handled in code.
+The JIS forms of the few characters where CP932 decodes to a Microsoft form (U+301C for the wave
+dash, U+2212, U+2014, U+2016, U+00A2, U+00A3, U+00AC) encode to the same code as those forms, so
+that text typed by the input methods of other systems or saved by their editors converts; they
+decode to the Microsoft forms as before. The single bytes (ASCII and the half-width katakana)
+follow a rule and are handled in code.
 
 Usage: python3 tools/gen-cp932-table.py [output path]
 """
@@ -17,6 +21,9 @@ import sys
 LEADS = list(range(0x81, 0xA0)) + list(range(0xE0, 0xFD))
 TRAILS = list(range(0x40, 0x7F)) + list(range(0x80, 0xFD))
 PARAGRAPH_MARK = (0x8655, 0x21B5)
+# JIS form -> the Microsoft form CP932 decodes the same code to.
+JIS_FORMS = {0x301C: 0xFF5E, 0x2212: 0xFF0D, 0x2014: 0x2015, 0x2016: 0x2225,
+             0x00A2: 0xFFE0, 0x00A3: 0xFFE1, 0x00AC: 0xFFE2}
 
 
 def decode(code):
@@ -53,6 +60,9 @@ def build():
         canonical = encoded[0] << 8 | encoded[1]
         assert forward[canonical] == scalar
         reverse[scalar] = canonical
+    for jis_form, microsoft_form in JIS_FORMS.items():
+        assert jis_form not in reverse
+        reverse[jis_form] = reverse[microsoft_form]
     return forward, reverse
 
 

@@ -47,7 +47,7 @@ medians() {
       if (key == "items_per_second") return figure(v) " items/s"
       return key "=" figure(v)
     }
-    /^    \{/ { name = ""; median = 0; real = cpu = unit = counters = limits = ""; next }
+    /^    \{/ { name = ""; median = 0; real = cpu = unit = counters = limits = ""; delete seen; delete held; next }
     /"run_name":/ { name = value($0); next }
     /"aggregate_name": "median"/ { median = 1; next }
     /"real_time":/ { real = value($0); next }
@@ -57,14 +57,22 @@ medians() {
       key = $1; gsub(/[":]/, "", key)
       if (key ~ /^limit_/) {
         limit = substr(key, 7)
+        held[limit] = value($0) + 0
         limits = limits (limits == "" ? "" : ", ") (limit == "time" ? "" : limit " ") "≤ " figure(value($0)) (limit == "time" ? " UNIT" : "")
       } else if (key !~ /^(family_index|per_family_instance_index|repetitions|repetition_index|threads|iterations)$/)
-        counters = counters (counters == "" ? "" : ", ") counter(key, value($0))
+        { counters = counters (counters == "" ? "" : ", ") counter(key, value($0)); seen[key] = value($0) + 0 }
       next
     }
     /^    \}/ {
       if (!median) next
       gsub(/UNIT/, unit, limits)
+      # A figure past its limit is marked, so that the table cannot read as all held.
+      over = ""
+      for (limit in held) {
+        measured = limit == "time" ? real + 0 : (limit in seen ? seen[limit] : "")
+        if (measured != "" && measured > held[limit]) over = over (over == "" ? "" : ", ") limit
+      }
+      if (over != "") limits = limits " — **over: " over "**"
       printf "%s\t%s\t%s\t%s\t%s\t%s\n", name, figure(real), figure(cpu), unit, (limits == "" ? "none set" : limits), counters
     }
   ' "$1"

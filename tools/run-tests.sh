@@ -18,6 +18,7 @@ for variant in normal sanitize; do
 done
 # The screenshots of the README still show what the program shows, pixel for pixel.
 bash tools/make-screenshots.sh --compare build-ci-normal
-# The web edition in headless Chromium, its pictures checked against the normal build's replay.
+# The web edition in Chromium, Firefox ESR and WebKitGTK, its pictures checked against the
+# normal build's replay.
 bash tests/web/run.sh build-ci-normal
 bash tools/run-fuzz.sh 10 build-ci-fuzz

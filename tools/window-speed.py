@@ -10,14 +10,14 @@
   seconds at a screen where nothing moves, and at one with blinking text;
 - key: processor time per key while xdotool types into the editor.
 
-Needs Xvfb and xdotool (tools/setup-debian.sh installs both).
+Needs Xvfb and xdotool (tools/setup-debian.sh --tests installs both).
 """
 import os
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 from xvfb_session import Session, cpu_seconds  # noqa: E402
 
 STARTS = 9

@@ -3,22 +3,24 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "document/document.h"
-#include "files/composition_check.h"
+#include "files/foreign_composition.h"
+#include "frontends/host/genko_pdf/manuscript_pdf.h"
+#include "frontends/host/host_output_folder.h"
+#include "frontends/host/whole_file.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
 #include "genko/manuscript_text.h"
 #include "genko/output_names.h"
-#include "genko/utf8_characters.h"
 #include "platform/disk.h"
-#include "platform/host/genko_pdf/manuscript_pdf.h"
-#include "platform/host/host_output_folder.h"
-#include "platform/host/whole_file.h"
+#include "sjis/sjis.h"
 
 namespace {
 
@@ -99,7 +101,7 @@ std::string_view UnreadText(platform::Unread why) {
     case platform::Unread::kNotRegular:
       return "not a regular file";
     case platform::Unread::kTooLarge:
-      return "larger than a composition can be (16 MB)";
+      return files::kTooLargeReason;
     case platform::Unread::kMissing:
     case platform::Unread::kLeadsOutside:
     case platform::Unread::kUnreadable:
@@ -109,25 +111,33 @@ std::string_view UnreadText(platform::Unread why) {
 }
 
 // The composition in `file`, or nothing after saying why it cannot be one.
-std::optional<document::Document> ReadCompositionFile(const fs::path& file) {
+std::unique_ptr<document::Document> ReadCompositionFile(const fs::path& file) {
   const platform::FileBytes bytes = platform::ReadRegularFile(file, platform::kLongestFile);
   if (const auto* why = std::get_if<platform::Unread>(&bytes)) {
     Say(file, UnreadText(*why));
-    return std::nullopt;
+    return nullptr;
   }
-  document::Document document;
-  if (const auto why = files::ReadDocument(std::get<std::string>(bytes), document)) {
-    Say(file, "not a composition: " + *why);
-    return std::nullopt;
+  auto read = files::ReadForeignComposition(std::get<std::string>(bytes),
+                                            files::MissingCharacters::Substitute);
+  if (const auto* refused = std::get_if<files::ForeignRefusal>(&read)) {
+    Say(file, refused->reason);
+    return nullptr;
   }
-  return document;
+  files::ForeignComposition& composition = std::get<files::ForeignComposition>(read);
+  if (composition.substituted > 0) {
+    Say(file,
+        "Shift-JIS にない文字 " + std::to_string(composition.substituted) + "こを〓にしました");
+  }
+  return std::move(composition.document);
 }
 
 std::string Missing(const std::vector<std::string>& characters) {
   std::string named;
   for (const std::string& character : characters) {
+    std::size_t end = 0;
     char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(genko::CodeOf(character)));
+    std::snprintf(code, sizeof code, "U+%04X",
+                  static_cast<unsigned>(sjis::DecodeUtf8(character, end).value_or(0xFFFD)));
     named += (named.empty() ? "" : ", ") + character + " (" + code + ")";
   }
   return named;
@@ -217,7 +227,7 @@ int main(int argc, char** argv) {
   int status = 0;
   for (std::size_t index = 0; index < options->files.size(); ++index) {
     const fs::path& file = options->files[index];
-    const std::optional<document::Document> document = ReadCompositionFile(file);
+    const std::unique_ptr<document::Document> document = ReadCompositionFile(file);
     if (!document) {
       status = kRefused;
     } else if (options->output == Output::kText) {

@@ -9,20 +9,19 @@
 #include <variant>
 #include <vector>
 
-#include "files/run_time_error.h"
-#include "platform/host/drive_map.h"
-#include "platform/host/host_clock.h"
-#include "platform/host/host_disk.h"
-#include "platform/host/printer/host_printer.h"
-#include "platform/host/recovery_shelter.h"
-#include "platform/host/whole_file.h"
-#include "platform/replay/fixed_clock.h"
-#include "platform/replay/replay_options.h"
-#include "platform/replay/script.h"
-#include "platform/replay/script_keyboard.h"
-#include "platform/replay/snapshot.h"
+#include "frontends/host/drive_map.h"
+#include "frontends/host/host_clock.h"
+#include "frontends/host/host_disk.h"
+#include "frontends/host/printer/host_printer.h"
+#include "frontends/host/recovery_shelter.h"
+#include "frontends/host/whole_file.h"
+#include "frontends/replay/fixed_clock.h"
+#include "frontends/replay/replay_options.h"
+#include "frontends/replay/script.h"
+#include "frontends/replay/script_keyboard.h"
+#include "frontends/replay/snapshot.h"
+#include "frontends/run_end/run_end.h"
 #include "program/program.h"
-#include "shell/start_up.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     clock = std::make_unique<platform::HostClock>();
   }
   screen::Screen screen;
-  platform::ScriptKeyboard keyboard(std::move(steps), [&](const std::string& name) {
+  platform::ScriptKeyboard keyboard(screen, std::move(steps), [&](const std::string& name) {
     platform::WriteSnapshot(screen, options.outDirectory, name);
   });
   platform::HostDisk disk(std::move(drives));
@@ -54,21 +53,14 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
     printer = std::make_unique<platform::JobFilesPrinter>(*options.printerDirectory);
   }
   program::Program program(screen, keyboard, disk, *printer, *clock);
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::InputClosed&) {
-    // The script is used up: the program stops where it waits for the next key.
-  } catch (const files::ProgramEnded& ended) {
-    // The program ended by itself, on an unrecoverable error.
-    std::cerr << "dondon-replay: "
-              << files::FatalErrorReport(
-                     ended.errorCode,
-                     platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
-                                               platform::RecoveryShelters(std::getenv)))
-              << '\n';
-  }
-  platform::WriteSnapshot(screen, options.outDirectory, "final");
-  return 0;
+  platform::FrontEnd frontEnd;
+  frontEnd.name = "dondon-replay";
+  frontEnd.shelters = platform::RecoveryShelters(std::getenv);
+  frontEnd.stoppedOnErrorStatus = 0;
+  const int status = platform::RunToItsEnd(program, frontEnd);
+  // The final snapshot is of a run that ended; a run that failed has none.
+  if (status == 0) platform::WriteSnapshot(screen, options.outDirectory, "final");
+  return status;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/host/host_output_folder.h"
+#include "frontends/host/host_output_folder.h"
 #include "report/class_report.h"
 #include "report/command_line.h"
 #include "report/input_files.h"
@@ -32,7 +32,8 @@ int Fail(int status, std::string_view message) {
 }
 
 // DONDON_REPORT_LISTS names a folder of word lists a teacher keeps; otherwise the lists
-// installed beside the program, in ../share/dondon/report.
+// installed beside the program, in ../share/dondon/report, or those the build tree keeps beside
+// it in share/dondon/report.
 fs::path WordListFolder(const char* argv0) {
   if (const char* folder = std::getenv("DONDON_REPORT_LISTS"); folder != nullptr && *folder) {
     return folder;
@@ -40,7 +41,9 @@ fs::path WordListFolder(const char* argv0) {
   std::error_code failed;
   fs::path program = fs::read_symlink("/proc/self/exe", failed);
   if (failed) program = fs::absolute(argv0, failed);
-  return program.parent_path().parent_path() / "share" / "dondon" / "report";
+  const fs::path lists = fs::path("share") / "dondon" / "report";
+  const fs::path installed = program.parent_path().parent_path() / lists;
+  return fs::is_directory(installed, failed) ? installed : program.parent_path() / lists;
 }
 
 // The time written on the pages as the report's making: SOURCE_DATE_EPOCH when set, as

@@ -9,28 +9,23 @@
 #include <system_error>
 
 #include "analysis/kanji_table.h"
-#include "files/composition_file.h"
-#include "files/composition_origin.h"
-#include "files/recovery_file.h"
-#include "files/run_time_error.h"
-#include "platform/host/drive_map.h"
-#include "platform/host/host_clock.h"
-#include "platform/host/host_disk.h"
-#include "platform/host/printer/host_printer.h"
-#include "platform/host/recovery_shelter.h"
-#include "platform/host/termination_signals.h"
-#include "platform/host/user_folders.h"
-#include "platform/sdl/sdl_bell.h"
-#include "platform/sdl/sdl_close_dialog.h"
-#include "platform/sdl/sdl_keyboard.h"
-#include "platform/sdl/sdl_wake.h"
-#include "platform/sdl/sdl_window.h"
-#include "platform/window/window_view.h"
+#include "frontends/host/drive_map.h"
+#include "frontends/host/host_clock.h"
+#include "frontends/host/host_disk.h"
+#include "frontends/host/printer/host_printer.h"
+#include "frontends/host/recovery_shelter.h"
+#include "frontends/host/termination_signals.h"
+#include "frontends/host/user_folders.h"
+#include "frontends/run_end/run_end.h"
+#include "frontends/run_end/window_closing.h"
+#include "frontends/sdl/sdl_bell.h"
+#include "frontends/sdl/sdl_close_dialog.h"
+#include "frontends/sdl/sdl_keyboard.h"
+#include "frontends/sdl/sdl_wake.h"
+#include "frontends/sdl/sdl_window.h"
+#include "frontends/sdl/x11_lost_display.h"
+#include "frontends/window/window_view.h"
 #include "program/program.h"
-#include "screen/shared_routines.h"
-#include "shell/run_editor.h"
-#include "shell/start_up.h"
-#include "sjis/sjis.h"
 
 namespace {
 
@@ -74,30 +69,6 @@ platform::DriveMap Drives(bool compositionsFolder, const std::filesystem::path& 
   return platform::DriveMapFromEnvironment(Variable, folder);
 }
 
-enum class Closing { kStay, kEnd, kEndSaved };
-
-// Closing the window with a composition that is not what its file holds asks first; saving
-// from that dialog ends the program without a recovery file.
-Closing AskToClose(program::Program& program, platform::SdlWindow& window,
-                   const screen::Screen& screen) {
-  if (!program.CompositionOpen || !files::DiffersFromItsFile(program)) return Closing::kEnd;
-  switch (platform::AskBeforeClosing(window, screen)) {
-    case platform::CloseAnswer::SaveAndEnd:
-      // Only over its own file: another file of the name (a second new composition) is kept,
-      // and the child saves under a new name from the closing dialogue.
-      if (files::SaveOverItsOwnFile(program).code == platform::kDiskOk) {
-        return Closing::kEndSaved;
-      }
-      platform::TellSaveFailed(window, screen);
-      return Closing::kStay;
-    case platform::CloseAnswer::EndWithoutSaving:
-      return Closing::kEnd;
-    case platform::CloseAnswer::GoBack:
-      return Closing::kStay;
-  }
-  return Closing::kStay;
-}
-
 int Run(bool compositionsFolder) {
   // SIGTERM, SIGINT and SIGHUP end the program as closing the window does, so that an open
   // composition is kept; SDL is told to leave them alone.
@@ -122,50 +93,22 @@ int Run(bool compositionsFolder) {
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, *printer, clock);
   program.KanjiTableYear = KanjiTableYear();
-  Closing closing = Closing::kStay;
-  windowKeys.WhenClosing([&] {
-    closing = AskToClose(program, *window, screen);
-    return closing != Closing::kStay;
-  });
-  try {
-    shell::RunProgram(program);
-  } catch (const platform::InputClosed&) {
-    // The window was closed, or a termination signal came, while the program waited for a key:
-    // an open composition is kept in a recovery file before the program ends.
-    if (closing == Closing::kEndSaved) return 0;
-    // A drive that takes no file sends it to the user's own folders.
-    const auto bytes =
-        program.CompositionOpen ? files::RecoveryBytes(program.document) : std::nullopt;
-    const auto onDrive = shell::WriteRecoveryComposition(program);
-    auto kept = platform::KeptOrSheltered(onDrive, bytes, platform::RecoveryShelters(std::getenv));
-    // A drive's name is the system's Shift-JIS; a shelter's is the host's UTF-8 already.
-    if (kept && kept == onDrive) kept = sjis::ToUtf8(*kept);
-    // A child who closed the window reads where the text went before the window goes; a
-    // termination signal ends at once.
-    if (bytes && closing == Closing::kEnd && !platform::TerminationRequested()) {
-      platform::TellWhereKept(*window, screen, platform::RecoveryNotice(kept));
-    }
-    if (kept) {
-      std::cerr << "dondon: the composition was kept in " << *kept << '\n';
-    } else if (bytes) {
-      std::cerr << "dondon: the composition could not be kept: no drive or folder took it\n";
-      return 1;
-    }
-  } catch (const files::ProgramEnded& ended) {
-    // An unrecoverable error: its message stays on the screen until a key or the window's close.
-    std::cerr << "dondon: "
-              << files::FatalErrorReport(
-                     ended.errorCode,
-                     platform::KeptOrSheltered(ended.recoveryFile, ended.textNotKept,
-                                               platform::RecoveryShelters(std::getenv)))
-              << '\n';
-    try {
-      screen::WaitForKey(screen, keyboard);
-    } catch (const platform::InputClosed&) {
-    }
-    return 1;
-  }
-  return 0;
+  platform::WindowClosing closing(
+      program, [&] { return platform::AskBeforeClosing(*window, screen); },
+      [&] { platform::TellSaveFailed(*window, screen); });
+  windowKeys.WhenClosing([&] { return closing.MayClose(); });
+  platform::FrontEnd frontEnd;
+  frontEnd.name = "dondon";
+  frontEnd.shelters = platform::RecoveryShelters(std::getenv);
+  frontEnd.whyInputEnded = [&] { return closing.WhyInputEnded(); };
+  frontEnd.tellWhereKept = [&](const std::string& notice) {
+    platform::TellWhereKept(*window, screen, notice);
+  };
+  frontEnd.hostPathOf = [&](std::string_view name) { return disk.HostPathOf(name); };
+  frontEnd.errorWaitsForAKey = true;
+  platform::WhenDisplayLost(
+      [&] { return platform::EndAfterInput(program, frontEnd, platform::InputEnd::kTerminated); });
+  return platform::RunToItsEnd(program, frontEnd);
 }
 
 }  // namespace

@@ -27,18 +27,6 @@ void TellAndWait(program::Program& program, std::string_view message) {
   screen::WaitForAnyKey(program.screen, program.keyboard);
 }
 
-// True when the program refuses to open a file read as `read`: text past the last line it
-// reads, a paragraph or a whole text longer than the editor lets them grow.
-bool TooLongToOpen(const CompositionLines& read) {
-  if (read.textBeyondLast) return true;
-  std::size_t total = 0;
-  for (const auto& line : read.lines) {
-    if (line.size() > document::kLongestParagraph) return true;
-    total += line.size();
-  }
-  return total > document::kLongestDocument;
-}
-
 }  // namespace
 
 void LoadOrCreateComposition(program::Program& program) {

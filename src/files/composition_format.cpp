@@ -1,5 +1,7 @@
 #include "files/composition_format.h"
 
+#include "document/document.h"
+
 namespace files {
 
 namespace {
@@ -39,9 +41,11 @@ CompositionLines ParseComposition(std::string_view bytes) {
   const auto endLine = [&] {
     if (linesSeen < kMostLinesRead) {
       result.lines.push_back(std::move(line));
-    } else {
+    } else if (!line.empty()) {
+      // Empty lines past the last one are what every open and save adds at the end; only text
+      // there is lost by leaving it out.
       result.bytesLeftOut = true;
-      if (!line.empty()) result.textBeyondLast = true;
+      result.textBeyondLast = true;
     }
     ++linesSeen;
     line.clear();
@@ -87,6 +91,16 @@ CompositionLines ParseComposition(std::string_view bytes) {
 int WriteCompositionFile(platform::Disk& disk, std::string_view name,
                          std::span<const std::string> lines, platform::WriteMode mode) {
   return disk.WriteFile(name, FormatComposition(lines), mode);
+}
+
+bool TooLongToOpen(const CompositionLines& read) {
+  if (read.textBeyondLast) return true;
+  std::size_t total = 0;
+  for (const auto& line : read.lines) {
+    if (line.size() > document::kLongestParagraph) return true;
+    total += line.size();
+  }
+  return total > document::kLongestDocument;
 }
 
 }  // namespace files

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/file_names.h"
 #include "platform/numbered_file.h"
@@ -29,6 +30,11 @@ std::optional<std::string> RecoveryBytes(const document::Document& document) {
     return std::nullopt;  // nothing to keep
   }
   return FormatComposition(lines);
+}
+
+std::optional<std::string> TextToKeep(program::Program& program) {
+  if (!program.CompositionOpen || !DiffersFromItsFile(program)) return std::nullopt;
+  return RecoveryBytes(program.document);
 }
 
 std::optional<std::string> WriteRecoveryFile(program::Program& program) {

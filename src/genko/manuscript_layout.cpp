@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "genko/character_kinds.h"
-#include "genko/utf8_characters.h"
 #include "sjis/sjis.h"
 
 namespace genko {
@@ -318,6 +317,23 @@ void LayOutSheets(const document::Document& document, const Settings& settings,
     return held.emplace();
   });
   each(*held);
+}
+
+int LinesWritten(const std::vector<Sheet>& sheets) {
+  const auto holdsAnything = [](const ManuscriptLine& line) {
+    return !line.below.empty() ||
+           std::any_of(line.squares.begin(), line.squares.end(), [](const Square& square) {
+             return !square.text.empty() || !square.hanging.empty();
+           });
+  };
+  for (std::size_t sheet = sheets.size(); sheet-- > 0;) {
+    for (int line = kLinesPerSheet; line-- > 0;) {
+      if (holdsAnything(sheets[sheet].lines[static_cast<std::size_t>(line)])) {
+        return static_cast<int>(sheet) * kLinesPerSheet + line + 1;
+      }
+    }
+  }
+  return 0;
 }
 
 }  // namespace genko

@@ -13,7 +13,7 @@
 
 #include "document/document.h"
 #include "genko/settings.h"
-#include "genko/utf8_characters.h"
+#include "sjis/sjis.h"
 
 namespace genko {
 
@@ -44,12 +44,12 @@ class SquareText {
     return true;
   }
   bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
   // Each character on its own, in UTF-8.
   std::vector<std::string> Characters() const {
     std::vector<std::string> characters;
     for (std::size_t index = 0; index < size_; ++index) {
-      char bytes[4];
-      characters.emplace_back(bytes, EncodeUtf8(units_[index], bytes));
+      sjis::AppendUtf8(characters.emplace_back(), units_[index]);
     }
     return characters;
   }
@@ -99,6 +99,10 @@ struct Sheet {
 // short and ends no sentence, the second then the class and name; empty paragraphs after the
 // last text take no line.
 std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings = {});
+
+// The lines of the sheets from the first to the last that holds anything: how far a child
+// writes on the paper, the empty lines between paragraphs included.
+int LinesWritten(const std::vector<Sheet>& sheets);
 
 // The same sheets handed to `each` one at a time as each is done, only one of them held: a full
 // composition's sheets are tens of megabytes.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "genko/fixed_number.h"
 #include "genko/sheet_geometry.h"
 
 namespace genko {
@@ -16,10 +17,12 @@ constexpr std::string_view kFontFamilies =
 constexpr double kFrameStroke = 0.6;
 constexpr double kGridStroke = 0.25;
 
+void AppendNumber(std::string& out, double value) { AppendFixed(out, value, 2); }
+
 std::string Number(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f", value);
-  return buffer;
+  std::string text;
+  AppendNumber(text, value);
+  return text;
 }
 
 std::string Escaped(std::string_view text) {
@@ -45,30 +48,35 @@ std::string Colour(const Rgb& ink) {
   return buffer;
 }
 
-// Vertical forms come from the browser's vertical writing, which takes the font's own; the
-// other glyphs are centred in their box as they are. `place` names the square in data
-// attributes, for scripts that look at a sheet.
-void AppendGlyph(std::string& svg, std::string_view text, const GlyphBox& box, bool vertical,
-                 const std::string& place) {
-  const std::string size = " font-size=\"" + Number(box.size) + "\"";
-  if (vertical) {
-    svg += "<text class=\"v\" x=\"" + Number(box.centreX) + "\" y=\"" +
-           Number(box.centreY - box.size / 2) + "\"" + size + place + ">";
-  } else {
-    svg += "<text class=\"h\" x=\"" + Number(box.centreX) + "\" y=\"" + Number(box.centreY) + "\"" +
-           size + place + ">";
-  }
-  svg += Escaped(text) + "</text>\n";
-}
-
-// Lines and squares are counted from 1 there, as children count them; the marks below a line
-// are in its square 21.
-std::string Place(int line, int square) {
-  return " data-line=\"" + std::to_string(line + 1) + "\" data-square=\"" +
-         std::to_string(square + 1) + "\"";
-}
-
 bool DrawnVertically(Form form) { return form == Form::kTurned || form == Form::kCorner; }
+
+// Vertical forms come from the browser's vertical writing, which takes the font's own; the
+// other glyphs are centred in their box as they are, and two side by side are held to the
+// width of one em, two half-width characters, whatever the widths of the font the browser
+// found. The data attributes name the square, from 1 as children count them (the marks below
+// a line are in its square 21), with `hanging` for a mark, for scripts that look at a sheet.
+void AppendGlyph(std::string& svg, std::string_view text, const GlyphBox& box, Form form, int line,
+                 int square, bool hanging) {
+  const bool vertical = DrawnVertically(form);
+  svg += vertical ? "<text class=\"v\" x=\"" : "<text class=\"h\" x=\"";
+  AppendNumber(svg, box.centreX);
+  svg += "\" y=\"";
+  AppendNumber(svg, vertical ? box.centreY - box.size / 2 : box.centreY);
+  svg += "\" font-size=\"";
+  AppendNumber(svg, box.size);
+  if (form == Form::kSideBySide) {
+    svg += "\" textLength=\"";
+    AppendNumber(svg, box.size);
+    svg += "\" lengthAdjust=\"spacingAndGlyphs";
+  }
+  svg += "\" data-line=\"";
+  svg += std::to_string(line + 1);
+  svg += "\" data-square=\"";
+  svg += std::to_string(square + 1);
+  svg += hanging ? "\" data-hanging=\"\">" : "\">";
+  svg += Escaped(text);
+  svg += "</text>\n";
+}
 
 void AppendGrid(std::string& svg, const SheetGeometry& geometry) {
   const double height = geometry.GridBottom() - geometry.gridTop;
@@ -99,44 +107,66 @@ void AppendGrid(std::string& svg, const SheetGeometry& geometry) {
   svg += "<polygon points=\"" + mark + "\" class=\"ink\"/>\n";
 }
 
+// What every sheet of a drawing shares, made once: the paper before the sheet's title, then its
+// style and grid after it.
+struct SheetFrame {
+  std::string opening;
+  std::string grid;
+  std::string ink;
+};
+
+SheetFrame FrameOf(const SheetGeometry& geometry, const Settings& settings) {
+  SheetFrame frame;
+  frame.ink = Colour(InkOf(settings.colour));
+  frame.opening = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  frame.opening += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                   Number(geometry.pageWidth) + "mm\" height=\"" + Number(geometry.pageHeight) +
+                   "mm\" viewBox=\"0 0 " + Number(geometry.pageWidth) + " " +
+                   Number(geometry.pageHeight) + "\">\n";
+  frame.grid = "<style>text{font-family:" + std::string(kFontFamilies) +
+               ";fill:#000}.v{writing-mode:vertical-rl}.h{text-anchor:middle;dominant-baseline:"
+               "central}.ink{fill:" +
+               frame.ink + ";stroke:none}</style>\n";
+  frame.grid += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+  frame.grid += "<g fill=\"none\" stroke=\"" + frame.ink + "\">\n";
+  AppendGrid(frame.grid, geometry);
+  frame.grid += "</g>\n";
+  return frame;
+}
+
+// Room for a sheet's squares, each drawn in about this many bytes.
+constexpr std::size_t kSquareBytes = 120;
+
 std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geometry,
-                     const Settings& settings) {
-  const std::string ink = Colour(InkOf(settings.colour));
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Number(geometry.pageWidth) +
-         "mm\" height=\"" + Number(geometry.pageHeight) + "mm\" viewBox=\"0 0 " +
-         Number(geometry.pageWidth) + " " + Number(geometry.pageHeight) + "\">\n";
+                     const SheetFrame& frame) {
+  std::string svg;
+  svg.reserve(frame.opening.size() + frame.grid.size() +
+              kLinesPerSheet * kSquaresPerLine * kSquareBytes);
+  svg += frame.opening;
   svg += "<title>原稿用紙 " + std::to_string(number) + "枚目</title>\n";
-  svg += "<style>text{font-family:" + std::string(kFontFamilies) +
-         ";fill:#000}.v{writing-mode:vertical-rl}.h{text-anchor:middle;dominant-baseline:"
-         "central}.ink{fill:" +
-         ink + ";stroke:none}</style>\n";
-  svg += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
-  svg += "<g fill=\"none\" stroke=\"" + ink + "\">\n";
-  AppendGrid(svg, geometry);
-  svg += "</g>\n";
+  svg += frame.grid;
   const GlyphBox numberBox = geometry.SheetNumber();
   svg += "<text class=\"h\" x=\"" + Number(numberBox.centreX) + "\" y=\"" +
          Number(numberBox.centreY) + "\" font-size=\"" + Number(numberBox.size) +
-         "\" style=\"fill:" + ink + "\">" + std::to_string(number) + "</text>\n";
+         "\" style=\"fill:" + frame.ink + "\">" + std::to_string(number) + "</text>\n";
   for (int line = 0; line < kLinesPerSheet; ++line) {
     const ManuscriptLine& manuscriptLine = sheet.lines[static_cast<std::size_t>(line)];
     for (int square = 0; square < kSquaresPerLine; ++square) {
       const Square& held = manuscriptLine.squares[static_cast<std::size_t>(square)];
       if (!held.text.empty()) {
-        AppendGlyph(svg, held.text.Utf8(), geometry.Main(line, square, held.form),
-                    DrawnVertically(held.form), Place(line, square));
+        AppendGlyph(svg, held.text.Utf8(), geometry.Main(line, square, held), held.form, line,
+                    square, false);
       }
       int index = 0;
       for (const std::string& mark : held.hanging.Characters()) {
-        AppendGlyph(svg, mark, geometry.Hanging(line, square, index++), true,
-                    Place(line, square) + " data-hanging=\"\"");
+        AppendGlyph(svg, mark, geometry.Hanging(line, square, held, index++), Form::kTurned, line,
+                    square, true);
       }
     }
     int index = 0;
     for (const std::string& mark : manuscriptLine.below.Characters()) {
-      AppendGlyph(svg, mark, geometry.Below(line, index++), true,
-                  Place(line, kSquaresPerLine) + " data-hanging=\"\"");
+      AppendGlyph(svg, mark, geometry.Below(line, index++), Form::kTurned, line, kSquaresPerLine,
+                  true);
     }
   }
   svg += "</svg>\n";
@@ -148,9 +178,10 @@ std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geomet
 void DrawSvgSheets(const document::Document& document, const Settings& settings,
                    const std::function<void(const std::string& svg)>& each) {
   const SheetGeometry geometry = GeometryOf(settings.paper);
+  const SheetFrame frame = FrameOf(geometry, settings);
   int number = 0;
   LayOutSheets(document, settings,
-               [&](const Sheet& sheet) { each(SvgSheet(sheet, ++number, geometry, settings)); });
+               [&](const Sheet& sheet) { each(SvgSheet(sheet, ++number, geometry, frame)); });
 }
 
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document,

@@ -1,5 +1,7 @@
 #include "genko/sheet_geometry.h"
 
+#include <algorithm>
+
 namespace genko {
 
 namespace {
@@ -11,8 +13,17 @@ constexpr double kB4Scale = 364.0 / 297.0;
 // Small kana sit in the upper right of their square; their upright glyphs sit low and centred.
 constexpr double kSmallShiftRight = 0.12;
 constexpr double kSmallShiftUp = 0.2;
-// Marks hanging in a square are drawn at this share of the square, in its lower right.
+// Brackets sharing the square of a 。 or 、 are drawn at this share of the square in its lower
+// right, below the mark in the upper right.
 constexpr double kHangingScale = 0.5;
+// A character with marks hanging beside it (a line's last square) is drawn smaller in the
+// square's upper left, small kana too, and the marks in a column down its right side, each in
+// a place of its own, as children squeeze them into the square by hand.
+constexpr double kBesideMarksScale = 0.6;
+constexpr double kMarkColumn = 0.34;
+constexpr double kInset = 0.03;
+
+bool MarksBeside(const Square& held) { return !held.hanging.empty() && held.form != Form::kCorner; }
 
 }  // namespace
 
@@ -27,19 +38,33 @@ double SheetGeometry::LineCentre(int line) const {
   return middle - fold / 2 - (line - half + 0.5) * pitch;
 }
 
-GlyphBox SheetGeometry::Main(int line, int square, Form form) const {
+GlyphBox SheetGeometry::Main(int line, int square, const Square& held) const {
+  if (MarksBeside(held)) {
+    const double size = kBesideMarksScale * this->square;
+    return {LineCentre(line) - this->square / 2 + kInset * this->square + size / 2,
+            SquareTop(square) + kInset * this->square + size / 2, size};
+  }
   GlyphBox box{LineCentre(line), SquareTop(square) + this->square / 2, fontSize};
-  if (form == Form::kSmall) {
+  if (held.form == Form::kSmall) {
     box.centreX += kSmallShiftRight * this->square;
     box.centreY -= kSmallShiftUp * this->square;
   }
   return box;
 }
 
-GlyphBox SheetGeometry::Hanging(int line, int square, int index) const {
-  const double size = kHangingScale * this->square;
-  return {LineCentre(line) + this->square / 4,
-          SquareTop(square) + this->square * 0.5 + size * (0.5 + 0.6 * index) - size / 4, size};
+GlyphBox SheetGeometry::Hanging(int line, int square, const Square& held, int index) const {
+  if (!MarksBeside(held)) {
+    const double size = kHangingScale * this->square;
+    return {LineCentre(line) + this->square / 4,
+            SquareTop(square) + this->square * 0.5 + size * (0.5 + 0.6 * index) - size / 4, size};
+  }
+  // Stacked from the square's bottom up, smaller when there are more than fit.
+  const auto count = static_cast<double>(held.hanging.size());
+  const double size = std::min(kMarkColumn, (1 - 2 * kInset) / count) * this->square;
+  return {LineCentre(line) + this->square / 2 - (kInset + kMarkColumn / 2) * this->square,
+          SquareTop(square) + (1 - kInset) * this->square -
+              (count - static_cast<double>(index) - 0.5) * size,
+          size};
 }
 
 GlyphBox SheetGeometry::Below(int line, int index) const {

@@ -35,9 +35,10 @@ struct SheetGeometry {
   // The fold between lines 10 and 11: its left edge.
   double FoldLeft() const { return LineCentre(kLinesPerSheet / 2) + pitch / 2; }
 
-  GlyphBox Main(int line, int square, Form form) const;
-  // The index-th of the marks hanging in a square.
-  GlyphBox Hanging(int line, int square, int index) const;
+  // The text of the square `held` at `square` of `line`.
+  GlyphBox Main(int line, int square, const Square& held) const;
+  // The index-th of the marks hanging in that square.
+  GlyphBox Hanging(int line, int square, const Square& held, int index) const;
   // The index-th of the marks hanging below a line.
   GlyphBox Below(int line, int index) const;
   // The sheet's number, low in the fold.

@@ -3,12 +3,8 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace platform {
-
-// The text split into its UTF-8 characters; a stray byte of a broken sequence stays on its own.
-std::vector<std::string_view> Utf8Characters(std::string_view utf8);
 
 struct CommittedText {
   std::string bytes;  // Shift-JIS

@@ -1,35 +1,72 @@
 #include "report/checks.h"
 
-#include "analysis/sentence_endings.h"
+#include <map>
+
+#include "report/character_kinds.h"
 #include "report/unicode_lines.h"
 
 namespace report {
 
 const std::array<CheckInfo, kCheckCount> kChecks = {{
-    {"long_sentence", "長い文"},
-    {"many_commas", "読点（、）が多い文"},
-    {"no_comma", "読点（、）のない長い文"},
-    {"repeated_ending", "同じ文末のくり返し"},
-    {"repeated_opener", "同じ書き出しのくり返し"},
-    {"spoken_form", "話し言葉"},
-    {"doubled_expression", "重ね言葉"},
-    {"ra_dropping", "ら抜き言葉"},
+    {"long_sentence", "長い文", true},
+    {"many_commas", "読点（、）が多い文", true},
+    {"no_comma", "読点（、）のない長い文", true},
+    {"repeated_ending", "同じ文末のくり返し", true},
+    {"repeated_opener", "同じ書き出しのくり返し", false},
+    {"spoken_form", "話し言葉", false},
+    {"doubled_expression", "重ね言葉", false},
+    {"ra_dropping", "ら抜き言葉", false},
+    {"mixed_style", "ふつうとていねいのまじった文末", true},
+    {"missing_period", "句点（。）のない文", true},
+    {"unclosed_quote", "閉じていないかぎかっこ", false},
 }};
 
 namespace {
 
+using analysis::EndingStyle;
+
 // After a verb stem, れ and one of these is the potential with ら dropped; れば (the conditional)
 // and られる are right and never match.
 constexpr std::u32string_view kRaDroppedEndings[] = {
-    U"る", U"ない", U"なかった", U"なくて", U"ます", U"ません", U"ました", U"た", U"て"};
+    U"る", U"ない", U"なかった", U"なく", U"ます", U"ません", U"ました", U"た", U"て"};
 // Enough of a sentence's start to hold the longest opener and an exception around it.
 constexpr std::size_t kOpenerReach = 12;
+// What ends a clause rather than a list item; や and と join the items of a list (ブランコや、
+// てつぼうや、), so they do not.
+constexpr std::u32string_view kClauseEnds = U"はがをにへでもかねよのてたしばらりくず";
+// The teacher's endings, compared after final particles are set aside.
+constexpr std::u32string_view kPoliteEndings[] = {U"です",   U"ます",     U"でした",   U"ました",
+                                                  U"ません", U"でしょう", U"ましょう", U"ください"};
+constexpr std::u32string_view kPlainEndings = U"ただるういぬす";
+// Greetings said the same to anyone: they end a sentence in neither style.
+constexpr std::u32string_view kGreetings[] = {U"ありがとう", U"おめでとう",   U"おはよう",
+                                              U"さようなら", U"ごめんなさい", U"ごめんね"};
+constexpr std::u32string_view kFinalParticles = U"ねよなわぞさかの";
+constexpr std::u32string_view kTrailingMarks = U"。．！？!?…‥ー〜～っ ";
+// A sentence that trails off on purpose, or ends in a half-width mark, wants no 。.
+constexpr std::u32string_view kEndsWithoutPeriod = U"…‥―─!?";
 
 int OtherClass() { return analysis::kEndingClassCount - 1; }
+
+int ClassOfEnding(std::string_view ending) {
+  for (int i = 0; i < OtherClass(); ++i) {
+    if (analysis::kEndingClasses[i].ending == ending) return i;
+  }
+  return OtherClass();
+}
+
+// Runs of endings hear the last sound: 走った。転んだ。 is one ending.
+int RunClassOf(int endingClass) {
+  static const int kDa = ClassOfEnding("だ");
+  static const int kTa = ClassOfEnding("た");
+  return endingClass == kDa ? kTa : endingClass;
+}
 
 std::u32string_view SentenceText(const std::vector<std::u32string>& lines, const Sentence& s) {
   return std::u32string_view(lines[s.line - 1]).substr(s.begin, s.end - s.begin + 1);
 }
+
+bool Holds(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
 // The text of the sentence outside brackets, as [begin, end) pieces in line indexes.
 std::vector<std::pair<std::size_t, std::size_t>> NarrativePieces(std::u32string_view line,
@@ -38,14 +75,57 @@ std::vector<std::pair<std::size_t, std::size_t>> NarrativePieces(std::u32string_
   int depth = 0;
   std::size_t begin = s.begin;
   for (std::size_t i = s.begin; i <= s.end; ++i) {
-    if (line[i] == U'「' || line[i] == U'『') {
+    if (IsOpeningBracket(line[i])) {
       if (depth++ == 0 && i > begin) pieces.emplace_back(begin, i);
-    } else if ((line[i] == U'」' || line[i] == U'』') && depth > 0) {
+    } else if (IsClosingBracket(line[i]) && depth > 0) {
       if (--depth == 0) begin = i + 1;
     }
   }
   if (depth == 0 && begin <= s.end) pieces.emplace_back(begin, s.end + 1);
   return pieces;
+}
+
+std::u32string NarrativeText(std::u32string_view line, const Sentence& s) {
+  std::u32string text;
+  for (const auto& [begin, end] : NarrativePieces(line, s)) text += line.substr(begin, end - begin);
+  return text;
+}
+
+// A segment between 読点 that may be an item of a list: short, a word without a particle after it.
+bool IsListItem(std::u32string_view segment) {
+  const long long length = CountedLength(segment);
+  if (length == 0 || length > kListItemLength) return false;
+  constexpr std::u32string_view kMarksOfItems = U"・()（）";  // (1)小麦粉、(2)牛乳
+  for (const char32_t c : segment) {
+    if (!IsLetter(c) && !Holds(kMarksOfItems, c)) return false;
+  }
+  return !Holds(kClauseEnds, segment.back());
+}
+
+// The 読点 of the narrative, outside speech, and of those the ones that do not part a list's
+// items: one before an item that follows an item, or that ends a list begun by such a 読点.
+struct Commas {
+  int narrative = 0;
+  int counted = 0;
+};
+Commas CountCommas(std::u32string_view narrative) {
+  std::vector<std::u32string_view> segments;
+  std::size_t begin = 0;
+  for (std::size_t i = 0; i < narrative.size(); ++i) {
+    if (!IsComma(narrative[i])) continue;
+    segments.push_back(narrative.substr(begin, i - begin));
+    begin = i + 1;
+  }
+  segments.push_back(narrative.substr(begin));
+  Commas commas;
+  commas.narrative = static_cast<int>(segments.size()) - 1;
+  bool listGoesOn = false;
+  for (std::size_t k = 1; k < segments.size(); ++k) {
+    const bool nextIsItem = k + 1 < segments.size() && IsListItem(segments[k]);
+    listGoesOn = IsListItem(segments[k - 1]) && (nextIsItem || listGoesOn);
+    if (!listGoesOn) ++commas.counted;
+  }
+  return commas;
 }
 
 std::string WordDetail(const ListedWord& word) {
@@ -92,7 +172,109 @@ const ListedWord* OpenerOf(const WordList& openers, std::u32string_view text) {
   return !hits.empty() && hits.front().begin == 0 ? hits.front().word : nullptr;
 }
 
+// Runs of three or more narrative sentences with one ending (その他 excepted), by the index of
+// the sentence each begins with; speech neither counts nor breaks a run.
+std::map<std::size_t, int> EndingRuns(const std::vector<Sentence>& sentences) {
+  std::map<std::size_t, int> runs;
+  std::size_t start = 0;
+  int length = 0;
+  int runClass = -1;
+  const auto close = [&] {
+    if (length >= kRepeatedEndingRun && runClass != OtherClass()) runs[start] = length;
+  };
+  for (std::size_t index = 0; index < sentences.size(); ++index) {
+    if (sentences[index].quoted) continue;
+    const int sentenceClass = RunClassOf(sentences[index].endingClass);
+    if (sentenceClass == runClass) {
+      ++length;
+      continue;
+    }
+    close();
+    start = index;
+    length = 1;
+    runClass = sentenceClass;
+  }
+  close();
+  return runs;
+}
+
+// Per sentence, the place of the 「 or 『 of its line that is never closed: the sentence is the
+// first of the line that ends at or after it.
+std::map<std::size_t, std::size_t> UnclosedQuotes(const std::vector<std::u32string>& lines,
+                                                  const std::vector<Sentence>& sentences) {
+  std::map<std::size_t, std::size_t> unclosed;
+  std::size_t index = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::u32string& line = lines[l];
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (IsOpeningBracket(line[i])) open.push_back(i);
+      if (IsClosingBracket(line[i]) && !open.empty()) open.pop_back();
+    }
+    while (index < sentences.size() && sentences[index].line < static_cast<int>(l) + 1) ++index;
+    if (open.empty()) continue;
+    for (std::size_t s = index;
+         s < sentences.size() && sentences[s].line == static_cast<int>(l) + 1; ++s) {
+      if (sentences[s].end >= open.front()) {
+        unclosed[s] = open.front();
+        break;
+      }
+    }
+  }
+  return unclosed;
+}
+
+std::size_t TrimmedLineEnd(std::u32string_view line) {
+  std::size_t end = line.size();
+  while (end > 0 && (line[end - 1] == U' ' || line[end - 1] == U'\u3000')) --end;
+  return end;
+}
+
 }  // namespace
+
+EndingStyle TeacherStyleOf(std::u32string_view sentence) {
+  std::u32string_view text = sentence;
+  while (!text.empty() && Holds(kTrailingMarks, text.back())) text.remove_suffix(1);
+  for (const std::u32string_view greeting : kGreetings) {
+    if (text.size() >= greeting.size() && text.substr(text.size() - greeting.size()) == greeting) {
+      return EndingStyle::None;
+    }
+  }
+  // 〜といいな, 〜たいな, 〜かな: a wish or a wonder said to oneself, in either style
+  const bool toOneself = !text.empty() && text.back() == U'な';
+  for (int particles = 0; particles < 3 && text.size() > 1 && Holds(kFinalParticles, text.back());
+       ++particles) {
+    text.remove_suffix(1);
+  }
+  for (const std::u32string_view ending : kPoliteEndings) {
+    if (text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending) {
+      return EndingStyle::Polite;
+    }
+  }
+  if (!toOneself && !text.empty() && Holds(kPlainEndings, text.back())) return EndingStyle::Plain;
+  return EndingStyle::None;
+}
+
+NarrativeStyles CountNarrativeStyles(const std::vector<std::u32string>& lines,
+                                     const std::vector<Sentence>& sentences) {
+  NarrativeStyles styles;
+  EndingStyle first = EndingStyle::None;
+  for (const Sentence& s : sentences) {
+    if (s.quoted) continue;
+    const EndingStyle style = TeacherStyleOf(NarrativeText(lines[s.line - 1], s));
+    if (first == EndingStyle::None) first = style;
+    if (style == EndingStyle::Plain) ++styles.plain;
+    if (style == EndingStyle::Polite) ++styles.polite;
+  }
+  if (styles.Mixed()) {
+    if (styles.plain != styles.polite) {
+      styles.minority = styles.plain < styles.polite ? EndingStyle::Plain : EndingStyle::Polite;
+    } else {
+      styles.minority = first == EndingStyle::Plain ? EndingStyle::Polite : EndingStyle::Plain;
+    }
+  }
+  return styles;
+}
 
 long long SentenceLimit(std::optional<int> grade) {
   if (grade && *grade <= 2) return 40;
@@ -105,29 +287,40 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
                                std::optional<int> grade) {
   std::vector<Finding> findings;
   const long long limit = SentenceLimit(grade);
-  int run = 0;  // narrative sentences in a row with the ending of this one
-  int previousClass = -1;
+  const std::map<std::size_t, int> runs = EndingRuns(sentences);
+  const std::map<std::size_t, std::size_t> unclosed = UnclosedQuotes(lines, sentences);
+  const EndingStyle minority = CountNarrativeStyles(lines, sentences).minority;
   const ListedWord* openers[2] = {nullptr, nullptr};  // of the two sentences before
   for (std::size_t index = 0; index < sentences.size(); ++index) {
     const Sentence& s = sentences[index];
+    const std::u32string_view line = lines[s.line - 1];
+    if (const auto quote = unclosed.find(index); quote != unclosed.end()) {
+      const std::size_t end = TrimmedLineEnd(line);
+      findings.push_back(
+          {Check::UnclosedQuote, index, s.line, quote->second, end - quote->second,
+           line[quote->second] == U'「' ? "「」が閉じていません" : "『』が閉じていません"});
+    }
     if (s.quoted) continue;
     const auto whole = [&](Check kind, std::string detail) {
       findings.push_back({kind, index, s.line, s.begin, s.end - s.begin + 1, std::move(detail)});
     };
+    const std::u32string narrative = NarrativeText(line, s);
     if (s.length > limit) {
       whole(Check::LongSentence,
             std::to_string(s.length) + "字（めやすは" + std::to_string(limit) + "字まで）");
     }
-    if (s.commas >= kTooManyCommas) whole(Check::ManyCommas, std::to_string(s.commas) + "こ");
-    if (s.commas == 0 && s.length >= kCommaWantedLength) {
-      whole(Check::NoComma, std::to_string(s.length) + "字");
+    const Commas commas = CountCommas(narrative);
+    if (commas.counted >= kTooManyCommas) {
+      whole(Check::ManyCommas, std::to_string(commas.counted) + "こ");
     }
-    run = s.endingClass == previousClass ? run + 1 : 1;
-    previousClass = s.endingClass;
-    if (run >= kRepeatedEndingRun && s.endingClass != OtherClass()) {
-      whole(Check::RepeatedEnding, "「" +
-                                       std::string(analysis::kEndingClasses[s.endingClass].ending) +
-                                       "」が" + std::to_string(run) + "回つづいています");
+    const long long narrativeLength = CountedLength(narrative);
+    if (commas.narrative == 0 && narrativeLength >= kCommaWantedLength) {
+      whole(Check::NoComma, std::to_string(narrativeLength) + "字");
+    }
+    if (const auto run = runs.find(index); run != runs.end()) {
+      whole(Check::RepeatedEnding,
+            "「" + std::string(analysis::kEndingClasses[RunClassOf(s.endingClass)].ending) +
+                "」が" + std::to_string(run->second) + "回つづいています");
     }
     const ListedWord* opener = OpenerOf(lists.openers, SentenceText(lines, s));
     if (opener != nullptr && (opener == openers[0] || opener == openers[1])) {
@@ -139,6 +332,14 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
     FindListedWords(Check::SpokenForm, lists.spokenForms, lines, s, index, findings);
     FindListedWords(Check::DoubledExpression, lists.doubledExpressions, lines, s, index, findings);
     FindRaDropping(lists.raDroppingVerbs, lines, s, index, findings);
+    if (minority != EndingStyle::None && TeacherStyleOf(narrative) == minority) {
+      whole(Check::MixedStyle, minority == EndingStyle::Plain
+                                   ? "ていねいな文末（です・ます）の中の、ふつうの文末"
+                                   : "ふつうの文末（だ・である）の中の、ていねいな文末");
+    }
+    if (!s.ended && !Holds(kEndsWithoutPeriod, line[s.end])) {
+      whole(Check::MissingPeriod, "文の終わりに「。」がありません");
+    }
   }
   return findings;
 }

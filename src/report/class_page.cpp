@@ -1,6 +1,9 @@
 #include "report/class_page.h"
 
 #include <algorithm>
+#include <array>
+#include <ctime>
+#include <iterator>
 #include <map>
 #include <numeric>
 
@@ -28,28 +31,42 @@ int FindingTotal(const CompositionFigures& f) {
   return std::accumulate(f.findingCounts.begin(), f.findingCounts.end(), 0);
 }
 
+// Each check that found something, with its count: "同じ文末のくり返し 5、話し言葉 1".
+std::string FindingsByCheck(const std::array<int, kCheckCount>& counts) {
+  std::string text;
+  for (int check = 0; check < kCheckCount; ++check) {
+    if (counts[check] == 0) continue;
+    text += (text.empty() ? "" : "、") + std::string(kChecks[check].title) + " " +
+            std::to_string(counts[check]);
+  }
+  return text;
+}
+
+// The findings first, then the figures; wide enough for a laptop's screen without scrolling.
 std::string Table(const ClassReport& report) {
   std::string html =
       "<div class=\"scroll\"><table class=\"sortable\"><thead><tr><th>名前</th><th>ファイル</th>"
-      "<th>日付</th><th>字数</th><th>漢字％</th><th>漢字の判定</th><th>段落</th>"
-      "<th>字さげなし</th><th>文</th><th>文の平均</th><th>文末（F5）</th><th>文末（地の文）</th>"
-      "<th>読みやすさ</th><th>原稿用紙</th><th>なおしたい</th></tr></thead><tbody>\n";
+      "<th>なおしたい</th><th>そのうちわけ</th><th>字数</th><th>漢字％</th><th>漢字の判定</th>"
+      "<th>文</th><th>文の平均</th><th>文末（地の文）</th><th>文末（F5）</th><th>段落</th>"
+      "<th>字さげなし</th><th>読みやすさ</th><th>原稿用紙</th><th>日付</th></tr></thead><tbody>\n";
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
     const auto sentences = static_cast<long long>(c.narrativeLengths.size());
     html += "<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
             EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
-            Cell(DateText(c.input.date)) + NumberCell(std::to_string(f.kanji.N)) +
+            "<td class=\"n findings\">" + std::to_string(FindingTotal(f)) + "</td>" +
+            "<td class=\"breakdown\">" + EscapeHtml(FindingsByCheck(f.findingCounts)) + "</td>" +
+            NumberCell(std::to_string(f.kanji.N)) +
             NumberCell(ScaledDecimal(f.kanji.shareHundredths, 2)) +
             Cell(std::string(KanjiVerdictName(f.kanjiVerdict))) +
+            NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.averageSentenceLength, 1)) +
+            Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
+            Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
             NumberCell(std::to_string(f.paragraphs.paragraphs.size())) +
             NumberCell(std::to_string(f.paragraphs.unindented)) +
-            NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.averageSentenceLength, 1)) +
-            Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
-            Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
             NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
-            std::to_string(f.manuscriptRows) + "\">" + SheetsText(f.manuscriptRows) + "</td>" +
-            NumberCell(std::to_string(FindingTotal(f))) + "</tr>\n";
+            std::to_string(f.manuscriptLines) + "\">" + std::to_string(f.manuscriptSheets) +
+            "枚</td>" + Cell(DateText(c.input.date)) + "</tr>\n";
   }
   return html + "</tbody></table></div>\n";
 }
@@ -80,19 +97,22 @@ std::string Charts(const ClassReport& report) {
   html +=
       "<h3>漢字の割合（F3 の帯：10％まで少なすぎ、15％まで少なめ、30％までちょうどいい）</h3>\n" +
       HorizontalBars("漢字の割合", shares, highest, {{10, "10％"}, {15, "15％"}, {30, "30％"}});
-  // The kanji of every grade the class used.
-  std::array<long long, 8> byClass{};
+  // The kanji of every grade the class used, by F3's lines.
+  analysis::KanjiUsage classUsage;
   for (const ReportedComposition& c : report.compositions) {
-    for (int i = 0; i < 8; ++i) byClass[i] += c.figures.kanji.C[i];
+    for (std::size_t i = 0; i < classUsage.C.size(); ++i) classUsage.C[i] += c.figures.kanji.C[i];
   }
   std::vector<Bar> grades;
-  const long long most = *std::max_element(byClass.begin(), byClass.end());
-  for (const int i : {1, 2, 3, 4, 5, 6, 0, 7}) {
-    grades.push_back({KanjiClassName(i), static_cast<double>(byClass[i]),
-                      std::to_string(byClass[i]) + "回", i == 0 || i == 7 ? "#ae3ec9" : "#1c7ed6"});
+  long long most = 1;
+  for (const KanjiLine& line : KanjiLines()) most = std::max(most, line.Count(classUsage));
+  for (const KanjiLine& line : KanjiLines()) {
+    const long long count = line.Count(classUsage);
+    const bool taught = line.classes.size() == 1 && line.classes[0] >= 1 && line.classes[0] <= 6;
+    grades.push_back({line.name, static_cast<double>(count), std::to_string(count) + "回",
+                      taught ? "#1c7ed6" : "#ae3ec9"});
   }
   html += "<h3>学年ごとの漢字（クラス全体で使った回数）</h3>\n" +
-          HorizontalBars("学年ごとの漢字", grades, static_cast<double>(std::max(most, 1LL)));
+          HorizontalBars("学年ごとの漢字", grades, static_cast<double>(most));
   // How long the narrative sentences are.
   std::map<long long, long long> bins;
   for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
@@ -137,13 +157,46 @@ std::string Charts(const ClassReport& report) {
   return html;
 }
 
-// The compositions a teacher would look at first, each with why.
+// Each check named with what it found in the whole class: how many, in how many compositions,
+// and the composition where it found the most.
+std::string ChecksOfTheClass(const ClassReport& report) {
+  std::string rows;
+  for (int check = 0; check < kCheckCount; ++check) {
+    int found = 0;
+    int compositions = 0;
+    const ReportedComposition* most = nullptr;
+    for (const ReportedComposition& c : report.compositions) {
+      const int count = c.figures.findingCounts[check];
+      found += count;
+      compositions += count > 0 ? 1 : 0;
+      if (count > 0 && (!most || count > most->figures.findingCounts[check])) most = &c;
+    }
+    rows += std::string(found == 0 ? "<tr class=\"none\">" : "<tr>") + "<th>" +
+            std::string(kChecks[check].title) + "</th><td class=\"n\">" + std::to_string(found) +
+            "</td><td class=\"n\">" + std::to_string(compositions) + "編</td><td>";
+    if (most) {
+      rows += "<a href=\"" + most->page + "\">" + EscapeHtml(most->input.child) + "（" +
+              EscapeHtml(Utf8Path(most->input.path.filename())) + "）</a> " +
+              std::to_string(most->figures.findingCounts[check]);
+    }
+    rows += "</td></tr>\n";
+  }
+  return "<div class=\"scroll\"><table class=\"checks\"><thead><tr><th>なおしたいところ</th>"
+         "<th>数</th><th>見つかった作文</th><th>いちばん多い作文</th></tr></thead><tbody>\n" +
+         rows + "</tbody></table></div>\n";
+}
+
+// The compositions a teacher would look at first, each with why: what the checks found, and
+// the figures far from the usual.
 std::string Outliers(const ClassReport& report) {
   std::string items;
   const long long limit = SentenceLimit(report.options.grade);
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
     std::vector<std::string> reasons;
+    if (const std::string found = FindingsByCheck(f.findingCounts); !found.empty()) {
+      reasons.push_back(found);
+    }
     if (f.kanjiVerdict == KanjiVerdict::TooFew || f.kanjiVerdict == KanjiVerdict::TooMany) {
       reasons.push_back("漢字が" + std::string(KanjiVerdictName(f.kanjiVerdict)) + "（" +
                         ScaledDecimal(f.kanji.shareHundredths, 2) + "％）");
@@ -167,38 +220,77 @@ std::string Outliers(const ClassReport& report) {
   return "<ul>\n" + items + "</ul>\n";
 }
 
-// Each child with more than one composition, in date order: length, kanji share, sentences.
+// One figure of a composition followed over time, with how it is written.
+struct Measure {
+  std::string name;
+  double (*value)(const CompositionFigures&);
+  std::string (*text)(const CompositionFigures&);
+};
+
+const Measure kMeasures[] = {
+    {"字数", [](const CompositionFigures& f) { return static_cast<double>(f.kanji.N); },
+     [](const CompositionFigures& f) { return std::to_string(f.kanji.N) + "字"; }},
+    {"漢字の割合", [](const CompositionFigures& f) { return f.kanji.P(); },
+     [](const CompositionFigures& f) { return ScaledDecimal(f.kanji.shareHundredths, 2) + "％"; }},
+    {"文の平均の長さ", [](const CompositionFigures& f) { return f.averageSentenceLength; },
+     [](const CompositionFigures& f) { return Fixed(f.averageSentenceLength, 1) + "字"; }},
+    {"なおしたいところ",
+     [](const CompositionFigures& f) { return static_cast<double>(FindingTotal(f)); },
+     [](const CompositionFigures& f) { return std::to_string(FindingTotal(f)) + "こ"; }},
+};
+
+// Each child with more than one composition, in date order, every measure on one axis for the
+// whole class: the dates from the class's first to its last, the values from 0 to the highest.
 std::string ProgressSection(const ClassReport& report) {
   std::map<std::string, std::vector<const ReportedComposition*>> children;
   for (const ReportedComposition& c : report.compositions) children[c.input.child].push_back(&c);
-  std::string rows;
+  std::time_t first = 0;
+  std::time_t last = 0;
+  std::vector<double> highest(std::size(kMeasures), 0);
+  bool any = false;
   for (const auto& [child, compositions] : children) {
     if (compositions.size() < 2) continue;
-    std::vector<double> length, share, sentence;
-    std::vector<std::string> lengthText, shareText, sentenceText;
     for (const ReportedComposition* c : compositions) {
-      length.push_back(static_cast<double>(c->figures.kanji.N));
-      lengthText.push_back(std::to_string(c->figures.kanji.N) + "字");
-      share.push_back(c->figures.kanji.P());
-      shareText.push_back(ScaledDecimal(c->figures.kanji.shareHundredths, 2) + "％");
-      sentence.push_back(c->figures.averageSentenceLength);
-      sentenceText.push_back(Fixed(c->figures.averageSentenceLength, 1) + "字");
+      first = any ? std::min(first, c->input.date) : c->input.date;
+      last = any ? std::max(last, c->input.date) : c->input.date;
+      any = true;
+      for (std::size_t m = 0; m < std::size(kMeasures); ++m) {
+        highest[m] = std::max(highest[m], kMeasures[m].value(c->figures));
+      }
     }
-    rows += "<tr><th>" + EscapeHtml(child) + "<br><small>" + std::to_string(compositions.size()) +
-            "編、" + DateText(compositions.front()->input.date) + "〜" +
-            DateText(compositions.back()->input.date) + "</small></th><td>" +
-            TrendLine(child + "の字数", length, lengthText) + "</td><td>" +
-            TrendLine(child + "の漢字の割合", share, shareText) + "</td><td>" +
-            TrendLine(child + "の文の平均の長さ", sentence, sentenceText) + "</td></tr>\n";
   }
-  if (rows.empty()) {
+  if (!any) {
     return "<p>"
            "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
            "。</p>\n";
   }
-  return "<div class=\"scroll\"><table><thead><tr><th>名前</th><th>字数</th><th>漢字の割合</th>"
-         "<th>文の平均の長さ</th></tr></thead><tbody>\n" +
-         rows + "</tbody></table></div>\n";
+  std::string rows;
+  for (const auto& [child, compositions] : children) {
+    if (compositions.size() < 2) continue;
+    rows += "<tr><th>" + EscapeHtml(child) + "<br><small>" + std::to_string(compositions.size()) +
+            "編、" + DateText(compositions.front()->input.date) + "〜" +
+            DateText(compositions.back()->input.date) + "</small></th>";
+    for (std::size_t m = 0; m < std::size(kMeasures); ++m) {
+      std::vector<TrendPoint> points;
+      for (std::size_t i = 0; i < compositions.size(); ++i) {
+        const ReportedComposition& c = *compositions[i];
+        // On one day the compositions stand evenly in their order.
+        const double at =
+            last > first
+                ? static_cast<double>(c.input.date - first) / static_cast<double>(last - first)
+                : static_cast<double>(i) / static_cast<double>(compositions.size() - 1);
+        points.push_back({at, kMeasures[m].value(c.figures), kMeasures[m].text(c.figures)});
+      }
+      rows += "<td>" + TrendLine(child + "の" + kMeasures[m].name, points, highest[m]) + "</td>";
+    }
+    rows += "</tr>\n";
+  }
+  std::string head = "<th>名前</th>";
+  for (const Measure& measure : kMeasures) head += "<th>" + measure.name + "</th>";
+  return "<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
+         DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
+         "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n" + rows +
+         "</tbody></table></div>\n";
 }
 
 std::string Unreadable(const ClassReport& report) {
@@ -229,7 +321,7 @@ std::string Inputs(const ClassReport& report) {
 std::string ClassPage(const ClassReport& report, std::time_t made) {
   std::map<std::string, int> children;
   for (const ReportedComposition& c : report.compositions) ++children[c.input.child];
-  std::string html = PageHead("クラスの作文レポート");
+  std::string html = PageHead("クラスの作文レポート", PageWidth::Wide);
   html += "<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
           std::to_string(report.compositions.size()) + "編・" + std::to_string(children.size()) +
           "人・漢字の表 " + KanjiTableName(report.options.table) + "・学年 " +
@@ -239,7 +331,8 @@ std::string ClassPage(const ClassReport& report, std::time_t made) {
   html +=
       "<p class=\"noprint note\">表の見出しを押すと、その列で並べかえます。名前のファイルを押すと、"
       "その作文のページを開きます。</p>\n";
-  html += "<section><h2>目立つところ</h2>\n" + Outliers(report) + "</section>\n";
+  html += "<section><h2>目立つところ</h2>\n" + ChecksOfTheClass(report) + Outliers(report) +
+          "</section>\n";
   html += "<section><h2>作文の一覧</h2>\n" + Table(report) + "</section>\n";
   html += "<section><h2>グラフ</h2>\n" + Charts(report) + "</section>\n";
   html += "<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +

@@ -21,10 +21,12 @@ std::string PageName(std::size_t number) {
 }
 
 // The composition in an input's bytes, or why there is none.
-std::variant<LoadedComposition, Refusal> Load(const InputEntry& input) {
+std::variant<LoadedComposition, std::string> Load(const InputEntry& input) {
   InputBytes bytes = input.load();
-  if (auto* refused = std::get_if<Refusal>(&bytes)) return std::move(*refused);
-  return LoadComposition(std::get<std::string>(bytes));
+  if (auto* refused = std::get_if<NotRead>(&bytes)) return std::move(refused->reason);
+  auto loaded = LoadComposition(std::get<std::string>(bytes));
+  if (auto* refused = std::get_if<Refusal>(&loaded)) return std::move(refused->reason);
+  return std::get<LoadedComposition>(std::move(loaded));
 }
 
 ProgressOrder OrderOf(const std::vector<const InputEntry*>& inputs) {
@@ -78,8 +80,8 @@ ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& opti
   std::size_t done = 0;
   for (const InputEntry& input : listing.files) {
     const auto loaded = Load(input);
-    if (const auto* refused = std::get_if<Refusal>(&loaded)) {
-      plan.report.unreadable.push_back({input.file.path, refused->reason});
+    if (const auto* refused = std::get_if<std::string>(&loaded)) {
+      plan.report.unreadable.push_back({input.file.path, *refused});
     } else {
       const analysis::CompositionHeading heading =
           analysis::FindHeading(*std::get<LoadedComposition>(loaded).document);
@@ -125,9 +127,9 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& e
   for (std::size_t i = 0; i < plan.inputs.size(); ++i) {
     const InputEntry& input = *plan.inputs[i];
     auto loaded = Load(input);
-    if (const auto* refused = std::get_if<Refusal>(&loaded)) {
+    if (const auto* refused = std::get_if<std::string>(&loaded)) {
       // Changed since it was first read.
-      report.unreadable.push_back({input.file.path, refused->reason});
+      report.unreadable.push_back({input.file.path, *refused});
     } else {
       const LoadedComposition& composition = std::get<LoadedComposition>(loaded);
       ReportedComposition& reported = report.compositions.emplace_back();

@@ -3,12 +3,11 @@
 #include <utility>
 
 #include "analysis/sentence_end_places.h"
+#include "genko/manuscript_layout.h"
 #include "report/unicode_lines.h"
 
 namespace report {
 namespace {
-
-constexpr long long kSquaresPerRow = 20;
 
 void ListKanji(CompositionFigures& figures) {
   for (const analysis::KanjiPlace& place : figures.kanjiPlaces) {
@@ -38,17 +37,6 @@ analysis::EndingStyle Minority(const CompositionFigures& figures) {
     if (!s.quoted && style == analysis::EndingStyle::Polite) return analysis::EndingStyle::Plain;
   }
   return analysis::EndingStyle::None;
-}
-
-// Every line holding a character starts a new row, as a paragraph does on manuscript paper,
-// and takes as many rows as its characters fill, one square each.
-long long ManuscriptRows(const std::vector<std::u32string>& lines) {
-  long long rows = 0;
-  for (const std::u32string& line : lines) {
-    const auto squares = static_cast<long long>(line.size());
-    rows += (squares + kSquaresPerRow - 1) / kSquaresPerRow;
-  }
-  return rows;
 }
 
 }  // namespace
@@ -90,7 +78,9 @@ CompositionFigures AnalyseComposition(const document::Document& document,
   for (const Finding& finding : figures.findings)
     ++figures.findingCounts[static_cast<int>(finding.kind)];
   figures.readability = ScoreReadability(figures.lines);
-  figures.manuscriptRows = ManuscriptRows(figures.lines);
+  const std::vector<genko::Sheet> sheets = genko::LayOut(document);
+  figures.manuscriptSheets = static_cast<int>(sheets.size());
+  figures.manuscriptLines = genko::LinesWritten(sheets);
   long long narrative = 0;
   long long characters = 0;
   for (const Sentence& s : figures.sentences) {

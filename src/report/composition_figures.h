@@ -47,7 +47,10 @@ struct CompositionFigures {
   std::vector<Finding> findings;
   std::array<int, kCheckCount> findingCounts{};
   report::Readability readability;
-  long long manuscriptRows = 0;      // rows of 20 squares the text takes on 400-character sheets
+  // As the manuscript layout draws the text on sheets of 20 lines of 20 squares: how many
+  // sheets, and how many lines from the first to the last written.
+  int manuscriptSheets = 0;
+  int manuscriptLines = 0;
   double averageSentenceLength = 0;  // of the narrative sentences, characters
 };
 

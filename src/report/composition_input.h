@@ -1,39 +1,30 @@
-// A composition file's bytes as the class report reads them: Shift-JIS as the program writes it,
-// or UTF-8 with or without a byte-order mark as other editors write it, with CR LF, LF or CR
-// line ends. What was found is kept, so that the report can say it.
+// A composition file's bytes as the class report reads them: as every program of the system reads
+// a file from elsewhere, with each character Shift-JIS lacks shown as 〓. What was found is kept,
+// so that the report can say it.
 #pragma once
 
-#include <memory>
-#include <string>
 #include <string_view>
 #include <variant>
 
-#include "document/document.h"
+#include "files/foreign_composition.h"
 
 namespace report {
 
-enum class Encoding { ShiftJis, Utf8, Utf8WithBom };
-enum class LineEnds { None, CrLf, Lf, Cr, Mixed };
+using Encoding = files::TextEncoding;
+using LineEnds = files::LineEnds;
+using LoadedComposition = files::ForeignComposition;
+using Refusal = files::ForeignRefusal;
 
-struct LoadedComposition {
-  std::unique_ptr<document::Document>
-      document;  // lines 1 to n of the file, LineCount n + 1 as the program
-  Encoding encoding = Encoding::ShiftJis;
-  LineEnds lineEnds = LineEnds::None;
-  int substituted = 0;  // UTF-8 characters with no Shift-JIS form, shown as 〓
-};
-
-// Why a file is no composition, in Japanese for the teacher.
-struct Refusal {
-  std::string reason;
-};
-
+// The document's LineCount is the file's lines and one, as the editor opens it: the analyses
+// count the empty paragraph after the text as the editor's do.
 std::variant<LoadedComposition, Refusal> LoadComposition(std::string_view bytes);
 
-// "Shift-JIS", "UTF-8", "UTF-8（BOMつき）"; "CR LF", "LF", "CR", "まざっています", "なし".
+// "Shift-JIS", "UTF-8", "UTF-8（BOMつき）", "UTF-16LE"…; "CR LF", "LF", "CR", "まざっています",
+// "なし".
 std::string_view EncodingName(Encoding encoding);
 std::string_view LineEndsName(LineEnds lineEnds);
-// "shift_jis", "utf-8", "utf-8-bom"; "crlf", "lf", "cr", "mixed", "none": for other programs.
+// "shift_jis", "utf-8", "utf-8-bom", "utf-16le"…; "crlf", "lf", "cr", "mixed", "none": for other
+// programs.
 std::string_view EncodingKey(Encoding encoding);
 std::string_view LineEndsKey(LineEnds lineEnds);
 

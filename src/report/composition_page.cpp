@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "genko/manuscript_layout.h"
 #include "report/figure_names.h"
 #include "report/page_style.h"
 #include "report/text_format.h"
@@ -13,8 +14,6 @@ namespace {
 using analysis::EndingStyle;
 using analysis::kEndingClasses;
 
-constexpr long long kRowsPerSheet = 20;
-
 std::string Card(const std::string& value, std::string_view label) {
   return "<div class=\"card\"><b>" + EscapeHtml(value) + "</b><span>" + std::string(label) +
          "</span></div>";
@@ -22,10 +21,7 @@ std::string Card(const std::string& value, std::string_view label) {
 
 std::string FileName(const ReportedComposition& c) { return Utf8Path(c.input.path.filename()); }
 
-bool IsSentenceLevel(Check kind) {
-  return kind == Check::LongSentence || kind == Check::ManyCommas || kind == Check::NoComma ||
-         kind == Check::RepeatedEnding;
-}
+bool IsSentenceLevel(Check kind) { return kChecks[static_cast<int>(kind)].wholeSentence; }
 
 // What the text shows of each character and each sentence.
 struct Marks {
@@ -195,18 +191,20 @@ std::string KanjiSection(const CompositionFigures& f, const ReportOptions& optio
                      "class=\"scroll\"><table><thead><tr><th>学年</th><th>数</"
                      "th><th>使った漢字（使った回数が2回以上なら×回数）</th>"
                      "</tr></thead><tbody>\n";
-  const int order[] = {1, 2, 3, 4, 5, 6, 0, 7};
-  for (const int kanjiClass : order) {
-    const KanjiOfClass& list = f.kanjiByClass[kanjiClass];
+  for (const KanjiLine& kanjiLine : KanjiLines()) {
     std::string kanji;
-    for (std::size_t i = 0; i < list.kanji.size(); ++i) {
-      kanji += Utf8Of(std::u32string_view(&list.kanji[i], 1));
-      if (list.uses[i] > 1) kanji += "<small>×" + std::to_string(list.uses[i]) + "</small>";
-      kanji += " ";
+    bool above = false;
+    for (const int kanjiClass : kanjiLine.classes) {
+      const KanjiOfClass& list = f.kanjiByClass[kanjiClass];
+      for (std::size_t i = 0; i < list.kanji.size(); ++i) {
+        kanji += Utf8Of(std::u32string_view(&list.kanji[i], 1));
+        if (list.uses[i] > 1) kanji += "<small>×" + std::to_string(list.uses[i]) + "</small>";
+        kanji += " ";
+      }
+      above = above || (options.grade && AboveGrade(kanjiClass, *options.grade));
     }
-    const bool above = options.grade && AboveGrade(kanjiClass, *options.grade);
-    html += "<tr><th>" + KanjiClassName(kanjiClass) + "</th><td class=\"n\">" +
-            std::to_string(f.kanji.C[kanjiClass]) + "</td><td class=\"kanjilist" +
+    html += "<tr><th>" + kanjiLine.name + "</th><td class=\"n\">" +
+            std::to_string(kanjiLine.Count(f.kanji)) + "</td><td class=\"kanjilist" +
             (above ? " k" : "") + "\">" + kanji + "</td></tr>\n";
   }
   html += "</tbody></table></div>\n";
@@ -246,6 +244,7 @@ std::string ParagraphSection(const CompositionFigures& f) {
 }
 
 std::string EndingSection(const CompositionFigures& f) {
+  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
   std::string html =
       "<h2>文末（F5 "
       "と同じ数）</h2>\n<p>プログラム（F5）の判定：ていねいな言いかたとふつうの言いかたが<b>" +
@@ -254,7 +253,10 @@ std::string EndingSection(const CompositionFigures& f) {
       "）。<br>「」『』の中をのぞいた地の文の判定：<b>" +
       std::string(StyleVerdictName(f.narrative.Mixed())) + "</b>（ふつう " +
       std::to_string(f.narrative.plainTally) + "、ていねい " +
-      std::to_string(f.narrative.politeTally) + "）。</p>\n";
+      std::to_string(f.narrative.politeTally) +
+      "）。<br>先生の見かた（〜た・〜う も、〜ですね・〜ますよ も数える地の文）：<b>" +
+      std::string(StyleVerdictName(teacher.Mixed())) + "</b>（ふつう " +
+      std::to_string(teacher.plain) + "、ていねい " + std::to_string(teacher.polite) + "）。</p>\n";
   if (f.minorityStyle != EndingStyle::None) {
     html += "<p>地の文で少ないほうの「" + std::string(StyleName(f.minorityStyle)) +
             "」の文に波線を引いています。</p>\n";
@@ -296,11 +298,10 @@ std::string ReadabilitySection(const CompositionFigures& f) {
 
 }  // namespace
 
-std::string SheetsText(long long rows) {
-  const long long sheets = rows / kRowsPerSheet;
-  const long long rest = rows % kRowsPerSheet;
-  if (sheets == 0) return std::to_string(rest) + "行";
-  return std::to_string(sheets) + "枚" + (rest == 0 ? "" : "と" + std::to_string(rest) + "行");
+std::string SheetsText(int sheets, int lines) {
+  const int onLast = lines - (sheets - 1) * genko::kLinesPerSheet;
+  if (onLast <= 0 || onLast == genko::kLinesPerSheet) return std::to_string(sheets) + "枚";
+  return std::to_string(sheets) + "枚目の" + std::to_string(onLast) + "行まで";
 }
 
 std::string KanjiTableName(analysis::KanjiTable table) {
@@ -326,7 +327,7 @@ std::string CompositionPage(const ClassReport& report, const ReportedComposition
           Card(Fixed(f.averageSentenceLength, 1) + "字", "文の平均の長さ") +
           Card(std::to_string(f.findings.size()), "なおしたいところ") +
           Card(Fixed(f.readability.score, 1), "読みやすさ") +
-          Card(SheetsText(f.manuscriptRows), "原稿用紙（400字）") + "</div>\n";
+          Card(SheetsText(f.manuscriptSheets, f.manuscriptLines), "原稿用紙（400字）") + "</div>\n";
   html +=
       "<section><h2>本文</h2>\n" + Legend(report.options) + MarkedText(f, marks) + "</section>\n";
   html += "<section><h2>なおしたいところ</h2>\n" + FindingsList(f) + "</section>\n";

@@ -9,8 +9,9 @@ namespace report {
 
 std::string CompositionPage(const ClassReport& report, const ReportedComposition& composition);
 
-// "3枚と5行": the whole 400-character sheets and the rows of 20 squares left over.
-std::string SheetsText(long long rows);
+// The paper the manuscript layout filled, from its sheets and the lines written on them:
+// "3枚", or "3枚目の5行まで" when the last sheet is not full.
+std::string SheetsText(int sheets, int lines);
 
 // "1989年の表（1006字）" or "2020年度からの表（1026字）".
 std::string KanjiTableName(analysis::KanjiTable table);

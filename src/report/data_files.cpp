@@ -88,15 +88,20 @@ std::string KanjiOf(const KanjiOfClass& list) { return Utf8Of(list.kanji); }
 
 std::string ClassCsvHeader() {
   std::vector<std::string> header = {"名前", "ファイル", "日付", "文字コード", "改行", "字数"};
-  for (int g = 1; g <= 6; ++g) header.push_back(std::to_string(g) + "年の漢字");
-  header.insert(header.end(), {"習わない漢字", "とても難しい漢字", "漢字の数", "漢字の割合（％）",
-                               "漢字の判定", "まだ習わない漢字", "段落", "字さげのない段落"});
+  // F3's lines: the grades' as "1年の漢字", the other two by F3's own names.
+  for (const KanjiLine& line : KanjiLines()) {
+    header.push_back(line.name.ends_with("年") ? line.name + "の漢字" : line.name);
+  }
+  header.insert(header.end(), {"漢字の数", "漢字の割合（％）", "漢字の判定", "まだ習わない漢字",
+                               "段落", "字さげのない段落"});
   for (int i = 0; i < kEndingClassCount; ++i) {
     header.push_back("文末「" + std::string(EndingClassName(i)) + "」");
   }
-  header.insert(header.end(), {"ふつうの文末", "ていねいな文末", "文末の判定（F5）",
-                               "地の文のふつう", "地の文のていねい", "文末の判定（地の文）", "文",
-                               "文の平均の長さ", "読みやすさ", "原稿用紙の行"});
+  header.insert(header.end(),
+                {"ふつうの文末", "ていねいな文末", "文末の判定（F5）", "地の文のふつう",
+                 "地の文のていねい", "文末の判定（地の文）", "先生の見かたのふつう",
+                 "先生の見かたのていねい", "文末の判定（先生の見かた）", "文", "文の平均の長さ",
+                 "読みやすさ", "原稿用紙の枚数", "原稿用紙の行"});
   for (const CheckInfo& check : kChecks) header.push_back(std::string(check.title));
 
   return "\xEF\xBB\xBF" + CsvRow(header);
@@ -104,27 +109,29 @@ std::string ClassCsvHeader() {
 
 std::string ClassCsvRow(const ReportedComposition& c) {
   const CompositionFigures& f = c.figures;
+  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
   std::vector<std::string> fields = {c.input.child,
                                      Utf8Path(c.input.path),
                                      DateText(c.input.date),
                                      std::string(EncodingName(c.fileEncoding)),
                                      std::string(LineEndsName(c.fileLineEnds)),
                                      std::to_string(f.kanji.N)};
-  for (int g = 1; g <= 6; ++g) fields.push_back(std::to_string(f.kanji.C[g]));
+  for (const KanjiLine& line : KanjiLines()) fields.push_back(std::to_string(line.Count(f.kanji)));
   fields.insert(
       fields.end(),
-      {std::to_string(f.kanji.C[0]), std::to_string(f.kanji.C[7]), std::to_string(f.kanji.M),
-       ScaledDecimal(f.kanji.shareHundredths, 2), std::string(KanjiVerdictName(f.kanjiVerdict)),
-       std::to_string(f.aboveGrade), std::to_string(f.paragraphs.paragraphs.size()),
-       std::to_string(f.paragraphs.unindented)});
+      {std::to_string(f.kanji.M), ScaledDecimal(f.kanji.shareHundredths, 2),
+       std::string(KanjiVerdictName(f.kanjiVerdict)), std::to_string(f.aboveGrade),
+       std::to_string(f.paragraphs.paragraphs.size()), std::to_string(f.paragraphs.unindented)});
   for (int i = 0; i < kEndingClassCount; ++i) fields.push_back(std::to_string(f.endings.counts[i]));
   fields.insert(
       fields.end(),
       {std::to_string(f.endings.plainTally), std::to_string(f.endings.politeTally),
        std::string(StyleVerdictName(f.endings.Mixed())), std::to_string(f.narrative.plainTally),
        std::to_string(f.narrative.politeTally), std::string(StyleVerdictName(f.narrative.Mixed())),
-       std::to_string(NarrativeSentences(f)), Fixed(f.averageSentenceLength, 1),
-       Fixed(f.readability.score, 1), std::to_string(f.manuscriptRows)});
+       std::to_string(teacher.plain), std::to_string(teacher.polite),
+       std::string(StyleVerdictName(teacher.Mixed())), std::to_string(NarrativeSentences(f)),
+       Fixed(f.averageSentenceLength, 1), Fixed(f.readability.score, 1),
+       std::to_string(f.manuscriptSheets), std::to_string(f.manuscriptLines)});
   for (const int count : f.findingCounts) fields.push_back(std::to_string(count));
   return CsvRow(fields);
 }
@@ -139,8 +146,9 @@ std::string ReportJsonHead(const ClassReport& report) {
 }
 
 std::string ReportJsonComposition(const ReportedComposition& c, bool first) {
-  const CompositionFigures& f = c.figures;
   std::string json = first ? "\n    {" : ",\n    {";
+  const CompositionFigures& f = c.figures;
+  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
   json += "\"path\": " + JsonString(Utf8Path(c.input.path)) +
           ", \"child\": " + JsonString(c.input.child) +
           ", \"date\": " + JsonString(DateText(c.input.date)) +
@@ -153,6 +161,7 @@ std::string ReportJsonComposition(const ReportedComposition& c, bool first) {
   for (int g = 1; g <= 6; ++g) json += (g > 1 ? ", " : "") + std::to_string(f.kanji.C[g]);
   json += "], \"not_taught\": " + std::to_string(f.kanji.C[0]) +
           ", \"very_difficult\": " + std::to_string(f.kanji.C[7]) +
+          ", \"not_taught_at_school\": " + std::to_string(f.kanji.C[0] + f.kanji.C[7]) +
           ", \"kanji\": " + std::to_string(f.kanji.M) +
           ", \"share_percent\": " + ScaledDecimal(f.kanji.shareHundredths, 2) +
           ", \"verdict\": " + JsonString(KanjiVerdictKey(f.kanjiVerdict)) +
@@ -193,7 +202,9 @@ std::string ReportJsonComposition(const ReportedComposition& c, bool first) {
           (f.minorityStyle == analysis::EndingStyle::None
                ? std::string("null")
                : JsonString(f.minorityStyle == analysis::EndingStyle::Plain ? "plain" : "polite")) +
-          "}";
+          ",\n      \"teacher\": {\"plain\": " + std::to_string(teacher.plain) +
+          ", \"polite\": " + std::to_string(teacher.polite) +
+          ", \"mixed\": " + Bool(teacher.Mixed()) + "}}";
   json += ",\n     \"sentences\": [";
   for (std::size_t i = 0; i < f.sentences.size(); ++i) {
     const Sentence& s = f.sentences[i];
@@ -223,8 +234,8 @@ std::string ReportJsonComposition(const ReportedComposition& c, bool first) {
           ", \"ls\": " + JsonNumber(r.ls) + ", \"la\": " + JsonNumber(r.la) +
           ", \"lh\": " + JsonNumber(r.lh) + ", \"lc\": " + JsonNumber(r.lc) +
           ", \"lk\": " + JsonNumber(r.lk) + ", \"cp\": " + JsonNumber(r.cp) + "}" +
-          ", \"manuscript\": {\"rows\": " + std::to_string(f.manuscriptRows) +
-          ", \"sheets\": " + JsonNumber(static_cast<double>(f.manuscriptRows) / 20) + "}}";
+          ", \"manuscript\": {\"lines\": " + std::to_string(f.manuscriptLines) +
+          ", \"sheets\": " + std::to_string(f.manuscriptSheets) + "}}";
   return json;
 }
 

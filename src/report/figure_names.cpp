@@ -34,10 +34,22 @@ std::string_view StyleName(analysis::EndingStyle style) {
   return "";
 }
 
-std::string KanjiClassName(int kanjiClass) {
-  if (kanjiClass == 0) return "習わない漢字";
-  if (kanjiClass == 7) return "とても難しい漢字";
-  return std::to_string(kanjiClass) + "年";
+long long KanjiLine::Count(const analysis::KanjiUsage& usage) const {
+  long long count = 0;
+  for (const int kanjiClass : classes) count += usage.C[kanjiClass];
+  return count;
+}
+
+const std::vector<KanjiLine>& KanjiLines() {
+  static const std::vector<KanjiLine> lines = [] {
+    std::vector<KanjiLine> made;
+    for (int grade = 1; grade <= 6; ++grade)
+      made.push_back({std::to_string(grade) + "年", {grade}});
+    made.push_back({"小学校でならわないかん字", {0, 7}});
+    made.push_back({"その中でとても難しい漢字", {7}});
+    return made;
+  }();
+  return lines;
 }
 
 std::string_view EndingClassName(int endingClass) {

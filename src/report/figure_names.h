@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/kanji_usage.h"
 #include "analysis/sentence_endings.h"
@@ -20,8 +21,15 @@ std::string_view StyleVerdictName(bool mixed);
 // "ていねい", "ふつう", "" for the classes that mark neither.
 std::string_view StyleName(analysis::EndingStyle style);
 
-// Class 0 to 7 of KanjiUsage::C: "1年" to "6年", "習わない漢字", "とても難しい漢字".
-std::string KanjiClassName(int kanjiClass);
+// The kanji lines of F3, in its order and under its names: grades 1 to 6, then the kanji not
+// taught at primary school, which F3 counts with the very difficult ones among them, then the
+// very difficult ones on their own.
+struct KanjiLine {
+  std::string name;  // "1年" to "6年", "小学校でならわないかん字", "その中でとても難しい漢字"
+  std::vector<int> classes;  // the classes of KanjiUsage::C the line adds up
+  long long Count(const analysis::KanjiUsage& usage) const;
+};
+const std::vector<KanjiLine>& KanjiLines();
 
 // The ending class as the page shows it: its ending, or "その他".
 std::string_view EndingClassName(int endingClass);

@@ -10,8 +10,8 @@
 
 #include "archive/zip_archive.h"
 #include "archive/zlib_inflate.h"
+#include "frontends/host/whole_file.h"
 #include "platform/disk.h"
-#include "platform/host/whole_file.h"
 #include "report/text_format.h"
 
 namespace report {
@@ -21,19 +21,16 @@ namespace fs = std::filesystem;
 
 // The most a ZIP given may weigh; it is held whole while the report reads it.
 constexpr std::size_t kLongestZip = std::size_t{1} << 30;
+constexpr std::string_view kZipTooLarge = "ZIPファイルが大きすぎます（1024 MBまで）";
 
-std::string TooLarge(std::size_t limit) {
-  return "大きすぎるので読みません（" + std::to_string(limit >> 20) + " MBまで）";
-}
-
-std::string UnreadReason(platform::Unread why, std::size_t limit) {
+std::string UnreadReason(platform::Unread why, std::string_view tooLarge) {
   switch (why) {
     case platform::Unread::kMissing:
       return "見つかりません";
     case platform::Unread::kNotRegular:
       return "ふつうのファイルではありません";
     case platform::Unread::kTooLarge:
-      return TooLarge(limit);
+      return std::string(tooLarge);
     case platform::Unread::kLeadsOutside:
       return "フォルダの外へのリンクなので読みません";
     case platform::Unread::kUnreadable:
@@ -44,7 +41,7 @@ std::string UnreadReason(platform::Unread why, std::size_t limit) {
 
 InputBytes Loaded(platform::FileBytes bytes) {
   if (auto* read = std::get_if<std::string>(&bytes)) return std::move(*read);
-  return Refusal{UnreadReason(std::get<platform::Unread>(bytes), platform::kLongestFile)};
+  return NotRead{UnreadReason(std::get<platform::Unread>(bytes), files::kTooLargeReason)};
 }
 
 // The file clock's epoch differs from the system clock's in C++20 libraries that lack
@@ -168,7 +165,7 @@ void AddZip(const fs::path& path, std::shared_ptr<const std::string> bytes, Inpu
   for (const archive::ZipEntry& entry : zip.entries) {
     const fs::path shown = path / entry.name;
     if (entry.size > platform::kLongestFile) {
-      listing.unreadable.push_back({shown, TooLarge(platform::kLongestFile)});
+      listing.unreadable.push_back({shown, std::string(files::kTooLargeReason)});
       continue;
     }
     const bool dated = entry.time.year != 0 || entry.time.unixTime;
@@ -179,7 +176,7 @@ void AddZip(const fs::path& path, std::shared_ptr<const std::string> bytes, Inpu
          [bytes, entry]() -> InputBytes {
            auto read = archive::ReadZipEntry(*bytes, entry, archive::ZlibInflate);
            if (auto* refused = std::get_if<archive::ZipRefusal>(&read)) {
-             return Refusal{refused->reason};
+             return NotRead{refused->reason};
            }
            return std::get<std::string>(std::move(read));
          }});
@@ -198,7 +195,7 @@ InputListing ListInputs(const std::vector<fs::path>& arguments, const fs::path& 
         AddZip(argument, std::make_shared<const std::string>(std::move(*bytes)), listing);
       } else {
         listing.unreadable.push_back(
-            {argument, UnreadReason(std::get<platform::Unread>(zip), kLongestZip)});
+            {argument, UnreadReason(std::get<platform::Unread>(zip), kZipTooLarge)});
       }
     } else if (fs::is_regular_file(argument, failed)) {
       listing.files.push_back({{argument, "", ModificationTime(argument), DateSource::File},

@@ -25,8 +25,13 @@ struct InputFile {
   DateSource dateSource = DateSource::None;
 };
 
-// The bytes of an input, or why they cannot be had (in Japanese, for the teacher).
-using InputBytes = std::variant<std::string, Refusal>;
+// Why an input's bytes cannot be had, in Japanese for the teacher.
+struct NotRead {
+  std::string reason;
+};
+
+// The bytes of an input, or why they cannot be had.
+using InputBytes = std::variant<std::string, NotRead>;
 
 struct InputEntry {
   InputFile file;

@@ -5,8 +5,9 @@
 namespace report {
 namespace {
 
-// One column that fits a phone; wide tables scroll on their own; print drops the links' colour
-// and keeps sections whole where it can.
+// One column that fits a phone, the index as wide as a laptop's screen; wide tables scroll on
+// their own. Print drops the links' colour and keeps the small things whole (a row, a chart, a
+// card), never a whole section, which would leave a page empty before a long text or table.
 constexpr std::string_view kStyle = R"(
 :root{--ink:#1d2433;--muted:#5b6475;--line:#d8dce4;--accent:#1f6feb;--warn:#fff1bf;
 --kanji:#ffd9d6;--word:#e8590c;--minor:#c92a2a;--quote:#eef4ff}
@@ -23,7 +24,10 @@ a{color:var(--accent)}.meta,.note{color:var(--muted);font-size:.9rem}
 table{border-collapse:collapse;margin:.5rem 0;font-size:.92rem}
 th,td{border:1px solid var(--line);padding:.25rem .5rem;vertical-align:top;text-align:left}
 th{background:#f3f5f8;white-space:nowrap}td.n{text-align:right;font-variant-numeric:tabular-nums}
-table.sortable th{cursor:pointer}table.sortable td{white-space:nowrap}table.sortable th::after{content:" ⇅";color:var(--muted)}
+table.sortable th{cursor:pointer}table.sortable td{white-space:nowrap}table.sortable th::after{content:"⇅";color:var(--muted);font-size:.8em}
+body.wide{max-width:84rem}body.wide table.sortable{font-size:.85rem}body.wide table.sortable th,body.wide table.sortable td{padding:.2rem .35rem}
+td.findings{font-weight:bold;color:var(--minor)}table.sortable td.breakdown{white-space:normal;min-width:11rem;max-width:17rem;font-size:.8rem}
+table.checks tr.none{color:var(--muted)}
 .kanjilist{letter-spacing:.1em;font-size:1.05rem}
 .text{font-size:1.15rem;line-height:2.2;border:1px solid var(--line);border-radius:.5rem;
 padding:.5rem 1rem}
@@ -38,11 +42,12 @@ ol.findings li{margin:.2rem 0}
 .bad{color:var(--minor);font-weight:bold}
 svg.chart{width:100%;max-width:36rem;height:auto;font-size:12px}
 svg.chart .ref{stroke:#868e96;stroke-dasharray:4 3}svg.chart .reflabel{fill:#495057;font-size:10px}
-svg.trend{width:16rem;height:auto;font-size:12px}.trendline{fill:none;stroke:var(--accent);stroke-width:2}
+svg.trend{width:14rem;height:auto;font-size:12px}.trendline{fill:none;stroke:var(--accent);stroke-width:2}
+.trendaxis{fill:none;stroke:var(--line)}.trenddot{fill:var(--accent)}
 .sheet{margin:.6rem 0}.sheet svg{width:100%;height:auto;border:1px solid var(--line)}
-@media print{body{max-width:none;padding:0;font-size:10.5pt}.sheet{break-before:page}.scroll{overflow:visible}a{color:inherit;text-decoration:none}
-.noprint{display:none}section{break-inside:avoid}h2{break-after:avoid}.text{border:none;padding:0}
-table.sortable th::after{content:""}}
+@media print{body,body.wide{max-width:none;padding:0;font-size:10.5pt}.sheet{break-before:page}.scroll{overflow:visible}a{color:inherit;text-decoration:none}
+.noprint{display:none}h2,h3{break-after:avoid}tr,li,svg,.cards,.card{break-inside:avoid}.text{border:none;padding:0}
+body.wide table.sortable{font-size:7.5pt}table.sortable th::after{content:""}}
 )";
 
 // Numbers sort as numbers, everything else as text; a second click on a heading reverses.
@@ -59,12 +64,12 @@ String(a).localeCompare(String(c),'ja'))*d;});r.forEach(function(x){b.appendChil
 
 }  // namespace
 
-std::string PageHead(std::string_view title) {
+std::string PageHead(std::string_view title, PageWidth width) {
   return "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<title>" +
-         EscapeHtml(title) + "</title>\n<style>" + std::string(kStyle) +
-         "</style>\n</head>\n<body>\n";
+         EscapeHtml(title) + "</title>\n<style>" + std::string(kStyle) + "</style>\n</head>\n" +
+         (width == PageWidth::Wide ? "<body class=\"wide\">\n" : "<body>\n");
 }
 
 std::string PageEnd(bool sortable) {

@@ -6,8 +6,11 @@
 
 namespace report {
 
+// A composition's page is one column of text; the class's index is as wide as its table.
+enum class PageWidth { Column, Wide };
+
 // From <!DOCTYPE html> to the opening <body>, with the title escaped.
-std::string PageHead(std::string_view title);
+std::string PageHead(std::string_view title, PageWidth width = PageWidth::Column);
 
 // The closing tags; with `sortable`, the small inline script that sorts a table.sortable by the
 // column whose heading is clicked.

@@ -2,27 +2,25 @@
 
 #include <array>
 
+#include "report/character_kinds.h"
+
 namespace report {
 namespace {
 
 enum RunClass { kNoRun = -1, kAlphabet, kHiragana, kKanji, kKatakana };
 
-bool Within(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
-
-bool IsLongVowelMark(char32_t c) { return c == U'ー' || c == U'\uFF70'; }
-
 RunClass ClassOf(char32_t c) {
-  if (Within(c, U'a', U'z') || Within(c, U'A', U'Z') || Within(c, U'0', U'9') ||
-      Within(c, U'ａ', U'ｚ') || Within(c, U'Ａ', U'Ｚ') || Within(c, U'０', U'９')) {
-    return kAlphabet;
-  }
-  if (Within(c, U'ぁ', U'ゖ') || c == U'ゝ' || c == U'ゞ') return kHiragana;
-  if (Within(c, U'ァ', U'ヺ') || c == U'ヽ' || c == U'ヾ' || Within(c, U'\uFF66', U'\uFF9D')) {
-    return kKatakana;
-  }
-  if (Within(c, U'\u4E00', U'\u9FFF') || Within(c, U'\u3400', U'\u4DBF') ||
-      Within(c, U'\uF900', U'\uFAFF') || c == U'々' || c == U'〆') {
-    return kKanji;
+  switch (KindOf(c)) {
+    case CharacterKind::Alphabet:
+      return kAlphabet;
+    case CharacterKind::Hiragana:
+      return kHiragana;
+    case CharacterKind::Katakana:
+      return kKatakana;
+    case CharacterKind::Kanji:
+      return kKanji;
+    case CharacterKind::Other:
+      break;
   }
   return kNoRun;
 }

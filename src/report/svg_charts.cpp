@@ -46,28 +46,30 @@ std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& b
   return svg + "</svg>";
 }
 
-std::string TrendLine(const std::string& caption, const std::vector<double>& values,
-                      const std::vector<std::string>& valueTexts) {
+std::string TrendLine(const std::string& caption, const std::vector<TrendPoint>& points,
+                      double highest) {
   constexpr double kWidth = 120;
   constexpr double kTextWidth = 130;
   constexpr double kHeight = 40;
   constexpr double kMargin = 6;
-  const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const double range = values.empty() || *high == *low ? 1 : *high - *low;
-  const double step =
-      values.size() > 1 ? (kWidth - 2 * kMargin) / static_cast<double>(values.size() - 1) : 0;
-  std::string points;
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const double x = kMargin + step * static_cast<double>(i);
-    const double y = kHeight - kMargin - (values[i] - *low) / range * (kHeight - 2 * kMargin);
-    points += Number(x) + "," + Number(y) + " ";
+  const double scale = highest > 0 ? (kHeight - 2 * kMargin) / highest : 0;
+  std::string line;
+  std::string dots;
+  for (const TrendPoint& point : points) {
+    const std::string x = Number(kMargin + std::clamp(point.at, 0.0, 1.0) * (kWidth - 2 * kMargin));
+    const std::string y = Number(kHeight - kMargin - std::clamp(point.value, 0.0, highest) * scale);
+    line += x + "," + y + " ";
+    dots += "<circle cx=\"" + x + "\" cy=\"" + y + "\" r=\"2\" class=\"trenddot\"/>";
   }
-  std::string svg = "<svg class=\"trend\" viewBox=\"0 0 " + Number(kWidth + kTextWidth) + " " +
-                    Number(kHeight) + "\" role=\"img\" aria-label=\"" + EscapeHtml(caption) +
-                    "\"><polyline points=\"" + points + "\" class=\"trendline\"/>";
-  if (!valueTexts.empty()) {
+  // The axes: the value's zero along the bottom, the class's first date up the left.
+  std::string svg =
+      "<svg class=\"trend\" viewBox=\"0 0 " + Number(kWidth + kTextWidth) + " " + Number(kHeight) +
+      "\" role=\"img\" aria-label=\"" + EscapeHtml(caption) + "\"><path d=\"M" + Number(kMargin) +
+      " " + Number(kMargin) + "V" + Number(kHeight - kMargin) + "H" + Number(kWidth - kMargin) +
+      "\" class=\"trendaxis\"/><polyline points=\"" + line + "\" class=\"trendline\"/>" + dots;
+  if (!points.empty()) {
     svg += "<text x=\"" + Number(kWidth + 4) + "\" y=\"" + Number(kHeight / 2 + 5) + "\">" +
-           EscapeHtml(valueTexts.front() + "→" + valueTexts.back()) + "</text>";
+           EscapeHtml(points.front().valueText + "→" + points.back().valueText) + "</text>";
   }
   return svg + "</svg>";
 }

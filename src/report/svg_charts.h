@@ -24,8 +24,18 @@ struct ReferenceLine {
 std::string HorizontalBars(const std::string& caption, const std::vector<Bar>& bars, double maximum,
                            const std::vector<ReferenceLine>& references = {});
 
-// A small line through `values` in their order, with the first and the last value written.
-std::string TrendLine(const std::string& caption, const std::vector<double>& values,
-                      const std::vector<std::string>& valueTexts);
+// One composition on a trend line: when it was written, from 0 (the class's first date) to 1
+// (its last), and its value.
+struct TrendPoint {
+  double at = 0;
+  double value = 0;
+  std::string valueText;
+};
+
+// A small line through `points` on an axis the whole class shares: time along it, the value
+// from 0 to `highest` up it, so that two children's lines compare and a small change looks
+// small. The first and the last value are written beside it.
+std::string TrendLine(const std::string& caption, const std::vector<TrendPoint>& points,
+                      double highest);
 
 }  // namespace report

@@ -1,8 +1,8 @@
 #include "report/text_format.h"
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "genko/fixed_number.h"
 #include "sjis/sjis.h"
 
 namespace report {
@@ -56,8 +56,8 @@ std::string ScaledDecimal(long long value, int decimals) {
 }
 
 std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  std::string text;
+  genko::AppendFixed(text, value, decimals);
   return text;
 }
 

@@ -1,5 +1,8 @@
 #include "report/word_list.h"
 
+#include <algorithm>
+
+#include "report/character_kinds.h"
 #include "sjis/sjis.h"
 
 namespace report {
@@ -19,6 +22,10 @@ std::optional<std::u32string> WordOf(std::string_view utf8) {
   return sjis::ToUtf32(*shiftJis);
 }
 
+// The most letters "…" stands for, and what it never spans: the end of a clause.
+constexpr std::size_t kGapReach = 8;
+constexpr std::u32string_view kGapStops = U"、，。．！？「」『』";
+
 bool StartsWith(std::u32string_view text, std::size_t at, std::u32string_view word) {
   return text.size() - at >= word.size() && text.substr(at, word.size()) == word;
 }
@@ -34,6 +41,45 @@ bool Excused(const WordList& list, std::u32string_view text, std::size_t begin,
     }
   }
   return false;
+}
+
+bool SameScriptRunsOn(char32_t inWord, char32_t outside) {
+  const CharacterKind kind = KindOf(inWord);
+  return (kind == CharacterKind::Kanji || kind == CharacterKind::Katakana) &&
+         KindOf(outside) == kind;
+}
+
+bool BeginsWord(std::u32string_view text, std::size_t begin) {
+  if (begin == 0) return true;
+  const char32_t before = text[begin - 1];
+  if (SameScriptRunsOn(text[begin], before)) return false;
+  return !((before == U'っ' || before == U'ッ') && !ContinuesLetterBefore(text[begin], true));
+}
+
+bool EndsWord(std::u32string_view text, std::size_t end) {
+  if (end == text.size()) return true;
+  return !SameScriptRunsOn(text[end - 1], text[end]) && !ContinuesLetterBefore(text[end], false);
+}
+
+// Where the tail of a word with a gap ends when its head ends at `headEnd`: the first place
+// within reach holding the tail, the letters between holding no end of a clause; 0 if none.
+std::size_t TailEnd(std::u32string_view tail, std::u32string_view text, std::size_t headEnd) {
+  for (std::size_t at = headEnd + 1; at <= headEnd + kGapReach && at < text.size(); ++at) {
+    if (kGapStops.find(text[at - 1]) != std::u32string_view::npos) return 0;
+    if (StartsWith(text, at, tail)) return at + tail.size();
+  }
+  return 0;
+}
+
+// The length of `word` where it stands at `at` in `text`, or 0 where it does not.
+std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_t at) {
+  if (!StartsWith(text, at, word.head)) return 0;
+  std::size_t end = at + word.head.size();
+  if (word.runsOn) {
+    return end < text.size() && IsLetter(text[end]) && BeginsWord(text, at) ? end - at : 0;
+  }
+  if (!word.tail.empty()) end = TailEnd(word.tail, text, end);
+  return end != 0 && BeginsWord(text, at) && EndsWord(text, end) ? end - at : 0;
 }
 
 }  // namespace
@@ -61,29 +107,46 @@ std::optional<WordList> ParseWordList(std::string_view text, WordListError& erro
     }
     if (exception) {
       list.exceptions.push_back(*converted);
-    } else {
-      list.words.push_back({*converted, std::string(advice)});
+      continue;
     }
+    const std::size_t gap = converted->find(U'…');
+    if (gap == 0) {
+      error.line = lineNumber;
+      return std::nullopt;
+    }
+    ListedWord listed{*converted, std::string(advice), converted->substr(0, gap), U"", false};
+    if (gap + 1 == converted->size()) {
+      listed.runsOn = true;
+    } else if (gap != std::u32string::npos) {
+      listed.tail = converted->substr(gap + 1);
+    }
+    list.words.push_back(std::move(listed));
   }
+  for (std::size_t i = 0; i < list.words.size(); ++i) {
+    list.byFirstLetter.emplace_back(list.words[i].head.front(), i);
+  }
+  std::sort(list.byFirstLetter.begin(), list.byFirstLetter.end());
   return list;
 }
 
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
   std::vector<WordHit> hits;
   for (std::size_t at = 0; at < text.size();) {
-    const ListedWord* best = nullptr;
-    for (const ListedWord& word : list.words) {
-      if ((best == nullptr || word.word.size() > best->word.size()) &&
-          StartsWith(text, at, word.word) && !Excused(list, text, at, word.word.size())) {
-        best = &word;
-      }
+    WordHit best;
+    const auto first = std::lower_bound(list.byFirstLetter.begin(), list.byFirstLetter.end(),
+                                        std::pair<char32_t, std::size_t>(text[at], 0));
+    for (auto candidate = first;
+         candidate != list.byFirstLetter.end() && candidate->first == text[at]; ++candidate) {
+      const ListedWord& word = list.words[candidate->second];
+      const std::size_t length = MatchAt(word, text, at);
+      if (length > best.length && !Excused(list, text, at, length)) best = {at, length, &word};
     }
-    if (best == nullptr) {
+    if (best.word == nullptr) {
       ++at;
       continue;
     }
-    hits.push_back({at, best->word.size(), best});
-    at += best->word.size();
+    hits.push_back(best);
+    at += best.length;
   }
   return hits;
 }

@@ -1,25 +1,34 @@
 // A list of words the report looks for, read from a text file a teacher can extend: one word a
 // line, optionally followed by spaces and advice (what to write instead); "#" starts a comment;
 // a line "!WORD" names a longer word that is fine although it holds a listed one (やけど holds
-// けど). Words are compared as the program holds text, so that 〜 and ～ are one character.
+// けど); "…" inside a word stands for a few letters between its two parts (約…ぐらい), and at
+// its end for the letters it runs on into (まだ未… in まだ未完成). Words are compared as the
+// program holds text, so that 〜 and ～ are one character.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace report {
 
 struct ListedWord {
-  std::u32string word;
-  std::string advice;  // UTF-8, may be empty
+  std::u32string word;  // as listed, "…" and all
+  std::string advice;   // UTF-8, may be empty
+  std::u32string head;  // the part before "…", or the whole word
+  std::u32string tail;  // the part after "…", empty without one
+  bool runsOn = false;  // ends in "…": a letter follows it, part of the same word
 };
 
 struct WordList {
   std::vector<ListedWord> words;
   std::vector<std::u32string> exceptions;
+  // Every word by its first letter, so that a place is compared only with the words that may
+  // begin there: (first letter, index into words), sorted.
+  std::vector<std::pair<char32_t, std::size_t>> byFirstLetter;
 };
 
 struct WordHit {
@@ -35,8 +44,13 @@ struct WordListError {
 };
 std::optional<WordList> ParseWordList(std::string_view text, WordListError& error);
 
-// Every place in `text` where a listed word begins that no exception covering it explains; the
-// longest word wins where several begin at one place, and hits do not overlap.
+// Every place in `text` where a listed word stands as a word and no exception covering it
+// explains; the longest word wins where several begin at one place, and hits do not overlap.
+// Text has no spaces between words, so a word stands as one unless its letters run on into
+// letters of the same script: a kanji word is not the middle of a longer kanji compound, nor a
+// katakana word of a katakana one, no word ends before a small kana (but っ) or ー that belongs
+// to its last sound (あっち in あっちゃん), and no kana word begins after っ (とか in
+// ずっとかんがえた). Between hiragana only the exceptions tell (いっぱい in せいいっぱい).
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text);
 
 }  // namespace report

@@ -178,4 +178,15 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::vector<std::string_view> Utf8Characters(std::string_view utf8) {
+  std::vector<std::string_view> characters;
+  for (std::size_t start = 0; start < utf8.size();) {
+    std::size_t end = start;
+    if (!DecodeUtf8(utf8, end)) end = start + 1;
+    characters.push_back(utf8.substr(start, end - start));
+    start = end;
+  }
+  return characters;
+}
+
 }  // namespace sjis

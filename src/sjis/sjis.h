@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sjis {
 
@@ -109,7 +110,13 @@ void AppendUtf8(std::string& out, char32_t scalar);
 // overlong or truncated sequence, a surrogate or a value above U+10FFFF.
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index);
 
-// Shift-JIS bytes of one Unicode scalar, empty when it has none.
+// Shift-JIS bytes of one Unicode scalar, empty when it has none. The JIS forms of the wave dash
+// and the few others CP932 decodes to a Microsoft form (U+301C, U+2212, U+2014, U+2016, U+00A2,
+// U+00A3, U+00AC) have the same code as that form: other systems' input methods type them.
 std::string FromUnicode(char32_t scalar);
+
+// UTF-8 text cut into its characters: each well-formed sequence is one, and each byte of a
+// broken one stands alone.
+std::vector<std::string_view> Utf8Characters(std::string_view utf8);
 
 }  // namespace sjis

@@ -222,6 +222,30 @@ TEST_F(CompositionFileTest, AFilePartlyReadIsToldAndNotReplacedBySaving) {
   }
 }
 
+// Every open and save adds an empty line at the end; past line 998 they are left out unsaid,
+// and the file stays the composition's own, saved over from the closing dialogue at once.
+TEST_F(CompositionFileTest, AThousandOpensAndSavesOfOneFileKeepItsTextAndItsName) {
+  std::string text;
+  for (int i = 1; i <= 990; ++i) text += std::to_string(i) + "\r\n";
+  disk.AddFile("a:\\SAKU.TXT", text + "\x1a");
+  for (int save = 1; save <= 1000; ++save) {
+    program.FileName.clear();
+    ASSERT_TRUE(Open({"a:\\SAKU.TXT", kEnter, kEnter})) << "save " << save;
+    ASSERT_FALSE(program.Origin->bytesLeftOut) << "save " << save;
+    ASSERT_EQ(files::SaveComposition(program, program.FileName), platform::kDiskOk);
+  }
+  EXPECT_EQ(RowFrom(11, 30), "");
+  std::string expected = text;
+  for (int i = 991; i <= 999; ++i) expected += "\r\n";
+  expected += "\x1a";
+  EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), expected);
+  program.document.TextBuffer[1] = "changed";
+  Type({"1"});
+  RunUntilKeysRunOut([&] { files::CloseComposition(program); });
+  EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
+  EXPECT_EQ(disk.File("a:\\SAKU.TXT")->substr(0, 9), "changed\r\n");
+}
+
 TEST_F(CompositionFileTest, AFileReadWholeOpensWithoutAWord) {
   disk.AddFile("a:\\SAKU.TXT", "ab\r\n\x1a");
   Type({"a:\\SAKU.TXT", kEnter});

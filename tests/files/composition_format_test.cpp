@@ -89,15 +89,21 @@ TEST(CompositionFormat, ReadsAtMost998Lines) {
   EXPECT_EQ(exact.lines.size(), 998u);
   EXPECT_FALSE(exact.textBeyondLast);
 
-  // What the program itself writes after loading 998 lines: one empty line more.
-  const files::CompositionLines saved = files::ParseComposition(Lines(998, "x") + "\r\n\x1a");
-  EXPECT_EQ(saved.lines.size(), 998u);
-  EXPECT_FALSE(saved.textBeyondLast);
+  // What the program itself writes after loading 998 lines: one empty line more, and after a
+  // thousand opens and saves a thousand more. Only empty lines are left out: nothing is lost.
+  for (const int emptyLines : {1, 1000}) {
+    const files::CompositionLines saved =
+        files::ParseComposition(Lines(998, "x") + Lines(emptyLines, "") + "\x1a");
+    EXPECT_EQ(saved.lines.size(), 998u) << emptyLines;
+    EXPECT_FALSE(saved.textBeyondLast) << emptyLines;
+    EXPECT_FALSE(saved.bytesLeftOut) << emptyLines;
+  }
 
   const files::CompositionLines longer =
       files::ParseComposition(Lines(998, "x") + "\r\n\r\nlost\r\n");
   EXPECT_EQ(longer.lines.size(), 998u);
   EXPECT_TRUE(longer.textBeyondLast);
+  EXPECT_TRUE(longer.bytesLeftOut);
 
   const files::CompositionLines cutByEndByte = files::ParseComposition(Lines(998, "x") +
                                                                        "\x1a"

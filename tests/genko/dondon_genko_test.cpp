@@ -160,30 +160,38 @@ TEST_F(DondonGenko, CharacterTheFontLacksIsABoxNamedInOneWarning) {
   EXPECT_EQ(WithoutWhitespace(Tool("pdftotext sum.pdf -")), "∑あ∑。");
 }
 
-TEST_F(DondonGenko, EmptyCompositionIsOneEmptySheet) {
-  if (!HasTool("pdfinfo")) GTEST_SKIP() << "poppler-utils missing";
-  File("empty.txt", "\x1a");
-  std::string expected = "sheet 1\n";
-  for (int line = 1; line <= 20; ++line) expected += Row("") + "\n";
-  EXPECT_EQ(Genko("--text empty.txt").out, expected);
-  ASSERT_EQ(Genko("empty.txt").status, 0);
-  EXPECT_EQ(InfoField(Tool("pdfinfo empty.pdf"), "Pages"), "1");
-}
-
+// Files are read as the class report and the web edition read them; each refusal is said with
+// its reason, and the other files are still laid out.
 TEST_F(DondonGenko, FileThatIsNoCompositionIsRefused) {
   File("picture.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
-  File("utf8.txt", "運動会\r\n");
+  File("empty.txt", "\r\n\x1a");
+  File("broken.txt", "\x82\xa0\x82");  // a lead byte without its trail byte
   Composition("good.txt", kComposition);
-  const Ran run = Genko("picture.png good.txt utf8.txt missing.txt");
+  const Ran run = Genko("picture.png good.txt empty.txt broken.txt missing.txt");
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err,
-            "dondon-genko: picture.png: not a composition: it holds bytes that are not text\n"
-            "dondon-genko: utf8.txt: not a composition: it is UTF-8 text, not Shift-JIS\n"
-            "dondon-genko: missing.txt: cannot be read\n");
+  EXPECT_EQ(
+      run.err,
+      "dondon-genko: picture.png: 文字ではないバイトがあります（文章のファイルではありません）\n"
+      "dondon-genko: empty.txt: 中身がありません\n"
+      "dondon-genko: broken.txt: Shift-JIS でも UTF-8 でも UTF-16 でもありません\n"
+      "dondon-genko: missing.txt: cannot be read\n");
   EXPECT_TRUE(fs::exists(directory() / "good.pdf"));
-  EXPECT_FALSE(fs::exists(directory() / "picture.pdf"));
-  EXPECT_FALSE(fs::exists(directory() / "utf8.pdf"));
-  EXPECT_EQ(Genko("--text utf8.txt").status, 1);
+  for (const char* name : {"picture.pdf", "empty.pdf", "broken.pdf"}) {
+    EXPECT_FALSE(fs::exists(directory() / name)) << name;
+  }
+  EXPECT_EQ(Genko("--text empty.txt").status, 1);
+}
+
+TEST_F(DondonGenko, UnicodeTextIsLaidOutWithMissingCharactersCounted) {
+  File("utf8.txt", "はれ😀\n");
+  const Ran run = Genko("--text utf8.txt");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "dondon-genko: utf8.txt: Shift-JIS にない文字 1こを〓にしました\n");
+  std::istringstream sheet(run.out);
+  std::string line;
+  std::getline(sheet, line);
+  std::getline(sheet, line);
+  EXPECT_EQ(line, Row("||は|れ|〓"));
 }
 
 TEST_F(DondonGenko, SvgIsOneFilePerSheet) {
@@ -251,7 +259,7 @@ TEST_F(DondonGenko, AFifoOrAHugeFileIsRefusedUnread) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
             "dondon-genko: fifo.txt: not a regular file\n"
-            "dondon-genko: huge.txt: larger than a composition can be (16 MB)\n");
+            "dondon-genko: huge.txt: 大きすぎます（作文のファイルではないようです）\n");
 }
 
 TEST_F(DondonGenko, WrongArgumentsShowHowToCallIt) {

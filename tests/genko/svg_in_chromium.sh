@@ -12,7 +12,7 @@ source "$here/../support/browser_packages.sh"
 browser_packages_ready
 
 rm -rf "$out"
-"$genko" --svg --out "$out/a4" "$here/fixtures/ensoku.txt" >/dev/null
+"$genko" --svg --out "$out/a4" "$here/fixtures/ensoku.txt" "$here/fixtures/line-ends.txt" >/dev/null
 "$genko" --svg --out "$out/b4" --paper b4 --grid red --hang-below "$here/fixtures/ensoku.txt" \
   >/dev/null
 node "$here/browser/svg_in_chromium.mjs" "$out/chromium" "$out"/a4/*.svg "$out"/b4/*.svg

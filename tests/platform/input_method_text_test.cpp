@@ -5,13 +5,6 @@
 namespace platform {
 namespace {
 
-TEST(Utf8Characters, SplitsOnCharacterStarts) {
-  EXPECT_EQ(Utf8Characters("a作\xf0\x9f\x98\x80z"),
-            (std::vector<std::string_view>{"a", "作", "\xf0\x9f\x98\x80", "z"}));
-  EXPECT_EQ(Utf8Characters("\x80\x80"), (std::vector<std::string_view>{"\x80\x80"}));
-  EXPECT_TRUE(Utf8Characters("").empty());
-}
-
 TEST(ToCommittedText, ShiftJisWithUnmappableCharactersDropped) {
   struct Case {
     std::string_view utf8;
@@ -25,7 +18,8 @@ TEST(ToCommittedText, ShiftJisWithUnmappableCharactersDropped) {
       {"①", "\x87\x40", 0},
       {"作\xf0\x9f\x98\x80文", "\x8d\xec\x95\xb6", 1},  // an emoji between
       {"\xf0\x9f\x98\x80\xf0\x9f\x98\x80", "", 2},
-      {"a\xffz", "az", 1},  // a broken byte
+      {"a\xffz", "az", 1},              // a broken byte
+      {"\xe3\x80\x9c", "\x81\x60", 0},  // the wave dash as other systems' input methods type it
   };
   for (const auto& c : cases) {
     const CommittedText text = ToCommittedText(c.utf8);

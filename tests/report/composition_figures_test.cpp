@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "genko/manuscript_layout.h"
 #include "report/composition_page.h"
+#include "report/figure_names.h"
 #include "support/report_word_lists.h"
 #include "support/utf8_document.h"
 
@@ -41,17 +43,34 @@ TEST(ReportFigures, StyleVerdictsOfTheProgramAndOfTheNarrative) {
   }
 }
 
-// Each line holding text starts a row of 20 squares. For grade 1: 森 is taught, 城 (grade 6)
-// and 亜 (no grade) are not.
-TEST(ReportFigures, ManuscriptRowsAndKanjiAboveTheGrade) {
+// The sheets are those the manuscript layout draws: a title and a name take a line each, and a
+// 。 after the 19th character of an indented line hangs in its last square instead of starting
+// a line (counted by characters, the 27 lines below would be 52 rows).
+TEST(ReportFigures, SheetsAsTheManuscriptLayoutDrawsThem) {
+  std::vector<std::string> lines = {"えんそく", "山田花子"};
+  std::string paragraph = "　";
+  for (int i = 0; i < 19; ++i) paragraph += "あ";
+  lines.insert(lines.end(), 25, paragraph + "。");
+  const document::Document document = testing_support::Utf8Document(lines);
   const report::CompositionFigures f = report::AnalyseComposition(
-      testing_support::Utf8Document({std::string(20 * 3, 'a'), "", "a", "森に城と亜。"}),
-      analysis::KanjiTable::Year1989, testing_support::ShippedWordLists(), 1);
-  EXPECT_EQ(f.manuscriptRows, 3 + 0 + 1 + 1);
-  EXPECT_EQ(f.aboveGrade, 2);
-  EXPECT_EQ(report::SheetsText(45), "2枚と5行");
-  EXPECT_EQ(report::SheetsText(40), "2枚");
-  EXPECT_EQ(report::SheetsText(7), "7行");
+      document, analysis::KanjiTable::Year1989, testing_support::ShippedWordLists(), std::nullopt);
+  EXPECT_EQ(f.manuscriptSheets, 2);
+  EXPECT_EQ(f.manuscriptLines, 27);
+  EXPECT_EQ(f.manuscriptSheets, static_cast<int>(genko::LayOut(document).size()));
+  EXPECT_EQ(report::SheetsText(f.manuscriptSheets, f.manuscriptLines), "2枚目の7行まで");
+  EXPECT_EQ(report::SheetsText(2, 40), "2枚");
+  EXPECT_EQ(report::SheetsText(1, 0), "1枚");  // an empty composition still takes its sheet
+}
+
+// For grade 1: 森 is taught, 城 (grade 6), 亜 (no grade) and 蛛 (level 2) are not; F3 counts
+// the last two together as not taught at primary school.
+TEST(ReportFigures, KanjiAboveTheGradeAndNotTaughtAtSchool) {
+  const report::CompositionFigures f = report::AnalyseComposition(
+      testing_support::Utf8Document({"森に城と亜と蛛。"}), analysis::KanjiTable::Year1989,
+      testing_support::ShippedWordLists(), 1);
+  EXPECT_EQ(f.aboveGrade, 3);
+  EXPECT_EQ(report::KanjiLines()[6].Count(f.kanji), 2);
+  EXPECT_EQ(report::KanjiLines()[7].Count(f.kanji), 1);
 }
 
 }  // namespace

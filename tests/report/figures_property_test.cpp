@@ -1,6 +1,6 @@
-// Random compositions through the report and through F3, F4 and F5: every figure the report
-// gives is the one the analyses give, and what it adds (the kanji listed, the narrative and
-// quoted split, the sentences) adds up to those figures.
+// Random compositions through the report and through F3, F4, F5 and the manuscript layout:
+// every figure the report gives is the one the analyses give, and what it adds (the kanji listed,
+// the narrative and quoted split, the sentences) adds up to those figures.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -13,7 +13,9 @@
 #include "analysis/kanji_usage_screen.h"
 #include "analysis/paragraph_counts.h"
 #include "analysis/sentence_endings.h"
+#include "genko/manuscript_layout.h"
 #include "report/composition_figures.h"
+#include "report/figure_names.h"
 #include "support/report_word_lists.h"
 #include "support/screen_text.h"
 #include "support/utf8_document.h"
@@ -65,6 +67,13 @@ void ExpectKanjiScreenShows(const document::Document& document, KanjiTable table
     EXPECT_EQ(RowText(result, 4 + grade), "   " + Number(grade) + Sjis("ねんせいのかん字は") +
                                               Number(usage.C[grade]) + Sjis("こ ありました。"));
   }
+  // The report's two lines of the kanji no grade teaches, under F3's names and by its counts.
+  const report::KanjiLine& notTaught = report::KanjiLines()[6];
+  const report::KanjiLine& veryDifficult = report::KanjiLines()[7];
+  EXPECT_EQ(RowText(result, 11), "    " + Sjis(notTaught.name) + Sjis("が") +
+                                     Number(notTaught.Count(usage)) + Sjis("こ ありました。"));
+  EXPECT_EQ(RowText(result, 12), "    " + Sjis(veryDifficult.name) + Sjis("は    ") +
+                                     Number(veryDifficult.Count(usage)) + Sjis("こ でした。"));
   EXPECT_EQ(RowText(result, 13), Sjis("    もじはぜんぶで") + Number(usage.N) +
                                      Sjis("こで，つかわれているかん字が") + Number(usage.M) +
                                      Sjis("こ。"));
@@ -96,6 +105,11 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
       EXPECT_EQ(std::accumulate(uses.begin(), uses.end(), 0LL), usage.C[k]) << "class " << k;
     }
 
+    // The sheets the manuscript layout draws.
+    const std::vector<genko::Sheet> sheets = genko::LayOut(document);
+    EXPECT_EQ(f.manuscriptSheets, static_cast<int>(sheets.size()));
+    EXPECT_EQ(f.manuscriptLines, genko::LinesWritten(sheets));
+
     // F4: the report lines the screen lists, and the paragraphs named without indentation.
     const analysis::ParagraphStatistics paragraphs = analysis::CountParagraphs(document);
     EXPECT_EQ(analysis::BuildParagraphReport(f.paragraphs),
@@ -114,8 +128,8 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
     sum.politeTally += f.quoted.politeTally;
     ExpectSameEndings(sum, endings);
 
-    // Every sentence ends in a sentence end that hands nothing over, and every such end ends
-    // one sentence.
+    // Every ended sentence ends in a sentence end that hands nothing over, and every such end
+    // ends one sentence; a sentence without an end is the last of its line.
     long long ends = 0;
     for (int line = 1; line <= document.LineCount; ++line) {
       const auto characters = analysis::SplitCharacters(document.TextBuffer[line]);
@@ -124,13 +138,19 @@ TEST(ReportFiguresProperty, EqualTheAnalysesOverRandomCompositions) {
         ends += analysis::IsSentenceEnd(characters[i]) && !handsOver;
       }
     }
-    EXPECT_EQ(static_cast<long long>(f.sentences.size()), ends);
-    for (const report::Sentence& s : f.sentences) {
+    long long ended = 0;
+    for (std::size_t i = 0; i < f.sentences.size(); ++i) {
+      const report::Sentence& s = f.sentences[i];
       const auto characters = analysis::SplitCharacters(document.TextBuffer[s.line]);
       ASSERT_LT(s.end, characters.size());
-      EXPECT_TRUE(analysis::IsSentenceEnd(characters[s.end]));
+      EXPECT_EQ(analysis::IsSentenceEnd(characters[s.end]), s.ended);
       EXPECT_LE(s.begin, s.end);
+      ended += s.ended;
+      if (!s.ended && i + 1 < f.sentences.size()) {
+        EXPECT_NE(f.sentences[i + 1].line, s.line);
+      }
     }
+    EXPECT_EQ(ended, ends);
   }
 }
 

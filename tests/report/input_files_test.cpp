@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "files/foreign_composition.h"
 #include "support/host_files.h"
 #include "support/zip_maker.h"
 
@@ -37,7 +38,7 @@ class InputFilesTest : public testing::Test {
   // The reason an entry cannot be loaded, or its bytes behind "=".
   static std::string Load(const report::InputEntry& entry) {
     report::InputBytes bytes = entry.load();
-    if (const auto* refused = std::get_if<report::Refusal>(&bytes)) return refused->reason;
+    if (const auto* refused = std::get_if<report::NotRead>(&bytes)) return refused->reason;
     return "=" + std::get<std::string>(bytes);
   }
   // The reason listed for `path`, or "" when it is not listed as unread.
@@ -67,7 +68,7 @@ TEST_F(InputFilesTest, AFileSwappedAfterListingIsRefusedWhenLoadedNeverHangs) {
          WriteHostFile(a, "");
          fs::resize_file(a, std::uintmax_t{100} << 30);
        },
-       "大きすぎるので読みません（16 MBまで）"},
+       std::string(files::kTooLargeReason)},
       {[] {}, "見つかりません"},
   };
   for (const auto& [swap, reason] : swaps) {

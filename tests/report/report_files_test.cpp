@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "files/composition_format.h"
-#include "platform/host/host_output_folder.h"
+#include "frontends/host/host_output_folder.h"
 #include "platform/memory_output_folder.h"
 #include "support/host_files.h"
 #include "support/report_word_lists.h"

@@ -41,9 +41,20 @@ TEST(ReportSentences, NarrativeHoldsItsQuotesAndQuotedSentencesStandApart) {
       {{"「行くよ。」と母が言いました。"},
        {{"行くよ。", true, ""}, {"「行くよ。」と母が言いました。", false, "ました"}}},
       {{"『そうだ。行こう。』"}, {{"そうだ。", true, "だ"}, {"行こう。", true, "う"}}},
-      // An end before 。 hands the sentence over; a title without an end is no sentence.
+      // An end before 。 hands the sentence over; a closing word is no sentence.
       {{"えっ！？と思った。。", "おわり"},
        {{"えっ！", false, ""}, {"？", false, ""}, {"と思った。。", false, ""}}},
+      // Text after a paragraph's last end is a sentence, classed by its ending; narrative when
+      // a letter stands outside brackets, else quoted; a title, a name and verse hold none.
+      {{"えんそく", "　　　やまだ　はなこ", "　山へ行きました。海も見ました",
+        "「先に行くね。」と母が言った", "　「わかった"},
+       {{"山へ行きました。", false, "ました"},
+        {"海も見ました", false, "ました"},
+        {"先に行くね。", true, ""},
+        {"「先に行くね。」と母が言った", false, "た"},
+        {"「わかった", true, "た"}}},
+      {{"　山へ行きました。", "やまは　たかい", "そらは　あおい", "", "おにぎりがおいしかった"},
+       {{"山へ行きました。", false, "ました"}, {"おにぎりがおいしかった", false, "た"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lines.front());

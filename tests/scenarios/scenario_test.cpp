@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/png_reader.h"
+#include "frontends/replay/png_reader.h"
 
 namespace {
 

@@ -299,5 +299,39 @@ TEST(Conversion, FromUtf8RefusesInvalidOrUnmappable) {
   EXPECT_EQ(FromUnicode(0x110000), "");
 }
 
+// Other systems' input methods and editors write the JIS forms; they take the code of the
+// Microsoft form, which stays what the code reads as.
+TEST(Conversion, JisFormsTakeTheCodeOfTheMicrosoftForm) {
+  struct Case {
+    char32_t jisForm;
+    char32_t microsoftForm;
+    std::string code;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0x301C, 0xFF5E, Bytes({0x81, 0x60})},  // 〜 wave dash
+           {0x2212, 0xFF0D, Bytes({0x81, 0x7C})},  // − minus sign
+           {0x2014, 0x2015, Bytes({0x81, 0x5C})},  // — dash
+           {0x2016, 0x2225, Bytes({0x81, 0x61})},  // ‖ double vertical line
+           {0x00A2, 0xFFE0, Bytes({0x81, 0x91})},  // ¢
+           {0x00A3, 0xFFE1, Bytes({0x81, 0x92})},  // £
+           {0x00AC, 0xFFE2, Bytes({0x81, 0xCA})},  // ¬
+       }) {
+    EXPECT_EQ(FromUnicode(c.jisForm), c.code) << std::hex << static_cast<std::uint32_t>(c.jisForm);
+    EXPECT_EQ(FromUnicode(c.microsoftForm), c.code)
+        << std::hex << static_cast<std::uint32_t>(c.microsoftForm);
+    EXPECT_EQ(ToUnicode(c.code), c.microsoftForm)
+        << std::hex << static_cast<std::uint32_t>(c.jisForm);
+  }
+}
+
+TEST(Utf8Characters, WellFormedSequencesWholeBrokenBytesAlone) {
+  using Pieces = std::vector<std::string_view>;
+  EXPECT_EQ(Utf8Characters("a作\xf0\x9f\x98\x80z"), (Pieces{"a", "作", "\xf0\x9f\x98\x80", "z"}));
+  EXPECT_EQ(Utf8Characters("\x80\x80"), (Pieces{"\x80", "\x80"}));
+  EXPECT_EQ(Utf8Characters("\xe4\xbd\x9c\xe4\xbd"), (Pieces{"作", "\xe4", "\xbd"}));  // cut short
+  EXPECT_EQ(Utf8Characters("\xc0\xafx"), (Pieces{"\xc0", "\xaf", "x"}));              // overlong
+  EXPECT_TRUE(Utf8Characters("").empty());
+}
+
 }  // namespace
 }  // namespace sjis

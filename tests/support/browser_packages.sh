@@ -1,7 +1,7 @@
 # Sourced by the checks that open pages in headless Chromium: makes sure node, Chromium and the
-# Playwright packages of tests/package-lock.json are there, installing the packages once with
-# npm ci (under a lock, as CTest runs such checks side by side). Without them the check exits
-# 77, which CTest reports as skipped.
+# packages of tests/package-lock.json (Playwright among them) are there, installing the
+# packages once with npm ci (under a lock, as CTest runs such checks side by side), never a
+# browser of their own. Without them the check exits 77, which CTest reports as skipped.
 readonly SKIPPED=77
 browser_packages_ready() {
   local tests
@@ -13,7 +13,7 @@ browser_packages_ready() {
   (
     flock 9
     [ -d "$tests/node_modules/playwright-core" ] ||
-      (cd "$tests" && npm ci --no-audit --no-fund >/dev/null)
+      (cd "$tests" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund >/dev/null)
   ) 9>"$tests/.browser-packages.lock" || {
     echo "skipped: npm ci could not install playwright-core"
     exit "$SKIPPED"

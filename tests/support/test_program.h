@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/replay/fixed_clock.h"
 #include "platform/printer.h"
-#include "platform/replay/fixed_clock.h"
 #include "program/program.h"
 #include "screen/screen.h"
 #include "support/fake_disk.h"

@@ -1,10 +1,11 @@
 // The web edition's figures, each beside its limit: page load to the title screen, the size of
 // the program's .wasm and .js compressed, and one key to its new frame on the canvas.
-//   node tests/web/benchmark.mjs   (the site built into build-web/site, or DONDON_SITE)
+//   node tests/web/benchmark.mjs   (the site built into build-web/site, or DONDON_SITE; the
+//                                   engine DONDON_BROWSER names, Chromium by default)
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync } from 'node:zlib';
-import { commitText, launch, openSite, serveSite, site } from './support.mjs';
+import { engine, launch, openSite, serveSite, site } from './support.mjs';
 
 const kLoads = 10;
 const kKeys = 400;
@@ -19,6 +20,7 @@ const gzip = program.reduce((sum, bytes) => sum + gzipSync(bytes, { level: 9 }).
 const brotli = program.reduce((sum, bytes) => sum + brotliCompressSync(bytes).length, 0);
 console.log(`.wasm + .js: ${(gzip / 1e6).toFixed(3)} MB gzip, ${(brotli / 1e6).toFixed(3)} MB brotli (limit 2 MB)`);
 
+console.log(`in ${engine}`);
 const server = await serveSite();
 const browser = await launch();
 try {
@@ -35,14 +37,14 @@ try {
 
   const context = await browser.newContext();
   const page = await openSite(context, server.url);
-  await commitText(page, '2');
+  await page.commitText('2');
   await page.evaluate(() => window.dondonPage.whenIdle());
   const before = (await page.evaluate(() => window.dondonPage.latencies())).length;
   // Typing, line ends and cursor moves in the editor, as a child writes.
   for (let i = 0; i < kKeys; i++) {
-    if (i % 40 === 39) await page.keyboard.press('Enter');
-    else if (i % 10 === 9) await page.keyboard.press(i % 20 === 9 ? 'ArrowLeft' : 'ArrowRight');
-    else await commitText(page, 'あいうえおかきくけこ'[i % 10]);
+    if (i % 40 === 39) await page.press('Enter');
+    else if (i % 10 === 9) await page.press(i % 20 === 9 ? 'ArrowLeft' : 'ArrowRight');
+    else await page.commitText('あいうえおかきくけこ'[i % 10]);
   }
   await page.evaluate(() => window.dondonPage.whenIdle());
   const latencies = (await page.evaluate(() => window.dondonPage.latencies())).slice(before);

@@ -5,8 +5,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  commitText, openSite, play, readStoredFile, root, runReplay, scriptTokens, siteAndBrowser,
-  waitIdle,
+  openSite, play, readStoredFile, root, runReplay, scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
 const site = siteAndBrowser();
@@ -58,30 +57,25 @@ function crc32(bytes) {
   return ~c >>> 0;
 }
 
-async function exported(page, click) {
-  const [download] = await Promise.all([page.waitForEvent('download'), click()]);
-  return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
-}
-
 test('files brought in are stored as they are and come out byte for byte, one or all as a ZIP', async () => {
   const shiftJis = Buffer.from([0x82, 0xa0, 0x0d, 0x0a, 0x0d, 0x0a, 0x8a, 0xbf, 0x0d, 0x0a, 0x1a]);
   const utf8 = Buffer.from('あ\n漢字\n', 'utf8');
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
-    await page.setInputFiles('#import-picker', [
-      { name: 'SAKU.TXT', mimeType: 'text/plain', buffer: shiftJis },
-      { name: 'memo.txt', mimeType: 'text/plain', buffer: utf8 },
+    await page.upload('#import-picker', [
+      { name: 'SAKU.TXT', bytes: shiftJis },
+      { name: 'memo.txt', bytes: utf8 },
     ]);
-    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('memo.txt'));
+    await page.waitFor(() => document.getElementById('notice').textContent.includes('memo.txt'));
     assert.deepEqual(await storedNames(page), ['SAKU.TXT', 'memo.txt']);
     assert.deepEqual(await readStoredFile(page, 'SAKU.TXT'), shiftJis);
     assert.equal(sjis(await readStoredFile(page, 'memo.txt')), 'あ\r\n漢字\r\n');
 
     await page.click('#export-open');
-    const one = await exported(page, () => page.click('#export-list button >> text=SAKU.TXT'));
+    const one = await page.download(() => page.click('#export-list button', 'SAKU.TXT'));
     assert.deepEqual(one, { name: 'SAKU.TXT', bytes: shiftJis });
-    const all = await exported(page, () => page.click('#export-all'));
+    const all = await page.download(() => page.click('#export-all'));
     assert.equal(all.name, 'dondon-a.zip');
     const entries = zipEntries(all.bytes);
     assert.deepEqual(entries.map((entry) => entry.name), ['SAKU.TXT', 'memo.txt']);
@@ -96,21 +90,21 @@ test('files brought in are stored as they are and come out byte for byte, one or
 test('a file that cannot be a composition is refused with a line, and nothing stored changes', async () => {
   const stored = Buffer.from([0x82, 0xa0, 0x0d, 0x0a]);
   const cases = [
-    { name: 'EMPTY.TXT', buffer: Buffer.alloc(0), says: 'なにも かいてありません' },
-    { name: 'FACE.TXT', buffer: Buffer.from('あ😀\n', 'utf8'), says: 'つかえない もじが あります: 😀' },
-    { name: 'PHOTO.TXT', buffer: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 0, 0, 0x0d]), says: 'よめません' },
-    { name: 'photo.png', buffer: stored, says: '.TXT' },
-    { name: 'SAKU.TXT', buffer: Buffer.from('ちがう\n', 'utf8'), says: 'おなじ なまえ' },
+    { name: 'EMPTY.TXT', bytes: Buffer.alloc(0), says: 'なにも かいてありません' },
+    { name: 'FACE.TXT', bytes: Buffer.from('あ😀\n', 'utf8'), says: 'つかえない もじが あります: 😀' },
+    { name: 'PHOTO.TXT', bytes: Buffer.from([0x89, 0x50, 0x4e, 0x47, 0, 0, 0, 0x0d]), says: 'よめません' },
+    { name: 'photo.png', bytes: stored, says: '.TXT' },
+    { name: 'SAKU.TXT', bytes: Buffer.from('ちがう\n', 'utf8'), says: 'おなじ なまえ' },
   ];
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
-    await page.setInputFiles('#import-picker', [{ name: 'SAKU.TXT', mimeType: 'text/plain', buffer: stored }]);
-    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('いれました'));
-    for (const { name, buffer, says } of cases) {
-      await page.setInputFiles('#import-picker', [{ name, mimeType: 'text/plain', buffer }]);
-      await page.waitForFunction((n) => document.getElementById('notice').textContent.includes(n), name);
-      const notice = await page.textContent('#notice');
+    await page.upload('#import-picker', [{ name: 'SAKU.TXT', bytes: stored }]);
+    await page.waitFor(() => document.getElementById('notice').textContent.includes('いれました'));
+    for (const { name, bytes, says } of cases) {
+      await page.upload('#import-picker', [{ name, bytes }]);
+      await page.waitFor((n) => document.getElementById('notice').textContent.includes(n), name);
+      const notice = await page.text('#notice');
       assert.ok(notice.includes(says), `${name}: ${notice}`);
     }
     assert.deepEqual(await storedNames(page), ['SAKU.TXT']);
@@ -124,10 +118,10 @@ test('text typed and never saved comes back as a recovery file when the tab was 
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
-    await commitText(page, '2');
-    await commitText(page, 'きょうは はれ');
-    await page.keyboard.press('Enter');
-    await commitText(page, 'あしたも');
+    await page.commitText('2');
+    await page.commitText('きょうは はれ');
+    await page.press('Enter');
+    await page.commitText('あしたも');
     await page.evaluate(() => window.dondonPage.whenIdle());
     await page.close();
     const again = await openSite(context, site.server.url);
@@ -147,10 +141,9 @@ test('text typed and never saved comes back as a recovery file when the tab was 
 
 test('without the browser\'s storage the page says so and still writes into a drive of its own', async () => {
   const context = await site.browser.newContext();
-  await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
   try {
-    const page = await openSite(context, site.server.url);
-    assert.match(await page.textContent('#notice'), /ファイルを のこせません/);
+    const page = await openSite(context, site.server.prelude(() => Object.defineProperty(window, 'indexedDB', { value: undefined })));
+    assert.match(await page.text('#notice'), /ファイルを のこせません/);
     const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
     await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
     assert.equal((await storedNames(page)).length, 1);
@@ -164,8 +157,8 @@ test('a save the full storage refuses is told, and the stored files stay as they
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
-    await page.setInputFiles('#import-picker', [{ name: 'SAKU.TXT', mimeType: 'text/plain', buffer: stored }]);
-    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('いれました'));
+    await page.upload('#import-picker', [{ name: 'SAKU.TXT', bytes: stored }]);
+    await page.waitFor(() => document.getElementById('notice').textContent.includes('いれました'));
     const kept = await readStoredFile(page, 'SAKU.TXT');
     await page.evaluate(() => {
       IDBObjectStore.prototype.put = () => {
@@ -174,9 +167,9 @@ test('a save the full storage refuses is told, and the stored files stay as they
     });
     const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
     await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
-    assert.match(await page.textContent('#notice'), /いっぱい/);
+    assert.match(await page.text('#notice'), /いっぱい/);
     assert.deepEqual(await storedNames(page), ['SAKU.TXT']);
-    if (process.env.DONDON_SHOTS) await page.screenshot({ path: join(process.env.DONDON_SHOTS, 'storage-full.png') });
+    if (process.env.DONDON_SHOTS) await page.screenshot(join(process.env.DONDON_SHOTS, 'storage-full.png'));
     await page.close();
     // The composition was not saved, so it is still open and comes back as a recovery file.
     const again = await openSite(context, site.server.url);

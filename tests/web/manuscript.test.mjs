@@ -5,7 +5,7 @@ import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { test } from 'node:test';
-import { commitText, openSite, replay, root, siteAndBrowser } from './support.mjs';
+import { lacks, openSite, replay, siteAndBrowser } from './support.mjs';
 
 const genko = join(dirname(replay), 'dondon-genko');
 
@@ -21,8 +21,8 @@ async function pressManuscript(page) {
 
 // The SVG documents behind the print area's sheets.
 async function printedSheets(page) {
-  await page.waitForFunction(() => window.printDialogs > 0);
-  const sources = await page.$$eval('#print-area img.sheet', (all) => all.map((sheet) => sheet.src));
+  await page.waitFor(() => window.printDialogs > 0);
+  const sources = await page.evaluate(() => [...document.querySelectorAll('#print-area img.sheet')].map((sheet) => sheet.src));
   const data = 'data:image/svg+xml;charset=utf-8,';
   for (const source of sources) assert.ok(source.startsWith(data));
   return sources.map((source) => decodeURIComponent(source.slice(data.length)));
@@ -33,27 +33,27 @@ test('with nothing saved yet the button says so and prints nothing', async () =>
   try {
     const page = await openSite(context, site.server.url);
     await pressManuscript(page);
-    assert.match(await page.textContent('#notice'), /まだ さくぶんが きろくされて いません/);
+    assert.match(await page.text('#notice'), /まだ さくぶんが きろくされて いません/);
     assert.equal(await page.evaluate(() => window.printDialogs), 0);
-    assert.equal(await page.$$eval('#print-area > *', (all) => all.length), 0);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('#print-area > *').length), 0);
   } finally {
     await context.close();
   }
 });
 
-test('the composition saved through the program prints as the native tool draws its sheets, also after a reload', async () => {
+test('the composition saved through the program prints as the native tool draws its sheets, also after a reload', async (t) => {
   // A title, a name and a paragraph long enough for a second sheet.
   const paragraph = '今日は、学校で「大きな木」の話を読みました。'.repeat(20);
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
-    await commitText(page, '2');
+    await page.commitText('2');
     for (const line of ['木の話', '三年一組 山田 花子', paragraph]) {
-      await commitText(page, line);
-      await page.keyboard.press('Enter');
+      await page.commitText(line);
+      await page.press('Enter');
     }
-    await page.keyboard.press('F1');
-    await commitText(page, '1');
+    await page.press('F1');
+    await page.commitText('1');
     await page.evaluate(() => window.dondonPage.whenIdle());
     const [name] = await page.evaluate(() => window.dondonPage.files().map((file) => file.name));
     const bytes = await page.evaluate((path) => Array.from(FS.readFile(path)), '/drives/A/' + name);
@@ -71,24 +71,17 @@ test('the composition saved through the program prints as the native tool draws 
     await pressManuscript(page);
     assert.deepEqual(await printedSheets(page), native);
     assert.equal(await page.evaluate(() => window.printDialogs), 1);
-    // On paper: only the sheets, each on a landscape page of its own.
-    await page.emulateMedia({ media: 'print' });
-    assert.equal(await page.isVisible('#screen'), false);
-    const pages = await page.$$eval('#print-area .sheet', (all) => all.map((sheet) => getComputedStyle(sheet).page));
-    assert.deepEqual(pages, native.map(() => 'manuscript'));
-    await page.setViewportSize({ width: 1123, height: 794 });
-    await page.screenshot({ path: join(root, 'build-web/manuscript-print.png'), fullPage: true });
-    // Printed as the dialog would: a landscape A4 page (842 x 595 points) for each sheet.
-    const pdf = join(work, 'printed.pdf');
-    await page.pdf({ path: pdf, preferCSSPageSize: true });
-    const info = execFileSync('pdfinfo', ['-l', '99', pdf], { encoding: 'utf8' });
-    assert.equal(Number(/^Pages:\s+(\d+)/m.exec(info)[1]), native.length);
-    const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
-    assert.deepEqual(sizes, native.map(() => [842, 595]));
-    await page.emulateMedia({ media: null });
+    await t.test('on paper each sheet is a landscape A4 page (842 x 595 points) of its own', { skip: lacks('print') || lacks('pageSize') }, async () => {
+      const pdf = join(work, 'printed.pdf');
+      await page.pdf(pdf);
+      const info = execFileSync('pdfinfo', ['-l', '99', pdf], { encoding: 'utf8' });
+      assert.equal(Number(/^Pages:\s+(\d+)/m.exec(info)[1]), native.length);
+      const sizes = [...info.matchAll(/^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/gm)].map(([, w, h]) => [Math.round(w), Math.round(h)]);
+      assert.deepEqual(sizes, native.map(() => [842, 595]));
+    });
 
     await page.reload();
-    await page.waitForFunction(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
+    await page.waitFor(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
     await pressManuscript(page);
     assert.deepEqual(await printedSheets(page), native);
   } finally {

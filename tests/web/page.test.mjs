@@ -1,10 +1,12 @@
 // Printing through the browser's dialog, and a page that talks to no server once loaded.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  commitText, openSite, play, root, runReplay, scriptTokens, siteAndBrowser,
+  lacks, openSite, play, root, runReplay, scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
 const site = siteAndBrowser();
@@ -19,7 +21,16 @@ function streamSheets(stream) {
     .filter((sheet) => sheet.trim() !== '');
 }
 
-test('a print job becomes a page of the stream\'s text, a sheet at each form feed, shown in the print dialog', async () => {
+// What the browser prints of the page, as text: a string for each printed page.
+async function printedPages(page) {
+  const pdf = join(mkdtempSync(join(tmpdir(), 'dondon-print-')), 'printed.pdf');
+  await page.pdf(pdf);
+  const images = execFileSync('pdfimages', ['-list', pdf], { encoding: 'utf8' }).trim().split('\n').length - 2;
+  const pages = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).split('\f').slice(0, -1);
+  return { pages, images };
+}
+
+test('a print job becomes a page of the stream\'s text, a sheet at each form feed, shown in the print dialog', async (t) => {
   const script = join(root, 'tests/scenarios/print-pages-of-two/script.txt');
   const { printer } = runReplay(script, null);
   const stream = readFileSync(join(printer, 'job-001.prn'));
@@ -31,39 +42,39 @@ test('a print job becomes a page of the stream\'s text, a sheet at each form fee
       window.print = () => window.printDialogs++;
     });
     await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
-    await page.waitForFunction(() => window.printDialogs > 0);
-    const sheets = await page.$$eval('#print-area .sheet', (all) => all.map((sheet) => sheet.textContent.replace(/\n+$/, '')));
+    await page.waitFor(() => window.printDialogs > 0);
+    const sheets = await page.evaluate(() =>
+      [...document.querySelectorAll('#print-area .sheet')].map((sheet) => sheet.textContent.replace(/\n+$/, '')));
     assert.deepEqual(sheets, streamSheets(stream));
     assert.equal(sheets.length, 4);
     assert.equal(await page.evaluate(() => window.printDialogs), 1);
-    // On paper only the sheets show, each on a page of its own.
-    await page.emulateMedia({ media: 'print' });
-    assert.equal(await page.isVisible('#screen'), false);
-    assert.equal(await page.isVisible('#print-area'), true);
-    const breaks = await page.$$eval('#print-area .sheet', (all) => all.map((sheet) => getComputedStyle(sheet).breakAfter));
-    assert.deepEqual(breaks, ['page', 'page', 'page', 'auto']);
+    await t.test('on paper only the sheets show, each on a page of its own', { skip: lacks('print') }, async () => {
+      const { pages, images } = await printedPages(page);
+      assert.deepEqual(pages.map((text) => text.trim()), sheets.map((sheet) => sheet.trim()));
+      assert.equal(images, 0, 'the screen is printed too');
+    });
   } finally {
     await context.close();
   }
 });
 
-test('once loaded the page makes no request, and its policy refuses any', async () => {
+test('once loaded the page makes no request, and its policy refuses any', async (t) => {
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const requests = [];
-    context.on('request', (request) => requests.push(request.url()));
+    const served = site.server.requests.length;
+    const requests = context.requestLog();
     // Writing, saving, the analysis, printing and the file dialogues.
-    await commitText(page, '2');
-    await commitText(page, '今日は 学校へ 行きました。');
-    await page.keyboard.press('F3');
-    await commitText(page, 'x');
+    await page.commitText('2');
+    await page.commitText('今日は 学校へ 行きました。');
+    await page.press('F3');
+    await page.commitText('x');
     await page.evaluate(() => {
       window.print = () => {};
     });
-    await page.keyboard.press('F1');
-    await commitText(page, '1');
+    await page.press('F1');
+    await page.commitText('1');
     await page.evaluate(() => window.dondonPage.whenIdle());
     await page.click('#export-open');
     await page.click('#export-close');
@@ -71,7 +82,9 @@ test('once loaded the page makes no request, and its policy refuses any', async 
       fetch('data.txt').then(() => 'fetched', (error) => error.name),
     );
     assert.equal(refused, 'TypeError');
-    assert.deepEqual(requests, []);
+    assert.deepEqual(site.server.requests.slice(served), []);
+    // Nor one the browser answers itself, from its cache or its service worker.
+    await t.test('none as the browser reports them', { skip: lacks('requests') }, () => assert.deepEqual(requests, []));
   } finally {
     await context.close();
   }
@@ -82,12 +95,13 @@ test('a page loaded once opens again without a network', async () => {
   try {
     const page = await openSite(context, site.server.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
-    await context.setOffline(true);
+    site.server.offline = true;
     await page.reload();
-    await page.waitForFunction(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
+    await page.waitFor(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.equal(await page.evaluate(() => navigator.serviceWorker.controller !== null), true);
   } finally {
+    site.server.offline = false;
     await context.close();
   }
 });
@@ -98,12 +112,12 @@ test('a second tab of the site does not start the program while the first one ru
     const first = await openSite(context, site.server.url);
     const second = await context.newPage();
     await second.goto(site.server.url);
-    await second.waitForFunction(() => document.getElementById('notice').textContent.includes('ほかの タブ'));
+    await second.waitFor(() => document.getElementById('notice').textContent.includes('ほかの タブ'));
     assert.equal(await second.evaluate(() => window.dondonPage.firstFrameAt), null);
     // Closing the first tab lets a new one run it.
     await first.close();
     await second.reload();
-    await second.waitForFunction(() => window.dondonPage.firstFrameAt !== null);
+    await second.waitFor(() => window.dondonPage.firstFrameAt !== null);
   } finally {
     await context.close();
   }
@@ -121,8 +135,8 @@ test('a character the program cannot hold rings the bell, a tone through Web Aud
         return start.apply(this, args);
       };
     });
-    await commitText(page, '2');
-    await commitText(page, 'あ😀い');
+    await page.commitText('2');
+    await page.commitText('あ😀い');
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.equal(await page.evaluate(() => window.tones), 1);
   } finally {
@@ -132,14 +146,14 @@ test('a character the program cannot hold rings the bell, a tone through Web Aud
 
 test('a browser that cannot run the program says so under the screen', async () => {
   const context = await site.browser.newContext();
-  await context.addInitScript(() => {
+  const refusing = site.server.prelude(() => {
     WebAssembly.instantiateStreaming = () => Promise.reject(new Error('refused by the policy'));
     WebAssembly.instantiate = () => Promise.reject(new Error('refused by the policy'));
   });
   try {
     const page = await context.newPage();
-    await page.goto(site.server.url);
-    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('うごきません'));
+    await page.goto(refusing);
+    await page.waitFor(() => document.getElementById('notice').textContent.includes('うごきません'));
   } finally {
     await context.close();
   }
@@ -159,14 +173,14 @@ test('the input method works only where text is typed, its field at the cell whe
         return { row: 1 + Math.round((field.top - screen.top) / (20 * scale)), column: 1 + Math.round((field.left - screen.left) / (8 * scale)) };
       });
     assert.equal(await focused(), 'keys-field'); // the main menu takes keys
-    await commitText(page, '2');
+    await page.commitText('2');
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.equal(await focused(), 'ime'); // the editor takes text
     const start = await cell();
-    await commitText(page, 'あいう');
+    await page.commitText('あいう');
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.deepEqual(await cell(), { row: start.row, column: start.column + 6 });
-    await page.keyboard.press('F1'); // the closing dialogue's menu takes keys again
+    await page.press('F1'); // the closing dialogue's menu takes keys again
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.equal(await focused(), 'keys-field');
     assert.equal(await page.evaluate(() => document.activeElement.type), 'password');

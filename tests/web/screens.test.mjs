@@ -4,7 +4,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  canvasPixels, commitText, differingPixels, openSite, play, pngPixels, putFiles, root, runReplay,
+  canvasPixels, differingPixels, lacks, openSite, play, pngPixels, putFiles, root, runReplay,
   scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
@@ -27,7 +27,7 @@ async function framesDiffer(page, expected) {
   for (let attempt = 0; attempt < 8; attempt++) {
     differing = differingPixels(await canvasPixels(page), expected);
     if (differing === 0) return 0;
-    await page.waitForTimeout(120);
+    await new Promise((resolve) => setTimeout(resolve, 120));
   }
   return differing;
 }
@@ -80,46 +80,45 @@ async function sameAsReplay(tokens, playInPage) {
 
 test('a tap on a box of the function-key strip and the on-screen keys press their keys', async () => {
   await sameAsReplay('"2" "あい" <Enter> "う" <Left> <F3>', async (page) => {
-    await commitText(page, '2');
-    await commitText(page, 'あい');
+    await page.commitText('2');
+    await page.commitText('あい');
     await page.click('#keys button[data-key="Enter"]');
-    await commitText(page, 'う');
+    await page.commitText('う');
     await page.click('#keys button[data-key="ArrowLeft"]');
     // The F3 box: the third of the strip's boxes along the bottom of the screen.
-    const box = await page.locator('#screen').boundingBox();
+    const box = await page.box('#screen');
     const scale = box.width / 640;
-    await page.mouse.click(box.x + (2 + 2 * 64 + 24) * scale, box.y + 368 * scale);
+    await page.clickAt(box.x + (2 + 2 * 64 + 24) * scale, box.y + 368 * scale);
   });
 });
 
-test('keys pressed while the input method composes are its own; the committed text is one read', async () => {
+test('keys pressed while the input method composes are its own; the committed text is one read', { skip: lacks('compose') }, async () => {
   await sameAsReplay('"2" "運動会" <Enter> "x"', async (page) => {
-    const session = await page.context().newCDPSession(page);
-    await commitText(page, '2');
-    await session.send('Input.imeSetComposition', { text: 'うんどうかい', selectionStart: 6, selectionEnd: 6 });
-    for (const key of ['Enter', 'Backspace', 'ArrowLeft', 'F3']) await page.keyboard.press(key);
-    await session.send('Input.insertText', { text: '運動会' });
-    await page.keyboard.press('Enter');
-    await commitText(page, 'x');
+    await page.commitText('2');
+    await page.compose('うんどうかい');
+    for (const key of ['Enter', 'Backspace', 'ArrowLeft', 'F3']) await page.press(key);
+    await page.commitText('運動会');
+    await page.press('Enter');
+    await page.commitText('x');
   });
 });
 
 test('after the program\'s end the page says so, and a key starts it again', async () => {
   const { out } = runReplay(join(root, 'tests/scenarios/start-screen/script.txt'), null);
   await sameAsReplay('"3"', async (page) => {
-    await commitText(page, '3');
-    await page.waitForFunction(() => document.getElementById('notice').textContent.includes('おわりました'));
+    await page.commitText('3');
+    await page.waitFor(() => document.getElementById('notice').textContent.includes('おわりました'));
   });
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
-    await commitText(page, '3');
+    await page.commitText('3');
     await page.evaluate(() => window.dondonPage.whenIdle());
-    await page.keyboard.press('Enter');
+    await page.press('Enter');
     await page.evaluate(() => window.dondonPage.whenIdle());
     const differing = await framesDiffer(page, pngPixels(join(out, 'start.png')));
     assert.equal(differing, 0, `${differing} pixels differ`);
-    assert.equal(await page.textContent('#notice'), '');
+    assert.equal(await page.text('#notice'), '');
   } finally {
     await context.close();
   }
@@ -129,12 +128,12 @@ test('the keys a browser keeps for itself (F5, Backspace, Tab, Ctrl+letters) rea
   let origin;
   await sameAsReplay('"2" "あいう" <Tab> <BS> <Left> <C-A> "え" <C-F> <F5>', async (page) => {
     origin = await page.evaluate(() => performance.timeOrigin);
-    await commitText(page, '2');
-    await commitText(page, 'あいう');
-    for (const key of ['Tab', 'Backspace', 'ArrowLeft', 'Control+a']) await page.keyboard.press(key);
-    await commitText(page, 'え');
-    await page.keyboard.press('Control+f');
-    await page.keyboard.press('F5');
+    await page.commitText('2');
+    await page.commitText('あいう');
+    for (const key of ['Tab', 'Backspace', 'ArrowLeft', 'Control+a']) await page.press(key);
+    await page.commitText('え');
+    await page.press('Control+f');
+    await page.press('F5');
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.equal(await page.evaluate(() => performance.timeOrigin), origin, 'F5 reloaded the page');
   });

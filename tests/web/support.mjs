@@ -1,17 +1,38 @@
-// What the page's tests share: the built site served from a local port, Chromium driven by
-// Playwright, the replay scripts played into the page, and the canvas read back.
+// What the page's tests share: the built site served from a local port, a browser of the
+// engine DONDON_BROWSER names (chromium, the default, firefox or webkit), the replay scripts
+// played into the page, and the canvas read back.
+//
+// A test is written once against the page of browsers/page.mjs, which each engine implements
+// (browsers/chromium.mjs, firefox.mjs, webkit.mjs):
+//   context = await site.browser.newContext()   its own storage; context.close() at the end
+//                                               ({ touch: true } where a page is tapped)
+//   page = await openSite(context, url)         the site drawn and idle (or context.newPage())
+//   page.evaluate(fn, arg)  page.waitFor(fn, arg)  page.text(selector)  page.box(selector)
+//   page.press('Shift+F6')  page.commitText('あ')  page.compose('うん')
+//   page.click(selector, text?)  page.clickAt(x, y)  page.tapAt(x, y)  page.setViewport(w, h)
+//   page.screenshot(file)  canvasPixels(page)  page.upload(selector, [{ name, bytes }])
+//   page.download(() => page.click(...)) -> { name, bytes }  page.pdf(file)
+//   page.goto(url)  page.reload()  page.close()  context.requestLog() -> URLs from now on
+// The site's server logs what it serves (site.server.requests), goes offline on request
+// (site.server.offline = true) and serves the site with a script run before the page's own
+// (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
+// cannot do a thing (compose, print, pageSize, requests, touch), and a case that needs it is
+// skipped there with that reason: test(name, { skip: lacks('print') }, ...).
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
 import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
-import { chromium } from 'playwright-core';
 import { PNG } from 'pngjs';
 
 export const root = new URL('../..', import.meta.url).pathname;
 export const site = process.env.DONDON_SITE || join(root, 'build-web/site');
 export const replay = process.env.DONDON_REPLAY || join(root, 'build/dondon-replay');
+export const engine = process.env.DONDON_BROWSER || 'chromium';
+const kEngines = ['chromium', 'firefox', 'webkit'];
+if (!kEngines.includes(engine)) throw new Error(`DONDON_BROWSER is one of ${kEngines.join(', ')}, not ${engine}`);
+const browsers = await import(`./browsers/${engine}.mjs`);
 
 const kTypes = {
   '.html': 'text/html; charset=utf-8',
@@ -20,10 +41,35 @@ const kTypes = {
   '.wasm': 'application/wasm',
 };
 
-// A static file server for the site, as `python3 -m http.server` would serve it.
+// A static file server for the site, as `python3 -m http.server` would serve it. Under
+// /prelude-N/ the same site is served with the Nth prelude's script first in its page, as an
+// engine's "script before the page" would run it: WebKitWebDriver has no such command.
 export async function serveSite() {
+  const preludes = [];
+  const served = {
+    requests: [],
+    offline: false,
+    url: null,
+    prelude(fn) {
+      preludes.push(`(${fn})();\n`);
+      return `${served.url}prelude-${preludes.length}/`;
+    },
+    close: () => server.close(),
+  };
   const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    served.requests.push(request.url);
+    // A network that does not answer.
+    if (served.offline) {
+      request.socket.destroy();
+      return;
+    }
+    let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const prelude = /^\/prelude-(\d+)\//.exec(path);
+    if (prelude) path = path.slice(prelude[0].length - 1);
+    if (prelude && path === '/prelude.js') {
+      response.writeHead(200, { 'Content-Type': kTypes['.js'] }).end(preludes[prelude[1] - 1]);
+      return;
+    }
     let file = join(site, path);
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
     if (!file.startsWith(site) || !existsSync(file)) {
@@ -31,16 +77,18 @@ export async function serveSite() {
       return;
     }
     response.writeHead(200, { 'Content-Type': kTypes[extname(file)] || 'application/octet-stream' });
+    if (prelude && extname(file) === '.html') {
+      response.end(readFileSync(file, 'utf8').replace('<head>', '<head>\n<script src="prelude.js"></script>'));
+      return;
+    }
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() };
+  served.url = `http://127.0.0.1:${server.address().port}/`;
+  return served;
 }
 
-export async function launch() {
-  const args = process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [];
-  return chromium.launch({ executablePath: process.env.DONDON_CHROMIUM || '/usr/bin/chromium', args });
-}
+export const launch = () => browsers.launch();
 
 // The site served and a browser launched before a file's tests, both ended after them.
 export function siteAndBrowser() {
@@ -56,18 +104,22 @@ export function siteAndBrowser() {
   return held;
 }
 
+// Why the engine under test cannot do `feature`, for a case's skip; false where it can. Known
+// before the browser starts, as node:test needs it when the case is declared.
+export function lacks(feature) {
+  return browsers.lacks[feature] ?? false;
+}
+
 // A page of the site that has drawn its first frame and waits for a key.
 export async function openSite(context, url) {
   const page = await context.newPage();
-  page.on('pageerror', (error) => console.error('page error:', error.message));
-  if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
   await page.goto(url);
   await waitIdle(page);
   return page;
 }
 
 export async function waitIdle(page) {
-  await page.waitForFunction(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
+  await page.waitFor(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
   await page.evaluate(() => window.dondonPage.whenIdle());
 }
 
@@ -94,18 +146,11 @@ export function scriptTokens(text) {
   return tokens;
 }
 
-// Text arrives as the input method commits it.
-export async function commitText(page, text) {
-  const session = await page.context().newCDPSession(page);
-  await session.send('Input.insertText', { text });
-  await session.detach();
-}
-
 // Plays the tokens; at each snapshot, `atSnap(name)` runs with the program idle.
 export async function play(page, tokens, atSnap) {
   for (const token of tokens) {
-    if (token.text !== undefined) await commitText(page, token.text);
-    else if (token.key !== undefined) await page.keyboard.press(token.key);
+    if (token.text !== undefined) await page.commitText(token.text);
+    else if (token.key !== undefined) await page.press(token.key);
     else {
       await page.evaluate(() => window.dondonPage.whenIdle());
       await atSnap(token.snap);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/sdl/sdl_close_dialog.h"
+#include "frontends/sdl/sdl_close_dialog.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

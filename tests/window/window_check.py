@@ -12,12 +12,19 @@
   close-dialog     closing the window with changed text asks over the window first: Esc and 3
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
-                   in a recovery file, and says where before the window goes; a refused save
+                   in a recovery file, and says where before the window goes (the terminal by
+                   its host path); a refused save
                    is said and answered and the other file kept; a termination signal while
                    asking keeps the text and ends
+  close-unchanged  closing the window on a composition its file holds, or a termination signal
+                   then, ends at once and writes no recovery file anywhere, and says nothing of
+                   one
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
+  lost-display     the X server going away under the window, while the child types or while
+                   the closing question is asked, keeps the text in a recovery file as a
+                   termination signal does, says where, and ends with status 0
 
 Screenshots go to $DONDON_WINDOW_SHOTS when it is set. Exits 77 (skipped) without Xvfb or
 xdotool.
@@ -28,7 +35,7 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import xvfb_session  # noqa: E402
 
 SKIPPED = 77
@@ -59,7 +66,9 @@ class Program:
         for name, data in (files or {}).items():
             with open(os.path.join(self.drive, name), "wb") as f:
                 f.write(data)
-        env = dict(session.env, DONDON_DRIVE_A=self.drive, **variables)
+        # The user's state folder, where kept copies of the text go, is the session's own.
+        self.state = os.path.join(session.work, "state")
+        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=self.state, **variables)
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
         self.window = wait_for(lambda: session.window(), what="the window")[0]
@@ -70,6 +79,14 @@ class Program:
         self.session.keys("2")
         time.sleep(0.5)
         self.session.type(text)
+        time.sleep(0.5)
+
+    def open_composition(self, name):
+        """From the main menu: 1, and the composition `name` of drive A: opened."""
+        self.session.keys("1")
+        time.sleep(0.5)
+        self.session.type(f"a:{name}")
+        self.session.keys("Return", "Return")
         time.sleep(0.5)
 
     def picture(self):
@@ -174,7 +191,7 @@ def replayed(build, script_text):
         os.makedirs(drive)
         subprocess.check_call([os.path.join(build, "dondon-replay"), "--drive", f"A={drive}",
                                "--out", replay_dir, script], stdout=subprocess.DEVNULL)
-        return xvfb_session.read_png_rgb(os.path.join(replay_dir, "final.png"))
+        return xvfb_session.png_file.read_rgb(os.path.join(replay_dir, "final.png"))
 
 
 def check_shows_as_replayed(build, script_text, keys, shot, bound_keysym=None):
@@ -235,12 +252,14 @@ def check_close_dialog(build):
             status = program.process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             status = None
+            program.process.kill()
+        said = program.process.stderr.read()
         files = {}
         for name in os.listdir(program.drive):
             with open(os.path.join(program.drive, name), "rb") as f:
                 files[name] = f.read()
         program.end()
-        return status, files
+        return status, files, (said, program.drive)
 
     def recovered(files):
         return [name for name in files if name.upper().startswith("RECOV")]
@@ -261,7 +280,7 @@ def check_close_dialog(build):
     for existing, answers, outcome in cases:
         with xvfb_session.Session(1366, 768) as session:
             question = CloseQuestion(build, session.work)
-            status, files = answered(session, question, existing, "abc", answers)
+            status, files, (said, drive) = answered(session, question, existing, "abc", answers)
         if any(files.get(name) != data for name, data in existing.items()):
             fail(f"answers {answers} changed a file that was there before: {files}")
         kept = recovered(files)
@@ -270,8 +289,35 @@ def check_close_dialog(build):
             right = len(texts) == 1 and not kept and files[texts[0]].startswith(b"abc\r\n")
         else:
             right = len(kept) == 1 and files[kept[0]].startswith(b"abc\r\n") and not texts
+            # The terminal names the file where it lies, not by its name on the drive.
+            if right and f"kept in {os.path.join(drive, kept[0])}\n" not in said:
+                fail(f"answers {answers}: the terminal said {said!r}, not where {kept[0]} lies")
         if status != 0 or not right:
             fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
+
+
+def check_close_unchanged(build):
+    saved = b"abc\r\n\x1a"
+    for ending in ("close", "SIGTERM"):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build, {"SAKU.TXT": saved})
+            program.open_composition("SAKU.TXT")
+            if ending == "close":
+                session.request_close(program.window)
+            else:
+                program.process.terminate()
+            try:
+                status = program.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                status = None  # still running: a notice holds the window
+                program.process.kill()
+            said = program.process.stderr.read()
+            drive = sorted(os.listdir(program.drive))
+            state = sorted(os.listdir(program.state)) if os.path.isdir(program.state) else []
+            program.end()
+        if status != 0 or drive != ["SAKU.TXT"] or state or "kept" in said:
+            fail(f"{ending} of unchanged text: status {status}, drive A: {drive}, state folder "
+                 f"{state}, said {said!r}")
 
 
 def check_close_dialog_text(build):
@@ -307,6 +353,35 @@ def check_close_dialog_text(build):
         fail("after going back the window does not show the screen as it was")
 
 
+def check_lost_display(build):
+    for asking in (False, True):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build)
+            program.write_new_composition("abc")
+            if asking:
+                question = CloseQuestion(build, session.work)
+                session.request_close(program.window)
+                wait_for(lambda: question.shown(program), what="the question")
+            session.xvfb.kill()
+            session.xvfb.wait()
+            try:
+                status = program.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                status = None
+            said = program.process.stderr.read()
+            program.end()
+            files = {}
+            for name in os.listdir(program.drive):
+                with open(os.path.join(program.drive, name), "rb") as f:
+                    files[name] = f.read()
+        when = "while the question was asked" if asking else "while typing"
+        kept = files.get("RECOV001.TXT", b"")
+        if status != 0 or list(files) != ["RECOV001.TXT"] or not kept.startswith(b"abc\r\n"):
+            fail(f"the display lost {when} left {files} with status {status}: {said!r}")
+        if "the composition was kept in" not in said:
+            fail(f"the display lost {when}: nothing said of where the text went: {said!r}")
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__)
@@ -329,6 +404,8 @@ def main():
             bound_keysym="Multi_key"),
         "close-dialog": lambda: check_close_dialog(build),
         "close-dialog-text": lambda: check_close_dialog_text(build),
+        "lost-display": lambda: check_lost_display(build),
+        "close-unchanged": lambda: check_close_unchanged(build),
     }
     checks[check]()
     print("ok:", check)

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay/png.h"
+#include "frontends/replay/png.h"
 #include "screen/rasterise.h"
 #include "screen/screen.h"
 

@@ -1,6 +1,7 @@
 // Opens manuscript sheets drawn as SVG in headless Chromium, draws each onto a canvas and looks
-// at the ink of every square: each glyph inside its own square, and the vertical forms, small
-// kana, corner marks and side-by-side digits where vertical writing puts them.
+// at the ink of every square: each glyph inside its own square, the vertical forms, small
+// kana, corner marks and side-by-side digits and letters where vertical writing puts them, and
+// the marks hanging in a line's last square beside its character, not over it.
 //   node svg_in_chromium.mjs PNG-PREFIX SHEET.svg...
 // writes what Chromium drew as PNG-PREFIX-N.png; exits 1 when a sheet is wrong.
 import { writeFileSync, readFileSync } from 'node:fs';
@@ -20,25 +21,38 @@ for (const [index, file] of files.entries()) {
     if (doc.querySelector('parsererror')) return { problems: ['the SVG is not well-formed'] };
     const [, , width, height] = doc.documentElement.getAttribute('viewBox').split(' ').map(Number);
     const scale = 8;  // pixels per millimetre
-    const image = new Image();
-    image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(svg);
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = Math.round(width * scale);
-    canvas.height = Math.round(height * scale);
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0, canvas.width, canvas.height);
-    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
-    // The text is black; the grid, its number and the fold mark are in the grid's colour.
-    const isInk = (x, y) => {
-      const at = (y * canvas.width + x) * 4;
-      return pixels[at + 3] > 128 && pixels[at] < 110 && pixels[at + 1] < 110 && pixels[at + 2] < 110;
+    const pixelWidth = Math.round(width * scale);
+    const pixelHeight = Math.round(height * scale);
+    // The sheet drawn by Chromium, as a canvas and its pixels.
+    const draw = async (source) => {
+      const image = new Image();
+      image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(source);
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = pixelWidth;
+      canvas.height = pixelHeight;
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0, canvas.width, canvas.height);
+      return { canvas, pixels: context.getImageData(0, 0, canvas.width, canvas.height).data };
     };
-    const inkIn = (left, top, size) => {
+    // The sheet with only some of its text: the marks hanging in squares, or everything else.
+    const withText = (keep) => {
+      const copy = doc.documentElement.cloneNode(true);
+      for (const text of copy.querySelectorAll('text[data-square]')) {
+        if (!keep(text)) text.remove();
+      }
+      return new XMLSerializer().serializeToString(copy);
+    };
+    const { canvas, pixels } = await draw(svg);
+    const inkOf = (pixels) => (left, top, size) => {
       const box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity, count: 0 };
       for (let y = Math.ceil(top); y < Math.floor(top + size); ++y) {
         for (let x = Math.ceil(left); x < Math.floor(left + size); ++x) {
-          if (!isInk(x, y)) continue;
+          const at = (y * pixelWidth + x) * 4;
+          // The text is black; the grid, its number and the fold mark are in the grid's colour.
+          const ink = pixels[at + 3] > 128 && pixels[at] < 110 && pixels[at + 1] < 110 &&
+            pixels[at + 2] < 110;
+          if (!ink) continue;
           box.count += 1;
           box.left = Math.min(box.left, x);
           box.right = Math.max(box.right, x + 1);
@@ -48,6 +62,7 @@ for (const [index, file] of files.entries()) {
       }
       return box;
     };
+    const inkIn = inkOf(pixels);
 
     const problems = [];
     const lines = new Map([...doc.querySelectorAll('rect.line')].map((rect) => [
@@ -97,6 +112,30 @@ for (const [index, file] of files.entries()) {
         const right = inkIn(lineLeft + half, top + 2, half - 2).count;
         if (left === 0 || right === 0) problems.push(`${where}: the two are not side by side`);
       }
+    }
+    // A line's last square with marks hanging in it: the character's ink and the marks' apart,
+    // and all of it inside the square.
+    const hangingOnly = inkOf((await draw(withText((text) => text.hasAttribute('data-hanging')))).pixels);
+    const textOnly = inkOf((await draw(withText((text) => !text.hasAttribute('data-hanging')))).pixels);
+    for (const text of doc.querySelectorAll('text[data-square="20"]:not([data-hanging])')) {
+      const line = text.getAttribute('data-line');
+      if (!doc.querySelector(`text[data-hanging][data-line="${line}"][data-square="20"]`)) continue;
+      if ('、。'.includes(text.textContent)) continue;  // a bracket after 。 sits below it
+      const [lineLeft, gridTop, side, gridHeight] = lines.get(line);
+      const top = gridTop + (19 * gridHeight) / 20;
+      const where = `"${text.textContent}" in line ${line}, square 20`;
+      const main = textOnly(lineLeft + 1, top + 1, side - 2);
+      const marks = hangingOnly(lineLeft + 1, top + 1, side - 2);
+      const marksAround = hangingOnly(lineLeft - 2, top - 2, side + 4);
+      checked += 1;
+      if (main.count === 0 || marks.count === 0) {
+        problems.push(`${where}: the character or its hanging marks have no ink`);
+        continue;
+      }
+      if (marksAround.count !== marks.count) problems.push(`${where}: the marks run over the square`);
+      const apart = main.right <= marks.left || marks.right <= main.left ||
+        main.bottom <= marks.top || marks.bottom <= main.top;
+      if (!apart) problems.push(`${where}: the hanging marks are drawn over the character`);
     }
     return { problems, checked, png: canvas.toDataURL('image/png') };
   }, readFileSync(file, 'utf8'));

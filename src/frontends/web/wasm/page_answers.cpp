@@ -1,0 +1,36 @@
+#include "frontends/web/wasm/page_answers.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "frontends/web/imported_composition.h"
+#include "frontends/web/wasm/last_saved_manuscript.h"
+#include "frontends/web/wasm/web_disk.h"
+
+namespace platform::web {
+
+char* ImportAnswer(std::string_view file) {
+  const auto imported = ImportComposition(file);
+  const bool taken = imported.refusal.empty();
+  const std::string& body = taken ? imported.bytes : imported.refusal;
+  const auto size = static_cast<std::uint32_t>(body.size());
+  char* answer = static_cast<char*>(std::malloc(8 + body.size()));
+  std::memset(answer, 0, 8);
+  answer[0] = taken ? 'T' : 'R';
+  std::memcpy(answer + 4, &size, sizeof size);
+  std::memcpy(answer + 8, body.data(), body.size());
+  return answer;
+}
+
+char* ManuscriptSheetsAnswer() {
+  WebDisk disk;
+  std::string sheets;
+  for (const std::string& sheet : LastSavedManuscript(disk)) sheets += sheet + '\f';
+  char* answer = static_cast<char*>(std::malloc(sheets.size() + 1));
+  std::memcpy(answer, sheets.c_str(), sheets.size() + 1);
+  return answer;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,17 @@
+// The answers of the program's exports to the page (dondon_import, dondon_manuscript_sheets),
+// each in memory from malloc that the page frees.
+#pragma once
+
+#include <string_view>
+
+namespace platform::web {
+
+// A file the page brings in: 'T' (taken) or 'R' (refused), three bytes unused, the length as a
+// 32-bit number, then the bytes to store or the refusal's line.
+char* ImportAnswer(std::string_view file);
+
+// The manuscript-paper sheets of the composition last saved, as UTF-8 SVG documents each ended
+// by "\f", then a NUL; just the NUL when nothing was saved yet.
+char* ManuscriptSheetsAnswer();
+
+}  // namespace platform::web

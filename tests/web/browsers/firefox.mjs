@@ -1,0 +1,113 @@
+// Firefox ESR (Debian's) driven by puppeteer-core over WebDriver BiDi, the standard protocol it
+// speaks itself, so that no driver of its own is downloaded.
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+import { downloadInto } from './downloads.mjs';
+import { BrowserPage, keyChord } from './page.mjs';
+
+class FirefoxPage extends BrowserPage {
+  constructor(page, downloads, requests) {
+    super();
+    this.page = page;
+    this.downloads = downloads;
+    page.on('pageerror', (error) => console.error('page error:', error.message));
+    page.on('request', (request) => requests.forEach((log) => log.push(request.url())));
+    if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
+  }
+
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+
+  async press(chord) {
+    const { modifiers, key } = keyChord(chord);
+    for (const modifier of modifiers) await this.page.keyboard.down(modifier);
+    await this.page.keyboard.press(key);
+    for (const modifier of modifiers.reverse()) await this.page.keyboard.up(modifier);
+  }
+
+  clickAt(x, y) {
+    return this.page.mouse.click(x, y);
+  }
+
+  tapAt(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+
+  setViewport(width, height) {
+    return this.page.setViewport({ width, height });
+  }
+
+  screenshot(path) {
+    return this.page.screenshot({ path });
+  }
+
+  // The driver hands the browser files by their paths: each written under its name first.
+  async upload(selector, files) {
+    const folder = mkdtempSync(join(tmpdir(), 'dondon-upload-'));
+    const paths = files.map(({ name, bytes }) => {
+      writeFileSync(join(folder, name), bytes);
+      return join(folder, name);
+    });
+    const picker = await this.page.$(selector);
+    await picker.uploadFile(...paths);
+  }
+
+  download(trigger) {
+    return downloadInto(this.downloads, trigger);
+  }
+
+  // On A4, as the paper of a school's printer: the driver takes no size from the page.
+  pdf(path) {
+    return this.page.pdf({ path, format: 'a4' });
+  }
+
+  goto(url) {
+    return this.page.goto(url);
+  }
+
+  reload() {
+    return this.page.reload();
+  }
+
+  close() {
+    return this.page.close();
+  }
+}
+
+// What the engine's driver cannot do, each with the reason a skipped case gives.
+export const lacks = {
+  compose: 'WebDriver BiDi drives no input method: no text is composed before it is committed',
+  pageSize: "WebDriver BiDi prints on the paper it is given, never on the page's own (@page size)",
+};
+
+export async function launch() {
+  // Playwright's default size, so that a page is laid out as in Chromium.
+  const browser = await puppeteer.launch({
+    browser: 'firefox',
+    protocol: 'webDriverBiDi',
+    executablePath: process.env.DONDON_FIREFOX || '/usr/bin/firefox-esr',
+    headless: true,
+    defaultViewport: { width: 1280, height: 720 },
+  });
+  return {
+    async newContext() {
+      const downloads = mkdtempSync(join(tmpdir(), 'dondon-downloads-'));
+      const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
+      const requests = [];
+      return {
+        newPage: async () => new FirefoxPage(await context.newPage(), downloads, requests),
+        // The requests of the context's pages from now on.
+        requestLog() {
+          const urls = [];
+          requests.push(urls);
+          return urls;
+        },
+        close: () => context.close(),
+      };
+    },
+    close: () => browser.close(),
+  };
+}
