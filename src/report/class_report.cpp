@@ -1,9 +1,11 @@
 #include "report/class_report.h"
 
 #include <cstdio>
+#include <mutex>
 
 #include "frontends/host/whole_file.h"
 #include "genko/manuscript_svg.h"
+#include "report/in_parallel.h"
 
 namespace report {
 namespace {
@@ -42,19 +44,25 @@ ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
   ClassReport report;
   report.options = options;
   report.unreadable = inputs.unreadable;
+  const std::size_t total = inputs.files.size();
+  std::vector<std::optional<ReportedComposition>> reported(total);
+  std::vector<std::string> refusals(total, "読めません");
+  std::mutex progressGuard;
   std::size_t done = 0;
-  for (const InputFile& input : inputs.files) {
-    const auto bytes = platform::ReadWholeFile(input.path);
-    std::string refusal = "読めません";
-    std::optional<ReportedComposition> reported;
-    if (bytes) reported = ReportComposition(input, *bytes, lists, options, refusal);
-    if (reported) {
-      reported->page = PageName(report.compositions.size() + 1);
-      report.compositions.push_back(std::move(*reported));
-    } else {
-      report.unreadable.push_back({input.path, refusal});
+  InParallel(total, [&](std::size_t i) {
+    if (const auto bytes = platform::ReadWholeFile(inputs.files[i].path)) {
+      reported[i] = ReportComposition(inputs.files[i], *bytes, lists, options, refusals[i]);
     }
-    if (progress) progress(++done, inputs.files.size());
+    const std::lock_guard<std::mutex> lock(progressGuard);
+    if (progress) progress(++done, total);
+  });
+  for (std::size_t i = 0; i < total; ++i) {
+    if (reported[i]) {
+      reported[i]->page = PageName(report.compositions.size() + 1);
+      report.compositions.push_back(std::move(*reported[i]));
+    } else {
+      report.unreadable.push_back({inputs.files[i].path, refusals[i]});
+    }
   }
   return report;
 }

@@ -1,10 +1,13 @@
 #include "report/report_files.h"
 
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "report/class_page.h"
 #include "report/composition_page.h"
 #include "report/data_files.h"
+#include "report/in_parallel.h"
 
 namespace report {
 namespace {
@@ -30,16 +33,35 @@ bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& fo
     error = "cannot make the folder " + folder.string();
     return false;
   }
+  // Each page made and written on a thread of its own, and the class's three files likewise;
+  // the first that cannot be written is the one told.
+  const std::vector<ReportedComposition>& compositions = report.compositions;
+  std::mutex guard;
   std::size_t written = 0;
-  for (const ReportedComposition& composition : report.compositions) {
-    if (!WriteFile(folder / composition.page, CompositionPage(report, composition), error)) {
-      return false;
+  bool unwritten = false;
+  const auto write = [&](const std::filesystem::path& path, const std::string& text) {
+    std::string why;
+    const bool done = WriteFile(path, text, why);
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!done && !unwritten) {
+      unwritten = true;
+      error = why;
     }
-    if (progress) progress(++written, report.compositions.size());
-  }
-  return WriteFile(folder / "index.html", ClassPage(report, made), error) &&
-         WriteFile(folder / "class.csv", ClassCsv(report), error) &&
-         WriteFile(folder / "report.json", ReportJson(report), error);
+    return done;
+  };
+  // The class's files first: report.json, the longest to make, then runs beside the pages.
+  constexpr std::size_t kClassFiles = 3;
+  InParallel(kClassFiles + compositions.size(), [&](std::size_t i) {
+    if (i == 0) write(folder / "report.json", ReportJson(report));
+    if (i == 1) write(folder / "index.html", ClassPage(report, made));
+    if (i == 2) write(folder / "class.csv", ClassCsv(report));
+    if (i < kClassFiles) return;
+    const ReportedComposition& composition = compositions[i - kClassFiles];
+    if (!write(folder / composition.page, CompositionPage(report, composition))) return;
+    const std::lock_guard<std::mutex> lock(guard);
+    if (progress) progress(++written, compositions.size());
+  });
+  return !unwritten;
 }
 
 }  // namespace report
