@@ -18,6 +18,27 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, unsigned weight) {
   return (redBlue & 0xFF00FF) | (green & 0x00FF00);
 }
 
+// Two rows mixed into `out`, `weight` of 256 of `next`, four pixels at a time: g++ at -O2
+// vectorises no loop of unknown length by itself.
+void MixRows(const std::uint32_t* first, const std::uint32_t* next, unsigned weight, int count,
+             std::uint32_t* out) {
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  const Four keep = Four{} + (256 - weight);
+  const Four take = Four{} + weight;
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    Four a;
+    Four b;
+    std::memcpy(&a, first + x, sizeof a);
+    std::memcpy(&b, next + x, sizeof b);
+    const Four redBlue = (((a & 0xFF00FF) * keep + (b & 0xFF00FF) * take) >> 8) & 0xFF00FF;
+    const Four green = (((a & 0x00FF00) * keep + (b & 0x00FF00) * take) >> 8) & 0x00FF00;
+    const Four mixed = redBlue | green;
+    std::memcpy(out + x, &mixed, sizeof mixed);
+  }
+  for (; x < count; ++x) out[x] = Mix(first[x], next[x], weight);
+}
+
 }  // namespace
 
 std::vector<SharpScaler::Tap> SharpScaler::Taps(int screenLength, int windowLength) {
@@ -108,7 +129,7 @@ PixelRect SharpScaler::Draw(std::span<const std::uint32_t> rgba, const PixelRect
     }
     // Made in the other slot: `first` stays where it is.
     const std::uint32_t* next = scaled(tap.next);
-    for (int x = left; x < right; ++x) out[x] = Mix(first[x], next[x], tap.weight);
+    MixRows(first + left, next + left, tap.weight, right - left, out + left);
   }
   return {viewport_.x + left, viewport_.y + top, right - left, bottom - top};
 }
