@@ -297,7 +297,8 @@ def check_close_dialog(build):
             if right and f"kept in {os.path.join(drive, kept[0])}\n" not in said:
                 fail(f"answers {answers}: the terminal said {said!r}, not where {kept[0]} lies")
         if status != 0 or not right:
-            fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
+            fail(f"answers {answers} left {files} with status {status}: expected it {outcome}; "
+                 f"it said {said!r}")
 
 
 def check_close_unchanged(build):
