@@ -1,8 +1,8 @@
 #include "report/text_format.h"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "genko/fixed_number.h"
 #include "sjis/sjis.h"
 
 namespace report {
@@ -56,10 +56,9 @@ std::string ScaledDecimal(long long value, int decimals) {
 }
 
 std::string Fixed(double value, int decimals) {
-  char text[400];  // room for any double written in full
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-  return std::string(text, error == std::errc() ? end : text);
+  std::string text;
+  genko::AppendFixed(text, value, decimals);
+  return text;
 }
 
 }  // namespace report
