@@ -191,8 +191,8 @@ std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
 
 std::string Legend(const ReportOptions& options) {
   std::string legend =
-      "<p class=\"legend\"><span class=\"s warn\">長さ・読点・文末のくり返し</span>"
-      "<span class=\"w\">話し言葉・重ね言葉・ら抜き・書き出し</span>"
+      "<p class=\"legend\"><span class=\"s warn\">長さ・読点・文末のくり返しとまじり・句点</span>"
+      "<span class=\"w\">話し言葉・重ね言葉・ら抜き・書き出し・かぎかっこ</span>"
       "<span class=\"s minor\">少ないほうの文末（地の文）</span><span class=\"q\">「」の中</span>";
   if (options.grade) {
     legend += "<span class=\"k\">" + std::to_string(*options.grade) + "年までに習わない漢字</span>";

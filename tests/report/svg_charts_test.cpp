@@ -11,17 +11,17 @@ namespace {
 
 // The corners of the trend line, x then y, as the SVG gives them.
 std::vector<std::pair<double, double>> LinePoints(const std::string& svg) {
-  const std::string opening = "<polyline points=\"";
-  const std::size_t from = svg.find(opening);
+  const std::string start = "<polyline points=\"";
+  const std::size_t from = svg.find(start);
   EXPECT_NE(from, std::string::npos);
   if (from == std::string::npos) return {};
-  const std::size_t begin = from + opening.size();
-  std::istringstream list(svg.substr(begin, svg.find('"', begin) - begin));
+  std::istringstream list(
+      svg.substr(from + start.size(), svg.find('"', from + start.size()) - from - start.size()));
   std::vector<std::pair<double, double>> points;
   double x = 0;
   double y = 0;
   char comma = 0;
-  while (list >> x >> comma >> y) points.emplace_back(x, y);
+  while (list >> x >> comma >> y && comma == ',') points.emplace_back(x, y);
   return points;
 }
 
