@@ -3,13 +3,16 @@
 #pragma once
 
 #include <ctime>
-#include <string>
+#include <functional>
+#include <string_view>
 
 #include "report/class_report.h"
 
 namespace report {
 
-// `made` is the time the report was made, written on the page.
-std::string ClassPage(const ClassReport& report, std::time_t made);
+// `made` is the time the report was made, written on the page. The page is handed to `write` a
+// section at a time: for a class of thousands it is megabytes.
+void WriteClassPage(const ClassReport& report, std::time_t made,
+                    const std::function<void(std::string_view)>& write);
 
 }  // namespace report
