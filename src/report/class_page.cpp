@@ -17,8 +17,6 @@
 namespace report {
 namespace {
 
-using Write = std::function<void(std::string_view)>;
-
 using analysis::KanjiVerdict;
 
 constexpr long long kSentenceLengthBin = 10;
@@ -45,8 +43,8 @@ std::string FindingsByCheck(const std::array<int, kCheckCount>& counts) {
 }
 
 // The findings first, then the figures; wide enough for a laptop's screen without scrolling.
-void Table(const ClassReport& report, const Write& write) {
-  write(
+void Table(const ClassReport& report, platform::OutputFile& out) {
+  out.Write(
       "<div class=\"scroll\"><table class=\"sortable\"><thead><tr><th>名前</th><th>ファイル</th>"
       "<th>なおしたい</th><th>そのうちわけ</th><th>字数</th><th>漢字％</th><th>漢字の判定</th>"
       "<th>文</th><th>文の平均</th><th>文末（地の文）</th><th>文末（F5）</th><th>段落</th>"
@@ -54,23 +52,24 @@ void Table(const ClassReport& report, const Write& write) {
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
     const auto sentences = static_cast<long long>(c.narrativeLengths.size());
-    write("<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
-          EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
-          "<td class=\"n findings\">" + std::to_string(FindingTotal(f)) + "</td>" +
-          "<td class=\"breakdown\">" + EscapeHtml(FindingsByCheck(f.findingCounts)) + "</td>" +
-          NumberCell(std::to_string(f.kanji.N)) +
-          NumberCell(ScaledDecimal(f.kanji.shareHundredths, 2)) +
-          Cell(std::string(KanjiVerdictName(f.kanjiVerdict))) +
-          NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.averageSentenceLength, 1)) +
-          Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
-          Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
-          NumberCell(std::to_string(f.paragraphs.paragraphs.size())) +
-          NumberCell(std::to_string(f.paragraphs.unindented)) +
-          NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
-          std::to_string(f.manuscriptLines) + "\">" + std::to_string(f.manuscriptSheets) +
-          "枚</td>" + Cell(DateText(c.input.date)) + "</tr>\n");
+    out.Write("<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
+              EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
+              "<td class=\"n findings\">" + std::to_string(FindingTotal(f)) + "</td>" +
+              "<td class=\"breakdown\">" + EscapeHtml(FindingsByCheck(f.findingCounts)) + "</td>" +
+              NumberCell(std::to_string(f.kanji.N)) +
+              NumberCell(ScaledDecimal(f.kanji.shareHundredths, 2)) +
+              Cell(std::string(KanjiVerdictName(f.kanjiVerdict))) +
+              NumberCell(std::to_string(sentences)) +
+              NumberCell(Fixed(f.averageSentenceLength, 1)) +
+              Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
+              Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
+              NumberCell(std::to_string(f.paragraphs.paragraphs.size())) +
+              NumberCell(std::to_string(f.paragraphs.unindented)) +
+              NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
+              std::to_string(f.manuscriptLines) + "\">" + std::to_string(f.manuscriptSheets) +
+              "枚</td>" + Cell(DateText(c.input.date)) + "</tr>\n");
   }
-  write("</tbody></table></div>\n");
+  out.Write("</tbody></table></div>\n");
 }
 
 std::string ShareColour(KanjiVerdict verdict) {
@@ -243,7 +242,7 @@ const Measure kMeasures[] = {
 
 // Each child with more than one composition, in date order, every measure on one axis for the
 // whole class: the dates from the class's first to its last, the values from 0 to the highest.
-void ProgressSection(const ClassReport& report, const Write& write) {
+void ProgressSection(const ClassReport& report, platform::OutputFile& out) {
   std::map<std::string, std::vector<const ReportedComposition*>> children;
   for (const ReportedComposition& c : report.compositions) children[c.input.child].push_back(&c);
   std::time_t first = 0;
@@ -262,7 +261,7 @@ void ProgressSection(const ClassReport& report, const Write& write) {
     }
   }
   if (!any) {
-    write(
+    out.Write(
         "<p>"
         "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
         "。</p>\n");
@@ -270,9 +269,9 @@ void ProgressSection(const ClassReport& report, const Write& write) {
   }
   std::string head = "<th>名前</th>";
   for (const Measure& measure : kMeasures) head += "<th>" + measure.name + "</th>";
-  write("<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
-        DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
-        "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n");
+  out.Write("<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
+            DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
+            "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n");
   for (const auto& [child, compositions] : children) {
     if (compositions.size() < 2) continue;
     std::string rows = "<tr><th>" + EscapeHtml(child) + "<br><small>" +
@@ -292,9 +291,9 @@ void ProgressSection(const ClassReport& report, const Write& write) {
       }
       rows += "<td>" + TrendLine(child + "の" + kMeasures[m].name, points, highest[m]) + "</td>";
     }
-    write(rows + "</tr>\n");
+    out.Write(rows + "</tr>\n");
   }
-  write("</tbody></table></div>\n");
+  out.Write("</tbody></table></div>\n");
 }
 
 std::string Unreadable(const ClassReport& report) {
@@ -322,36 +321,34 @@ std::string Inputs(const ClassReport& report) {
 
 }  // namespace
 
-void WriteClassPage(const ClassReport& report, std::time_t made,
-                    const std::function<void(std::string_view)>& write) {
+void WriteClassPage(const ClassReport& report, std::time_t made, platform::OutputFile& out) {
   std::map<std::string, int> children;
   for (const ReportedComposition& c : report.compositions) ++children[c.input.child];
-  std::string html = PageHead("クラスの作文レポート", PageWidth::Wide);
-  html += "<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
-          std::to_string(report.compositions.size()) + "編・" + std::to_string(children.size()) +
-          "人・漢字の表 " + KanjiTableName(report.options.table) + "・学年 " +
-          (report.options.grade ? std::to_string(*report.options.grade) + "年"
-                                : std::string("指定なし")) +
-          "・" + DateText(made) + " 作成</p>\n";
-  html +=
+  out.Write(PageHead("クラスの作文レポート", PageWidth::Wide));
+  out.Write("<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
+            std::to_string(report.compositions.size()) + "編・" + std::to_string(children.size()) +
+            "人・漢字の表 " + KanjiTableName(report.options.table) + "・学年 " +
+            (report.options.grade ? std::to_string(*report.options.grade) + "年"
+                                  : std::string("指定なし")) +
+            "・" + DateText(made) + " 作成</p>\n");
+  out.Write(
       "<p class=\"noprint note\">表の見出しを押すと、その列で並べかえます。名前のファイルを押すと、"
-      "その作文のページを開きます。</p>\n";
-  write(html);
-  write("<section><h2>目立つところ</h2>\n");
-  write(ChecksOfTheClass(report));
-  write(Outliers(report));
-  write("</section>\n<section><h2>作文の一覧</h2>\n");
-  Table(report, write);
-  write("</section>\n<section><h2>グラフ</h2>\n");
-  write(Charts(report));
-  write("</section>\n<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +
-        std::string(ProgressOrderName(report.order)) + "に並べています。</p>\n");
-  ProgressSection(report, write);
-  write("</section>\n<section><h2>読めなかったファイル</h2>\n");
-  write(Unreadable(report));
-  write("</section>\n<section><h2>読みこんだファイルの形式</h2>\n");
-  write(Inputs(report));
-  write("</section>\n" + PageEnd(true));
+      "その作文のページを開きます。</p>\n");
+  out.Write("<section><h2>目立つところ</h2>\n");
+  out.Write(ChecksOfTheClass(report));
+  out.Write(Outliers(report));
+  out.Write("</section>\n<section><h2>作文の一覧</h2>\n");
+  Table(report, out);
+  out.Write("</section>\n<section><h2>グラフ</h2>\n");
+  out.Write(Charts(report));
+  out.Write("</section>\n<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +
+            std::string(ProgressOrderName(report.order)) + "に並べています。</p>\n");
+  ProgressSection(report, out);
+  out.Write("</section>\n<section><h2>読めなかったファイル</h2>\n");
+  out.Write(Unreadable(report));
+  out.Write("</section>\n<section><h2>読みこんだファイルの形式</h2>\n");
+  out.Write(Inputs(report));
+  out.Write("</section>\n" + PageEnd(true));
 }
 
 }  // namespace report

@@ -3,16 +3,14 @@
 #pragma once
 
 #include <ctime>
-#include <functional>
-#include <string_view>
 
+#include "platform/output_folder.h"
 #include "report/class_report.h"
 
 namespace report {
 
-// `made` is the time the report was made, written on the page. The page is handed to `write` a
-// section at a time: for a class of thousands it is megabytes.
-void WriteClassPage(const ClassReport& report, std::time_t made,
-                    const std::function<void(std::string_view)>& write);
+// `made` is the time the report was made, written on the page. The page goes to `out` a section
+// at a time: a class of thousands makes a page of megabytes, which is never held whole.
+void WriteClassPage(const ClassReport& report, std::time_t made, platform::OutputFile& out);
 
 }  // namespace report

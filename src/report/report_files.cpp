@@ -35,8 +35,7 @@ std::variant<ClassReport, std::string> WriteClassReport(
       },
       writing);
   json.Write(ReportJsonTail(plan.report));
-  platform::OutputFile& index = folder.Create("index.html");
-  WriteClassPage(plan.report, made, [&index](std::string_view part) { index.Write(part); });
+  WriteClassPage(plan.report, made, folder.Create("index.html"));
   if (const auto failure =
           folder.Commit(IsReportFileName, {"class.csv", "report.json", "index.html"})) {
     return *failure;
