@@ -124,11 +124,10 @@ int Run(const report::CommandLine& line, const char* argv0) {
   const auto lists = report::ReadWordLists(WordListFolder(argv0), error);
   if (!lists) return Fail(kFailed, error);
 
-  const report::InputListing inputs = report::ListInputs(line.inputs, line.out);
   ProgressLine progress;
   platform::HostOutputFolder folder(line.out);
   const auto written = report::WriteClassReport(
-      inputs, *lists, line.options, MadeTime(), folder,
+      report::ListInputs(line.inputs, line.out), *lists, line.options, MadeTime(), folder,
       [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); },
       [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
   progress.End();
