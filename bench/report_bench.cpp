@@ -14,6 +14,8 @@
 #include <string>
 
 #include "files/composition_format.h"
+#include "frontends/host/host_output_folder.h"
+#include "frontends/zlib/zlib_inflate.h"
 #include "report/class_report.h"
 #include "report/input_files.h"
 #include "report/report_files.h"
@@ -95,12 +97,14 @@ void ReportOf(benchmark::State& state, bool genko) {
     return;
   }
   for (auto _ : state) {
-    const report::ClassReport built = report::BuildClassReport(
-        report::ListInputs({folder}, out), *lists,
-        report::ReportOptions{3, analysis::KanjiTable::Year1989, genko}, nullptr);
-    if (built.compositions.size() != static_cast<std::size_t>(count) ||
-        !report::WriteReportFiles(built, out, 0, error)) {
-      state.SkipWithError("the report was not made");
+    platform::HostOutputFolder written(out);
+    const auto built = report::WriteClassReport(
+        report::ListInputs({folder}, out, archive::ZlibInflate), *lists,
+        report::ReportOptions{3, analysis::KanjiTable::Year1989, genko}, 0, written);
+    const auto* made = std::get_if<report::ClassReport>(&built);
+    if (made == nullptr || made->compositions.size() != static_cast<std::size_t>(count)) {
+      const auto* failure = std::get_if<std::string>(&built);
+      state.SkipWithError(failure ? failure->c_str() : "the report was not made");
       break;
     }
   }

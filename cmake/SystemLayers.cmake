@@ -25,7 +25,11 @@ dondon_layer(window frontends/window USES platform screen sjis)
 dondon_layer(web frontends/web USES files platform sjis)
 dondon_layer(run_end frontends/run_end USES shell host window files program platform screen sjis)
 
+# ZIP files read over bytes in memory, for the class report and the teacher's page alike; the
+# inflate of their entries is handed in by each edition.
+dondon_layer(archive archive USES sjis)
+
 # The class report: the native dondon-report and the teacher's page run it. It reads composition
 # files, looks at them with the analyses' own counts and shows them on manuscript paper as the
 # manuscript layer draws it.
-dondon_layer(report report USES analysis files genko host document sjis)
+dondon_layer(report report USES analysis files genko host archive document sjis)

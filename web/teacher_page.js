@@ -20,7 +20,6 @@ const say = (line) => {
 const state = {
   arguments: [], // the folders and files given to the program, under kClass
   refused: [], // {name, reason}: what was not taken in
-  ordering: '',
   files: new Map(), // the report's files by name
   compositions: [], // report.json's: {path, page, child}
   shown: null,
@@ -109,7 +108,7 @@ async function droppedFiles(transfer) {
   return found;
 }
 
-// ---- ZIP archives, checked by the program, inflated by the browser ----
+// ---- ZIP archives, read by the program, inflated by the browser ----
 
 // The entry's bytes, or null where they inflate to another size than the archive says.
 async function inflate(stored, size) {
@@ -130,56 +129,30 @@ async function inflate(stored, size) {
   return filled === size ? out : null;
 }
 
-// The archive's files as {path, bytes, modified} under a folder named after it.
-async function unpackZip(name, bytes) {
-  const directory = JSON.parse(takeText(withBytes(bytes, _dondon_zip_directory)));
-  if (directory.refusal) {
-    state.refused.push({ name, reason: directory.refusal });
-    return [];
-  }
-  for (const entry of directory.refused) state.refused.push({ name: `${name}: ${entry.name}`, reason: entry.reason });
-  if (directory.files.some((entry) => entry.deflated) && typeof DecompressionStream === 'undefined') {
+// The program reads the ZIP itself, as dondon-report does, but cannot wait for the browser's
+// decompression: the deflated entries it will read are inflated here first and handed in. One
+// that does not inflate is left out, and the program says it is broken.
+async function inflateForProgram(name, bytes) {
+  const deflated = JSON.parse(takeText(withBytes(bytes, _dondon_zip_deflated)));
+  if (deflated.length === 0) return;
+  if (typeof DecompressionStream === 'undefined') {
     state.refused.push({ name, reason: 'このブラウザは圧縮された ZIP をひらけません。新しいブラウザでひらいてください' });
-    return [];
+    return;
   }
-  const folder = name.replace(/\.zip$/i, '') || 'zip';
-  const unpacked = await Promise.all(directory.files.map(async (entry) => {
-    const stored = bytes.subarray(entry.offset, entry.offset + entry.stored);
-    const content = entry.deflated ? await inflate(stored, entry.size).catch(() => null) : stored;
-    if (content === null || content.length !== entry.size || zipFile.crc32(content) !== entry.crc) {
-      state.refused.push({ name: `${name}: ${entry.name}`, reason: 'こわれています' });
-      return null;
-    }
-    return { path: folder + '/' + entry.name, bytes: content, modified: entry.date * 1000 };
+  await Promise.all(deflated.map(async ({ offset, packed, size }) => {
+    const stored = bytes.subarray(offset, offset + packed);
+    const content = await inflate(stored, size).catch(() => null);
+    if (content === null) return;
+    withBytes(stored, (from, fromLength) => withBytes(content, (to, toLength) => {
+      _dondon_hand_inflated(from, fromLength, to, toLength);
+    }));
   }));
-  return unpacked.filter((file) => file !== null);
 }
 
-// The folders and files given to the program: the first folder of each path, as a folder
-// dropped or picked is given; for a ZIP whose every file lies in one folder inside it (as
-// services pack a download), that folder, so that the folders in it are the children.
+// The folders, ZIPs and files given to the program: the first folder or file of each path, as a
+// folder dropped or picked is given.
 function argumentsOf(files) {
-  const byTop = new Map();
-  for (const file of files) {
-    const parts = file.path.split('/');
-    if (!byTop.has(parts[0])) byTop.set(parts[0], []);
-    byTop.get(parts[0]).push({ parts, zip: file.zip });
-  }
-  return [...byTop.keys()].sort().map((top) => {
-    const inside = byTop.get(top);
-    const second = new Set(inside.map(({ parts }) => parts[1]));
-    const wrapped = inside[0].zip && second.size === 1 && inside.every(({ parts }) => parts.length > 2);
-    return wrapped ? `${top}/${[...second][0]}` : top;
-  });
-}
-
-// Which order a child's compositions are in, as the page says it.
-function orderingOf(files) {
-  const dated = files.filter((file) => file.modified > 0).length;
-  const zipped = files.some((file) => file.zip);
-  if (dated === 0) return '日付がないので、ファイルの名前の順';
-  const source = zipped ? 'ZIP に記録された日付' : 'ファイルの日付（最後に変更した日）';
-  return dated === files.length ? source + 'の順' : source + 'の順（日付のないものは名前の順）';
+  return [...new Set(files.map((file) => file.path.split('/')[0]))].sort();
 }
 
 async function bring(items) {
@@ -190,19 +163,16 @@ async function bring(items) {
   say('読んでいます…');
   try {
     const files = [];
+    _dondon_forget_inflated();
     for (const item of items) {
       const bytes = new Uint8Array(await item.file.arrayBuffer());
-      if (/\.zip$/i.test(item.file.name)) {
-        for (const unpacked of await unpackZip(item.path, bytes)) files.push(Object.assign(unpacked, { zip: true }));
-      } else {
-        files.push({ path: item.path, bytes, modified: item.file.lastModified });
-      }
+      if (/\.zip$/i.test(item.file.name)) await inflateForProgram(item.path, bytes);
+      files.push({ path: item.path, bytes, modified: item.file.lastModified });
     }
     removeTree(kClass);
     FS.mkdir(kClass);
     for (const file of files) putFile(kClass + '/' + file.path, file.bytes, file.modified);
     state.arguments = argumentsOf(files);
-    state.ordering = files.length ? orderingOf(files) : '';
     await runReport(started);
   } finally {
     state.busy = false;
@@ -254,11 +224,13 @@ async function makeReport(started) {
   }
   state.files = new Map(FS.readdir(kReport).filter((name) => !name.startsWith('.'))
     .map((name) => [name, FS.readFile(kReport + '/' + name)]));
-  state.compositions = JSON.parse(new TextDecoder().decode(state.files.get('report.json'))).compositions;
+  const made = JSON.parse(new TextDecoder().decode(state.files.get('report.json')));
+  state.compositions = made.compositions;
+  const order = takeText(withBytes(new TextEncoder().encode(made.progress_order + '\0'), _dondon_progress_order_name));
   await show('index.html');
   state.timing = performance.now() - started;
   say(`作文 ${state.compositions.length}編を読みました（${(state.timing / 1000).toFixed(2)}秒）。` +
-    `子どもは、サブフォルダ（なければファイルの名前）で分けています。ひとりの作文は、${state.ordering}にならべています。`);
+    `子どもは、サブフォルダ（なければ作文の名前の行、それもなければファイルの名前）で分けています。ひとりの作文は、${order}に並べています。`);
   $('actions').hidden = false;
 }
 
@@ -315,8 +287,10 @@ function downloadReport() {
 // ---- Manuscript paper ----
 
 function sheetsOf(composition, paper) {
-  const bytes = FS.readFile(kClass + '/' + composition.path);
-  const answer = takeText(withBytes(bytes, (buffer, length) => _dondon_report_sheets(buffer, length, paper)));
+  FS.chdir(kClass);
+  const path = new TextEncoder().encode(composition.path + '\0');
+  const answer = takeText(withBytes(path, (buffer) => _dondon_report_sheets(buffer, paper)));
+  FS.chdir('/');
   const sheets = answer.split('\f');
   sheets.pop();
   return sheets;

@@ -1,18 +1,25 @@
 // What the teacher's page asks of the report program besides its run (dondon-report's own main,
-// called by the page over the files it has put into the program's file system): what a ZIP the
-// teacher brought holds, and a composition's manuscript-paper sheets to print.
+// called by the page over the files it has put into the program's file system): which entries of
+// a ZIP the teacher brought the browser is to inflate, the entries it inflated, the name of the
+// order a report put each child's compositions in, and a composition's manuscript-paper sheets to
+// print.
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 
+#include "archive/zip_archive.h"
 #include "files/foreign_composition.h"
 #include "genko/manuscript_svg.h"
+#include "report/class_report.h"
+#include "report/input_files.h"
 #include "report/text_format.h"
-#include "report/zip_directory.h"
+#include "zip_inflate.h"
 
 namespace {
 
@@ -23,53 +30,87 @@ char* Answer(const std::string& text) {
   return answer;
 }
 
-std::string DirectoryJson(const report::ZipDirectory& directory) {
-  std::string json = "{\"files\": [";
-  for (const report::ZipEntry& entry : directory.files) {
-    if (&entry != &directory.files.front()) json += ", ";
-    json += "{\"name\": " + report::JsonString(entry.name) +
-            ", \"deflated\": " + (entry.method == report::ZipMethod::Deflated ? "true" : "false") +
-            ", \"crc\": " + std::to_string(entry.crc) +
-            ", \"offset\": " + std::to_string(entry.dataOffset) +
-            ", \"stored\": " + std::to_string(entry.storedSize) +
-            ", \"size\": " + std::to_string(entry.size) +
-            ", \"date\": " + std::to_string(entry.date) + "}";
-  }
-  json += "], \"refused\": [";
-  for (const report::RefusedZipEntry& entry : directory.refused) {
-    if (&entry != &directory.refused.front()) json += ", ";
-    json += "{\"name\": " + report::JsonString(entry.name) +
-            ", \"reason\": " + report::JsonString(entry.reason) + "}";
-  }
-  return json + "]}";
+// The browser's decompression answers only asynchronously, and the program's run cannot wait:
+// the page inflates a ZIP's entries first and hands them in, by their deflated bytes.
+std::unordered_map<std::string, std::string>& Inflated() {
+  static std::unordered_map<std::string, std::string> inflated;
+  return inflated;
 }
 
 }  // namespace
 
-// The archive's files and the entries refused, or {"refusal": why} for the whole archive, as
-// JSON.
-extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_zip_directory(const char* bytes, std::size_t length) {
-  const auto read = report::ReadZipDirectory(std::string_view(bytes, length));
-  if (const auto* refusal = std::get_if<report::ZipRefusal>(&read)) {
-    return Answer("{\"refusal\": " + report::JsonString(refusal->reason) + "}");
-  }
-  return Answer(DirectoryJson(std::get<report::ZipDirectory>(read)));
+archive::Inflate ZipInflate() {
+  return [](std::string_view deflated, std::size_t size) -> std::optional<std::string> {
+    const auto found = Inflated().find(std::string(deflated));
+    if (found == Inflated().end() || found->second.size() != size) return std::nullopt;
+    return found->second;
+  };
 }
 
-// A composition file's sheets on A4 (paper 0) or B4 (1), as SVG documents each ended by "\f";
-// empty when the file is no composition.
-extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_report_sheets(const char* bytes, std::size_t length,
-                                                           int paper) {
-  const auto read = files::ReadForeignComposition(std::string_view(bytes, length),
-                                                  files::MissingCharacters::Substitute);
-  const auto* composition = std::get_if<files::ForeignComposition>(&read);
-  std::string sheets;
-  if (composition != nullptr) {
-    genko::Settings settings;
-    settings.paper = paper == 1 ? genko::Paper::kB4 : genko::Paper::kA4;
-    for (const std::string& sheet : genko::ManuscriptSvgSheets(*composition->document, settings)) {
-      sheets += sheet + '\f';
+// Where the deflated entries of the ZIP `bytes` that the report will read lie in it, as JSON:
+// [{"offset", "packed", "size"}, ...]; none when the ZIP is refused whole.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_zip_deflated(const char* bytes, std::size_t length) {
+  const std::string_view zip(bytes, length);
+  const auto listed = archive::ListZip(zip, archive::ZipLimits{});
+  std::string json = "[";
+  if (const auto* listing = std::get_if<archive::ZipListing>(&listed)) {
+    for (const archive::ZipEntry& entry : listing->entries) {
+      const auto packed = archive::PackedData(zip, entry);
+      if (entry.method != archive::kDeflated || !packed) continue;
+      json += std::string(json.size() > 1 ? ", " : "") +
+              "{\"offset\": " + std::to_string(packed->data() - zip.data()) +
+              ", \"packed\": " + std::to_string(packed->size()) +
+              ", \"size\": " + std::to_string(entry.size) + "}";
     }
+  }
+  return Answer(json + "]");
+}
+
+// The entry whose deflated bytes are `deflated` inflates to `data`.
+extern "C" EMSCRIPTEN_KEEPALIVE void dondon_hand_inflated(const char* deflated,
+                                                          std::size_t deflatedLength,
+                                                          const char* data,
+                                                          std::size_t dataLength) {
+  Inflated().insert_or_assign(std::string(deflated, deflatedLength), std::string(data, dataLength));
+}
+
+// The entries handed in are let go once the files they came from are.
+extern "C" EMSCRIPTEN_KEEPALIVE void dondon_forget_inflated() { Inflated().clear(); }
+
+// The Japanese name of the order report.json's "progress_order" key names.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_progress_order_name(const char* key) {
+  for (const report::ProgressOrder order :
+       {report::ProgressOrder::Name, report::ProgressOrder::FileDate,
+        report::ProgressOrder::ZipDate, report::ProgressOrder::Date}) {
+    if (report::ProgressOrderKey(order) == key) {
+      return Answer(std::string(report::ProgressOrderName(order)));
+    }
+  }
+  return Answer("");
+}
+
+// The sheets on A4 (paper 0) or B4 (1) of the composition report.json lists at `path`, read as
+// the report read it (from the folder, file or ZIP given, the first part of the path), as SVG
+// documents each ended by "\f"; empty when it is no composition.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_report_sheets(const char* path, int paper) {
+  const std::string shown(path);
+  const std::filesystem::path given = shown.substr(0, shown.find('/'));
+  std::string sheets;
+  for (const report::InputEntry& entry : report::ListInputs({given}, {}, ZipInflate()).files) {
+    if (report::Utf8Path(entry.file.path) != shown) continue;
+    const report::InputBytes bytes = entry.load();
+    const auto* loaded = std::get_if<std::string>(&bytes);
+    if (loaded == nullptr) break;
+    const auto read = files::ReadForeignComposition(*loaded, files::MissingCharacters::Substitute);
+    if (const auto* composition = std::get_if<files::ForeignComposition>(&read)) {
+      genko::Settings settings;
+      settings.paper = paper == 1 ? genko::Paper::kB4 : genko::Paper::kA4;
+      for (const std::string& sheet :
+           genko::ManuscriptSvgSheets(*composition->document, settings)) {
+        sheets += sheet + '\f';
+      }
+    }
+    break;
   }
   return Answer(sheets);
 }

@@ -183,20 +183,20 @@ std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geomet
 
 }  // namespace
 
-std::vector<std::string> SvgSheets(const std::vector<Sheet>& sheets, const Settings& settings) {
+void DrawSvgSheets(const document::Document& document, const Settings& settings,
+                   const std::function<void(const std::string& svg)>& each) {
   const SheetGeometry geometry = GeometryOf(settings.paper);
   const SheetFrame frame = FrameOf(geometry, settings);
-  std::vector<std::string> documents;
-  documents.reserve(sheets.size());
-  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
-    documents.push_back(SvgSheet(sheets[sheet], static_cast<int>(sheet + 1), geometry, frame));
-  }
-  return documents;
+  int number = 0;
+  LayOutSheets(document, settings,
+               [&](const Sheet& sheet) { each(SvgSheet(sheet, ++number, geometry, frame)); });
 }
 
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document,
                                              const Settings& settings) {
-  return SvgSheets(LayOut(document, settings), settings);
+  std::vector<std::string> documents;
+  DrawSvgSheets(document, settings, [&](const std::string& svg) { documents.push_back(svg); });
+  return documents;
 }
 
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document) {

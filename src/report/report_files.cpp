@@ -1,67 +1,46 @@
 #include "report/report_files.h"
 
-#include <fstream>
-#include <mutex>
-#include <vector>
-
 #include "report/class_page.h"
 #include "report/composition_page.h"
 #include "report/data_files.h"
-#include "report/in_parallel.h"
 
 namespace report {
-namespace {
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+bool IsReportFileName(std::string_view name) {
+  if (name == "index.html" || name == "class.csv" || name == "report.json") return true;
+  constexpr std::string_view kPage = "composition-";
+  constexpr std::string_view kPageEnd = ".html";
+  if (!name.starts_with(kPage) || !name.ends_with(kPageEnd)) return false;
+  const std::string_view number =
+      name.substr(kPage.size(), name.size() - kPage.size() - kPageEnd.size());
+  return number.size() >= 3 && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-}  // namespace
-
-bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& folder,
-                      std::time_t made, std::string& error, const Progress& progress) {
-  std::error_code failed;
-  std::filesystem::create_directories(folder, failed);
-  if (failed) {
-    error = "cannot make the folder " + folder.string();
-    return false;
+std::variant<ClassReport, std::string> WriteClassReport(
+    InputListing inputs, const WordLists& lists, const ReportOptions& options, std::time_t made,
+    platform::OutputFolder& folder, const Progress& reading, const Progress& writing) {
+  ClassPlan plan = PlanClassReport(std::move(inputs), options, reading);
+  platform::OutputFile& csv = folder.Create("class.csv");
+  platform::OutputFile& json = folder.Create("report.json");
+  csv.Write(ClassCsvHeader());
+  json.Write(ReportJsonHead(plan.report));
+  ReadClass(
+      plan, lists,
+      [&](const ClassReport& report, const ReportedComposition& composition) {
+        platform::OutputFile& page = folder.Create(composition.page);
+        page.Write(CompositionPage(report, composition));
+        page.Finish();
+        csv.Write(ClassCsvRow(composition));
+        json.Write(ReportJsonComposition(composition, report.compositions.size() == 1));
+      },
+      writing);
+  json.Write(ReportJsonTail(plan.report));
+  WriteClassPage(plan.report, made, folder.Create("index.html"));
+  if (const auto failure =
+          folder.Commit(IsReportFileName, {"class.csv", "report.json", "index.html"})) {
+    return *failure;
   }
-  // Each page made and written on a thread of its own, and the class's three files likewise;
-  // the first that cannot be written is the one told.
-  const std::vector<ReportedComposition>& compositions = report.compositions;
-  std::mutex guard;
-  std::size_t written = 0;
-  bool unwritten = false;
-  const auto write = [&](const std::filesystem::path& path, const std::string& text) {
-    std::string why;
-    const bool done = WriteFile(path, text, why);
-    const std::lock_guard<std::mutex> lock(guard);
-    if (!done && !unwritten) {
-      unwritten = true;
-      error = why;
-    }
-    return done;
-  };
-  // The class's files first: report.json, the longest to make, then runs beside the pages.
-  constexpr std::size_t kClassFiles = 3;
-  InParallel(kClassFiles + compositions.size(), [&](std::size_t i) {
-    if (i == 0) write(folder / "report.json", ReportJson(report));
-    if (i == 1) write(folder / "index.html", ClassPage(report, made));
-    if (i == 2) write(folder / "class.csv", ClassCsv(report));
-    if (i < kClassFiles) return;
-    const ReportedComposition& composition = compositions[i - kClassFiles];
-    if (!write(folder / composition.page, CompositionPage(report, composition))) return;
-    const std::lock_guard<std::mutex> lock(guard);
-    if (progress) progress(++written, compositions.size());
-  });
-  return !unwritten;
+  return std::move(plan.report);
 }
 
 }  // namespace report

@@ -170,8 +170,8 @@ const clickInFrame = (page, selector, text) => page.evaluate(([s, t]) => {
 const shown = (page, name) => page.waitFor((n) => window.teacherPage.state.shown === n, name);
 
 const cases = [
-  { name: 'a ZIP of one folder per child', files: kClass, zip: '3-1.zip', prefix: '', inputs: ['3-1'] },
-  { name: 'a ZIP whose folders per child lie in one folder', files: kClass, zip: 'submissions.zip', prefix: '3-1/', inputs: ['submissions/3-1'] },
+  { name: 'a ZIP of one folder per child', files: kClass, zip: '3-1.zip', prefix: '', inputs: ['3-1.zip'] },
+  { name: 'a ZIP whose folders per child lie in one folder', files: kClass, zip: 'submissions.zip', prefix: '3-1/', inputs: ['submissions.zip'] },
   { name: 'a flat folder of files', files: kFlat, folder: 'flat', inputs: ['flat'] },
 ];
 
@@ -181,17 +181,8 @@ for (const { name, files, zip, prefix, folder, inputs } of cases) {
     await onTeacherPage(async (page) => {
       if (zip) {
         layOut(join(scratch, 'zipped'), files);
+        // The native program is given the same ZIP.
         zipFolder(join(scratch, 'zipped'), join(scratch, zip), prefix);
-        // The native program reads the same files as they come out of the archive, dated as it
-        // keeps them.
-        const unpacked = join(scratch, zip.replace(/\.zip$/, ''));
-        for (const entry of unzip(join(scratch, zip))) {
-          const path = join(unpacked, entry.name);
-          mkdirSync(join(path, '..'), { recursive: true });
-          writeFileSync(path, entry.bytes);
-          const [y, mo, d, h, mi, s] = entry.date;
-          utimesSync(path, new Date(y, mo - 1, d, h, mi, s), new Date(y, mo - 1, d, h, mi, s));
-        }
         await bringZip(page, join(scratch, zip), '3');
       } else {
         layOut(join(scratch, folder), files);
@@ -214,7 +205,7 @@ test('the class table sorts, its compositions open, and the page says how it ord
   const { zip } = classZip();
   await onTeacherPage(async (page) => {
     await bringZip(page, zip);
-    assert.match(await page.text('#notice'), /作文 5編.*サブフォルダ.*ZIP に記録された日付の順/);
+    assert.match(await page.text('#notice'), /作文 5編.*サブフォルダ.*ZIPに記録された日付の順/);
     // hanako's two compositions by their dates, then taro's, whose 1-ensoku.txt stays his own.
     assert.deepEqual(await column(page, 1), ['hanako', 'hanako', 'jiro', 'taro', 'taro']);
     assert.deepEqual(await column(page, 2), ['1-ensoku.txt', '2-undoukai.txt', 'jiro.txt', '1-ensoku.txt', 'natsuyasumi.txt']);
@@ -286,22 +277,28 @@ with zipfile.ZipFile(hostile, 'w', zipfile.ZIP_DEFLATED) as archive:
 with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
     archive.writestr('hanako/ensoku.txt', b' ' * (64 << 20))
 `, hostile, bomb, join(root, 'tests/report/class/hanako/1-ensoku.txt')]);
+  // What the report lists as not read, by its path inside the ZIP.
+  const unread = (page, zip) => page.evaluate((prefix) => JSON.parse(new TextDecoder()
+    .decode(window.teacherPage.state.files.get('report.json'))).unreadable
+    .map(({ path, reason }) => [path.slice(prefix.length), reason]), zip + '/');
   await onTeacherPage(async (page) => {
     await bringZip(page, hostile);
-    const refused = await page.evaluate(() => [...document.querySelectorAll('#refused li')].map((item) => item.textContent));
-    assert.deepEqual(refused.map((line) => /「hostile\.zip: (.*)」/.exec(line)[1]),
-      ['../evil.txt', '/etc/evil.txt', 'C:/evil.txt', 'taro/../../evil.txt']);
-    assert.match(refused[0], /フォルダの外/);
-    assert.match(refused[2], /ドライブ（C:）/);
+    const refused = await unread(page, 'hostile.zip');
+    assert.deepEqual(refused.map(([path]) => path), ['../evil.txt', '/etc/evil.txt', 'C:/evil.txt', 'taro/../../evil.txt']);
+    assert.match(refused[0][1], /ZIPの外をさす名前/);
+    assert.match(refused[2][1], /ドライブ名があります/);
     assert.deepEqual(await page.evaluate(() => window.teacherPage.state.compositions.map((c) => c.path)),
-      ['hostile/hanako/ensoku.txt']);
+      ['hostile.zip/hanako/ensoku.txt']);
     // Nothing was written where the names led.
     assert.deepEqual(await page.evaluate(() => ['/evil.txt', '/etc/evil.txt', '/class/evil.txt', '/C:']
       .filter((path) => FS.analyzePath(path).exists)), []);
 
+    // Refused before the browser is asked to inflate it.
     await bringZip(page, bomb);
-    assert.match(await page.text('#refused li'), /bomb\.zip.*不自然に小さく圧縮/);
-    assert.match(await page.text('#notice'), /見つかりませんでした/);
+    const bombed = await unread(page, 'bomb.zip');
+    assert.deepEqual(bombed.map(([path]) => path), ['hanako/ensoku.txt']);
+    assert.match(bombed[0][1], /圧縮の比率が高すぎます.*ZIP爆弾/);
+    assert.equal(await page.evaluate(() => window.teacherPage.state.compositions.length), 0);
   });
 });
 
