@@ -22,7 +22,7 @@ dondon_layer(genko genko USES document sjis)
 # compiler builds so that the native tests reach them; the end of a run, one for them all.
 dondon_layer(host frontends/host USES platform sjis)
 dondon_layer(window frontends/window USES platform screen sjis)
-dondon_layer(web frontends/web USES files platform sjis)
+dondon_layer(web frontends/web USES analysis files platform sjis)
 dondon_layer(run_end frontends/run_end USES shell host window files program platform screen sjis)
 
 # ZIP files read over bytes in memory, for the class report and the teacher's page alike; the

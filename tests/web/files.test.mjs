@@ -61,8 +61,9 @@ function crc32(bytes) {
 }
 
 test('files brought in are stored as they are and come out byte for byte, one or all as a ZIP', async () => {
-  const shiftJis = Buffer.from([0x82, 0xa0, 0x0d, 0x0a, 0x0d, 0x0a, 0x8a, 0xbf, 0x0d, 0x0a, 0x1a]);
-  const utf8 = Buffer.from('あ\n漢字\n', 'utf8');
+  // Titles and paragraphs, no name lines: the files leave under their own names.
+  const shiftJis = Buffer.from([0x82, 0xa0, 0x0d, 0x0a, 0x0d, 0x0a, 0x8a, 0xbf, 0x81, 0x42, 0x0d, 0x0a, 0x1a]);
+  const utf8 = Buffer.from('あ\n漢字。\n', 'utf8');
   const context = await site.browser.newContext();
   try {
     const page = await openSite(context, site.server.url);
@@ -73,7 +74,7 @@ test('files brought in are stored as they are and come out byte for byte, one or
     await page.waitFor(() => document.getElementById('notice').textContent.includes('memo.txt'));
     assert.deepEqual(await storedNames(page), ['SAKU.TXT', 'memo.txt']);
     assert.deepEqual(await readStoredFile(page, 'SAKU.TXT'), shiftJis);
-    assert.equal(sjis(await readStoredFile(page, 'memo.txt')), 'あ\r\n漢字\r\n');
+    assert.equal(sjis(await readStoredFile(page, 'memo.txt')), 'あ\r\n漢字。\r\n');
 
     await page.click('#export-open');
     const one = await page.download(() => page.click('#export-list button', 'SAKU.TXT'));

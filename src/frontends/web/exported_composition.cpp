@@ -5,7 +5,7 @@
 #include <cctype>
 #include <variant>
 
-#include "files/composition_heading.h"
+#include "analysis/composition_heading.h"
 #include "files/foreign_composition.h"
 #include "sjis/sjis.h"
 
@@ -74,12 +74,14 @@ ExportedComposition ExportComposition(std::string_view bytes, std::string_view n
     exported.name = WindowsSafeName(name);
     return exported;
   }
-  const files::CompositionHeading heading = files::ReadHeading(*composition->document);
-  if (!heading.child.empty()) {
+  // The name line the class report tells the child by, so that both name the child alike.
+  const analysis::CompositionHeading heading = analysis::FindHeading(*composition->document);
+  if (!heading.name.empty()) {
     const std::string_view extension = Extension(name);
     const std::string_view stem = name.substr(0, name.size() - extension.size());
-    const std::string title = heading.title.empty() ? std::string(stem) : heading.title;
-    exported.name = std::string(CutUtf8(heading.child + " - " + title, kLongestStem)) +
+    const std::string title =
+        heading.title.empty() ? std::string(stem) : sjis::ToUtf8(heading.title);
+    exported.name = std::string(CutUtf8(sjis::ToUtf8(heading.name) + " - " + title, kLongestStem)) +
                     (extension.empty() ? ".txt" : Lower(extension));
   }
   exported.name = WindowsSafeName(exported.name);

@@ -22,14 +22,15 @@ TEST(ExportedComposition, IsNamedAfterTheChildAndTheTitleWhereTheNameLineGivesTh
   } cases[] = {
       {File("えんそく\r\n三年一組　あおき　はると\r\n　山へ行きました。\r\n"), "ENSOKU.TXT",
        "あおき はると - えんそく.txt"},
-      // A name line without a title keeps the file's own name beside the child's.
-      {File("三年一組　あおき　はると\r\n　山へ行きました。\r\n"), "ENSOKU.TXT",
-       "あおき はると - ENSOKU.txt"},
-      // What Windows cannot hold in a name, from the title.
+      {File("えんそく\r\n３年２組　１２番　いとう　さくら\r\n　たのしかった。\r\n"), "A.TXT",
+       "いとう さくら - えんそく.txt"},
+      // What Windows cannot hold in a name, from the title, its spaces as the report writes them.
       {File("なぜ？　雨/晴れ\r\n三年一組　あおき　はると\r\n　山へ。\r\n"), "A.TXT",
-       "あおき はると - なぜ？　雨／晴れ.txt"},
-      // No name line: the file's own name.
+       "あおき はると - なぜ？ 雨／晴れ.txt"},
+      // No name line: the file's own name, as the report would call the child by it; a lone
+      // heading line is the title.
       {File("えんそく\r\n　山へ行きました。\r\n"), "ENSOKU.TXT", "ENSOKU.TXT"},
+      {File("三年一組　あおき　はると\r\n　山へ行きました。\r\n"), "ENSOKU.TXT", "ENSOKU.TXT"},
       {"\x89PNG", "PHOTO.TXT", "PHOTO.TXT"},
   };
   for (const auto& c : cases) {
