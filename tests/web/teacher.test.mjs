@@ -302,6 +302,33 @@ with zipfile.ZipFile(bomb, 'w', zipfile.ZIP_DEFLATED) as archive:
   });
 });
 
+test('a deflated entry that does not inflate is not read, with the reason dondon-report gives', async () => {
+  const scratch = work();
+  const zip = join(scratch, 'broken.zip');
+  execFileSync('python3', ['-c', `
+import sys, zipfile
+zip_path, composition = sys.argv[1:3]
+text = open(composition, 'rb').read()
+with zipfile.ZipFile(zip_path, 'w', zipfile.ZIP_DEFLATED) as archive:
+    archive.writestr('hanako/ensoku.txt', text)
+    archive.writestr('taro/ensoku.txt', text)
+with zipfile.ZipFile(zip_path) as archive:
+    info = archive.getinfo('taro/ensoku.txt')
+data = bytearray(open(zip_path, 'rb').read())
+start = info.header_offset + 30 + len(info.filename.encode()) + len(info.extra)
+data[start] = 0xFF  # a block of the reserved type: no inflate reads it
+open(zip_path, 'wb').write(data)
+`, zip, join(root, 'tests/report/class/hanako/1-ensoku.txt')]);
+  await onTeacherPage(async (page) => {
+    await bringZip(page, zip);
+    const made = await page.evaluate(() => JSON.parse(new TextDecoder().decode(window.teacherPage.state.files.get('report.json'))));
+    const native = JSON.parse(nativeReport(scratch, ['broken.zip'], [], await madeDate(page)).get('report.json'));
+    assert.deepEqual(made.compositions.map((c) => c.path), ['broken.zip/hanako/ensoku.txt']);
+    assert.deepEqual(made.unreadable, native.unreadable);
+    assert.deepEqual(made.unreadable.map((entry) => entry.path), ['broken.zip/taro/ensoku.txt']);
+  });
+});
+
 test('after the page has loaded, nothing it does makes a request, and its policy refuses any', async (t) => {
   const { scratch, zip } = classZip();
   await onTeacherPage(async (page, context) => {
