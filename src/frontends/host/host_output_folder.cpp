@@ -161,9 +161,9 @@ std::optional<std::string> HostOutputFolder::Commit(
     return failure_;
   };
   if (failure_) return told();
-  // On the disk before any name changes, so that a power cut cannot put an empty file in place.
-  // The browser's file system is memory, with nothing to flush and no syncfs.
+    // The browser's file system is memory, with nothing to flush and no syncfs.
 #ifndef __EMSCRIPTEN__
+  // On the disk before any name changes, so that a power cut cannot put an empty file in place.
   if (staging_ >= 0 && syncfs(staging_) != 0) Fail("cannot write", "");
 #endif
   for (const auto& file : made_) file->Finish();
