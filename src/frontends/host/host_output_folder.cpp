@@ -161,8 +161,7 @@ std::optional<std::string> HostOutputFolder::Commit(
     return failure_;
   };
   if (failure_) return told();
-    // The browser's file system is memory, with nothing to flush and no syncfs.
-#ifndef __EMSCRIPTEN__
+#ifndef __EMSCRIPTEN__  // the browser's file system is memory, with nothing to flush, no syncfs
   // On the disk before any name changes, so that a power cut cannot put an empty file in place.
   if (staging_ >= 0 && syncfs(staging_) != 0) Fail("cannot write", "");
 #endif
