@@ -260,6 +260,11 @@ test('the manuscript sheets print in one job, as many as the report draws', asyn
     await page.click('#print-one');
     await page.waitFor(() => window.printJobs === 3);
     assert.equal(await page.evaluate(() => document.querySelectorAll('#print-area img.sheet').length), sheetsOf('composition-002.html'));
+    // The same class from its ZIP: the sheets come from the entries inside it.
+    await bringZip(page, classZip().zip);
+    await page.click('#print-class');
+    await page.waitFor(() => window.printJobs === 4);
+    assert.equal(await page.evaluate(() => document.querySelectorAll('#print-area img.sheet').length), total);
   });
 });
 
