@@ -286,14 +286,13 @@ function downloadReport() {
 
 // ---- Manuscript paper ----
 
-function sheetsOf(composition, paper) {
+// Each composition's sheets, read by the program in one call.
+function sheetsOf(compositions, paper) {
   FS.chdir(kClass);
-  const path = new TextEncoder().encode(composition.path + '\0');
-  const answer = takeText(withBytes(path, (buffer) => _dondon_report_sheets(buffer, paper)));
+  const paths = new TextEncoder().encode(compositions.map((composition) => composition.path + '\0').join(''));
+  const answer = takeText(withBytes(paths, (buffer, length) => _dondon_report_sheets(buffer, length, paper)));
   FS.chdir('/');
-  const sheets = answer.split('\f');
-  sheets.pop();
-  return sheets;
+  return answer.split('\v').slice(0, compositions.length).map((sheets) => sheets.split('\f').slice(0, -1));
 }
 
 // The compositions' sheets in one print job, a sheet to a landscape page.
@@ -301,15 +300,16 @@ function printManuscripts(compositions) {
   const paper = Number($('paper').value);
   const kind = paper === 1 ? 'b4' : 'a4';
   const sheets = [];
-  for (const composition of compositions) {
-    sheetsOf(composition, paper).forEach((svg, index) => {
+  const sheetsOfEach = sheetsOf(compositions, paper);
+  compositions.forEach((composition, which) => {
+    sheetsOfEach[which].forEach((svg, index) => {
       const sheet = document.createElement('img');
       sheet.className = `sheet ${kind}`;
       sheet.alt = `${composition.child} 原稿用紙 ${index + 1}まいめ`;
       sheet.src = kSvgData + encodeURIComponent(svg);
       sheets.push(sheet);
     });
-  }
+  });
   state.printed = sheets.length;
   $('print-area').replaceChildren(...sheets);
   Promise.all(sheets.map((sheet) => sheet.decode().catch(() => {}))).then(() => window.print());

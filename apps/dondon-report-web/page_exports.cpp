@@ -5,13 +5,17 @@
 // print.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 #include "archive/zip_archive.h"
 #include "files/foreign_composition.h"
@@ -89,28 +93,43 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_progress_order_name(const char* key
   return Answer("");
 }
 
-// The sheets on A4 (paper 0) or B4 (1) of the composition report.json lists at `path`, read as
-// the report read it (from the folder, file or ZIP given, the first part of the path), as SVG
-// documents each ended by "\f"; empty when it is no composition.
-extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_report_sheets(const char* path, int paper) {
-  const std::string shown(path);
-  const std::filesystem::path given = shown.substr(0, shown.find('/'));
-  std::string sheets;
-  for (const report::InputEntry& entry : report::ListInputs({given}, {}, ZipInflate()).files) {
-    if (report::Utf8Path(entry.file.path) != shown) continue;
-    const report::InputBytes bytes = entry.load();
-    const auto* loaded = std::get_if<std::string>(&bytes);
-    if (loaded == nullptr) break;
-    const auto read = files::ReadForeignComposition(*loaded, files::MissingCharacters::Substitute);
-    if (const auto* composition = std::get_if<files::ForeignComposition>(&read)) {
-      genko::Settings settings;
-      settings.paper = paper == 1 ? genko::Paper::kB4 : genko::Paper::kA4;
+// The sheets on A4 (paper 0) or B4 (1) of the compositions report.json lists at `paths` (each
+// ended by a zero byte), read as the report read them from the folder, file or ZIP given (the
+// first part of a path), each given listed once however many are printed from it: for each
+// path, its SVG sheets each ended by "\f", then "\v"; no sheets for one that is no composition.
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_report_sheets(const char* paths, std::size_t length,
+                                                           int paper) {
+  std::vector<std::string> wanted;
+  std::set<std::string> given;
+  for (std::string_view rest(paths, length); !rest.empty();) {
+    const std::size_t end = std::min(rest.find('\0'), rest.size());
+    wanted.emplace_back(rest.substr(0, end));
+    given.insert(wanted.back().substr(0, wanted.back().find('/')));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  std::vector<std::string> sorted = wanted;
+  std::sort(sorted.begin(), sorted.end());
+  genko::Settings settings;
+  settings.paper = paper == 1 ? genko::Paper::kB4 : genko::Paper::kA4;
+  std::map<std::string, std::string> sheetsAt;
+  for (const std::string& input : given) {
+    for (const report::InputEntry& entry : report::ListInputs({input}, {}, ZipInflate()).files) {
+      const std::string path = report::Utf8Path(entry.file.path);
+      if (!std::binary_search(sorted.begin(), sorted.end(), path)) continue;
+      const report::InputBytes bytes = entry.load();
+      const auto* loaded = std::get_if<std::string>(&bytes);
+      if (loaded == nullptr) continue;
+      const auto read =
+          files::ReadForeignComposition(*loaded, files::MissingCharacters::Substitute);
+      const auto* composition = std::get_if<files::ForeignComposition>(&read);
+      if (composition == nullptr) continue;
       for (const std::string& sheet :
            genko::ManuscriptSvgSheets(*composition->document, settings)) {
-        sheets += sheet + '\f';
+        sheetsAt[path] += sheet + '\f';
       }
     }
-    break;
   }
-  return Answer(sheets);
+  std::string answer;
+  for (const std::string& path : wanted) answer += sheetsAt[path] + '\v';
+  return Answer(answer);
 }
