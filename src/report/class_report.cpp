@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -81,21 +83,36 @@ ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
   ClassPlan plan;
   plan.report.options = options;
   plan.report.unreadable = std::move(listing.unreadable);
-  std::vector<ChildClue> clues;
+  // Each file read and its name line found on every core; what was found taken in order.
+  struct Found {
+    std::optional<std::string> refusal;
+    std::string name;  // UTF-8
+  };
+  std::vector<Found> found(listing.files.size());
+  std::mutex progressGuard;
   std::size_t done = 0;
-  std::vector<InputEntry*> read;
-  for (InputEntry& input : listing.files) {
-    const auto loaded = Load(input);
-    if (const auto* refused = std::get_if<std::string>(&loaded)) {
-      plan.report.unreadable.push_back({input.file.path, *refused});
+  InParallel(listing.files.size(), [&](std::size_t i) {
+    auto loaded = Load(listing.files[i]);
+    if (auto* refused = std::get_if<std::string>(&loaded)) {
+      found[i].refusal = std::move(*refused);
     } else {
-      const analysis::CompositionHeading heading =
-          analysis::FindHeading(*std::get<LoadedComposition>(loaded).document);
-      clues.push_back({input.folder, sjis::ToUtf8(heading.name), Utf8Path(input.file.path.stem()),
-                       input.source});
+      found[i].name =
+          sjis::ToUtf8(analysis::FindHeading(*std::get<LoadedComposition>(loaded).document).name);
+    }
+    const std::lock_guard<std::mutex> lock(progressGuard);
+    if (progress) progress(++done, listing.files.size());
+  });
+  std::vector<ChildClue> clues;
+  std::vector<InputEntry*> read;
+  for (std::size_t i = 0; i < listing.files.size(); ++i) {
+    InputEntry& input = listing.files[i];
+    if (found[i].refusal) {
+      plan.report.unreadable.push_back({input.file.path, *found[i].refusal});
+    } else {
+      clues.push_back(
+          {input.folder, std::move(found[i].name), Utf8Path(input.file.path.stem()), input.source});
       read.push_back(&input);
     }
-    if (progress) progress(++done, listing.files.size());
   }
   const std::vector<std::string> children = ChildNames(clues);
   plan.report.order = OrderOf(read);
