@@ -24,14 +24,23 @@ std::variant<ClassReport, std::string> WriteClassReport(
   platform::OutputFile& json = folder.Create("report.json");
   csv.Write(ClassCsvHeader());
   json.Write(ReportJsonHead(plan.report));
+  bool first = true;
   ReadClass(
       plan, lists,
-      [&](const ClassReport& report, const ReportedComposition& composition) {
+      [](const ClassReport& report, const ReportedComposition& composition) {
+        return std::vector<std::string>{CompositionPage(report, composition),
+                                        ClassCsvRow(composition),
+                                        ReportJsonComposition(composition, true)};
+      },
+      [&](const ReportedComposition& composition, std::vector<std::string>& made) {
         platform::OutputFile& page = folder.Create(composition.page);
-        page.Write(CompositionPage(report, composition));
+        page.Write(made[0]);
         page.Finish();
-        csv.Write(ClassCsvRow(composition));
-        json.Write(ReportJsonComposition(composition, report.compositions.size() == 1));
+        csv.Write(made[1]);
+        // Made as the first, each later one follows a comma.
+        if (!first) json.Write(",");
+        json.Write(made[2]);
+        first = false;
       },
       writing);
   json.Write(ReportJsonTail(plan.report));
