@@ -21,6 +21,9 @@
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size_t length) {
   return platform::web::ImportAnswer(std::string_view(bytes, length));
 }
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import_name_refusal(const char* name) {
+  return platform::web::ImportNameRefusalAnswer(name);
+}
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_manuscript_sheets() {
   return platform::web::ManuscriptSheetsAnswer();
 }
@@ -38,7 +41,9 @@ int main() {
   platform::HostClock clock;
   const auto offerKeptComposition = [&] {
     const auto scratch = std::make_unique<program::Program>(screen, keyboard, disk, printer, clock);
-    platform::web::OfferLastRunsComposition(*scratch);
+    if (const auto keptIn = platform::web::OfferLastRunsComposition(*scratch)) {
+      dondon_kept_in(keptIn->data(), keptIn->size());
+    }
   };
   offerKeptComposition();
   platform::FrontEnd frontEnd;

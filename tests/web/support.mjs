@@ -5,7 +5,8 @@
 // A test is written once against the page of browsers/page.mjs, which each engine implements
 // (browsers/chromium.mjs, firefox.mjs, webkit.mjs):
 //   context = await site.browser.newContext()   its own storage; context.close() at the end
-//                                               ({ touch: true } where a page is tapped)
+//                                               ({ touch: true } where a page is tapped,
+//                                               { ratio: 1.5 } device pixels to a CSS pixel)
 //   page = await openSite(context, url)         the site drawn and idle (or context.newPage())
 //   page.evaluate(fn, arg)  page.waitFor(fn, arg)  page.text(selector)  page.box(selector)
 //   page.press('Shift+F6')  page.commitText('あ')  page.compose('うん')
@@ -16,7 +17,7 @@
 // The site's server logs what it serves (site.server.requests), goes offline on request
 // (site.server.offline = true) and serves the site with a script run before the page's own
 // (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
-// cannot do a thing (compose, print, pageSize, requests, touch), and a case that needs it is
+// cannot do a thing (compose, print, pageSize, requests, touch, deviceRatio), and a case that needs it is
 // skipped there with that reason: test(name, { skip: lacks('print') }, ...).
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
@@ -159,9 +160,10 @@ export async function play(page, tokens, atSnap) {
   await page.evaluate(() => window.dondonPage.whenIdle());
 }
 
+// The frame as the program drew it, 640x400, whatever size the page shows it at.
 export async function canvasPixels(page) {
   const data = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+    const canvas = window.dondonPage.frame();
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
     for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));

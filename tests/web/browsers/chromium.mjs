@@ -85,8 +85,8 @@ export async function launch() {
   const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const browser = await chromium.launch({ executablePath: process.env.DONDON_CHROMIUM || '/usr/bin/chromium', args });
   return {
-    async newContext({ touch = false } = {}) {
-      const context = await browser.newContext({ acceptDownloads: true, hasTouch: touch });
+    async newContext({ touch = false, ratio = 1 } = {}) {
+      const context = await browser.newContext({ acceptDownloads: true, hasTouch: touch, deviceScaleFactor: ratio });
       return {
         newPage: async () => new ChromiumPage(await context.newPage()),
         // Every request the context's pages and service workers make from now on.

@@ -8,9 +8,10 @@ import { downloadInto } from './downloads.mjs';
 import { BrowserPage, keyChord } from './page.mjs';
 
 class FirefoxPage extends BrowserPage {
-  constructor(page, downloads, requests) {
+  constructor(page, downloads, requests, ratio) {
     super();
     this.page = page;
+    this.ratio = ratio;
     this.downloads = downloads;
     page.on('pageerror', (error) => console.error('page error:', error.message));
     page.on('request', (request) => requests.forEach((log) => log.push(request.url())));
@@ -37,7 +38,7 @@ class FirefoxPage extends BrowserPage {
   }
 
   setViewport(width, height) {
-    return this.page.setViewport({ width, height });
+    return this.page.setViewport({ width, height, deviceScaleFactor: this.ratio });
   }
 
   screenshot(path) {
@@ -93,12 +94,16 @@ export async function launch() {
     defaultViewport: { width: 1280, height: 720 },
   });
   return {
-    async newContext() {
+    async newContext({ ratio = 1 } = {}) {
       const downloads = mkdtempSync(join(tmpdir(), 'dondon-downloads-'));
       const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
       const requests = [];
       return {
-        newPage: async () => new FirefoxPage(await context.newPage(), downloads, requests),
+        async newPage() {
+          const page = new FirefoxPage(await context.newPage(), downloads, requests, ratio);
+          if (ratio !== 1) await page.setViewport(1280, 720);
+          return page;
+        },
         // The requests of the context's pages from now on.
         requestLog() {
           const urls = [];

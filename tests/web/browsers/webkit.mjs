@@ -182,6 +182,7 @@ export const lacks = {
   print: 'WebKitWebDriver has no print command, so nothing is printed to paper or PDF',
   requests: "WebKitWebDriver reports no network events: only the site's server sees the requests",
   touch: 'WebKitWebDriver presses a finger as a mouse: no touch events, a pointer of type mouse',
+  deviceRatio: 'WebKitWebDriver cannot set the device pixel ratio: its pages have the display\'s own',
 };
 
 async function startSession(base, binary) {
@@ -215,7 +216,8 @@ export async function launch() {
   // Ended with the browser, also where a failed case left its context open.
   const drivers = new Set();
   return {
-    async newContext() {
+    async newContext({ ratio = 1 } = {}) {
+      if (ratio !== 1) throw new Error(lacks.deviceRatio);
       const root = mkdtempSync(join(home, 'context-'));
       const downloads = join(root, 'downloads');
       mkdirSync(join(root, 'config'), { recursive: true });

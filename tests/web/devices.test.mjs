@@ -1,0 +1,155 @@
+// The child's screen on the sizes school devices have: the picture as large as the page allows,
+// every canvas pixel the same size in device pixels, and every key within a finger's reach.
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { PNG } from 'pngjs';
+import { lacks, openSite, siteAndBrowser, waitIdle } from './support.mjs';
+
+const site = siteAndBrowser();
+
+// Where the screenshots of each size go, to be looked at.
+const shots = process.env.DONDON_SCREENSHOTS || join(tmpdir(), 'dondon-devices');
+mkdirSync(shots, { recursive: true });
+
+const kDevices = [
+  { name: 'a Chromebook, 1366x768', width: 1366, height: 768, ratio: 1 },
+  { name: 'a Windows tablet at 150 %, 1280x800', width: 1280, height: 800, ratio: 1.5 },
+  { name: 'a tablet, 1024x768, by touch', width: 1024, height: 768, ratio: 1, touch: true },
+  { name: 'a tablet upright, 810x1080, by touch', width: 810, height: 1080, ratio: 1, touch: true },
+  { name: 'a phone, 390x844 at 3, by touch', width: 390, height: 844, ratio: 3, touch: true },
+];
+
+async function openDevice(device) {
+  const context = await site.browser.newContext({ touch: device.touch ?? false, ratio: device.ratio });
+  const page = await context.newPage();
+  await page.setViewport(device.width, device.height);
+  await page.goto(site.server.url);
+  await waitIdle(page);
+  return { context, page };
+}
+
+// The picture's place: its CSS box, the stage it fits in, its backing store and the ratio.
+function placeOfPicture(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const box = canvas.getBoundingClientRect();
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    return {
+      box: { x: box.x, y: box.y, width: box.width, height: box.height },
+      stage: { width: stage.width, height: stage.height },
+      store: { width: canvas.width, height: canvas.height },
+      ratio: window.devicePixelRatio,
+    };
+  });
+}
+
+// A frame of one-pixel white lines on black: upright ones every 8 pixels in the top half, level
+// ones every 8 pixels in the bottom half. Shown, and the screenshot sampled in device pixels
+// through the middle of each half: each line's light summed across it. With every pixel the
+// same size each line's sum is the same, the scale factor.
+async function lineWidths(page, file) {
+  await page.evaluate(() => {
+    const frame = new Uint8Array(640 * 400 * 4);
+    for (let y = 0; y < 400; y++) {
+      for (let x = 0; x < 640; x++) {
+        const lit = y < 200 ? x % 8 === 3 : y % 8 === 3;
+        frame.fill(lit ? 255 : 0, (y * 640 + x) * 4, (y * 640 + x) * 4 + 3);
+        frame[(y * 640 + x) * 4 + 3] = 255;
+      }
+    }
+    window.dondonPage.present(frame, { x: 0, y: 0, width: 640, height: 400 }, false);
+  });
+  const place = await placeOfPicture(page);
+  await page.screenshot(file);
+  const shot = PNG.sync.read(readFileSync(file));
+  const { ratio, box } = place;
+  const left = Math.round(box.x * ratio);
+  const top = Math.round(box.y * ratio);
+  const scaleX = Math.round(box.width * ratio) / 640;
+  const scaleY = Math.round(box.height * ratio) / 400;
+  const light = (x, y) => shot.data[(y * shot.width + x) * 4 + 1] / 255;
+  const sums = (count, across, at, scale) => {
+    const found = [];
+    for (let line = 1; line < count - 1; line++) {
+      const from = Math.floor((line * 8 + 3 - 2) * scale);
+      const to = Math.ceil((line * 8 + 3 + 3) * scale);
+      let sum = 0;
+      let peak = 0;
+      for (let i = from; i < to; i++) {
+        sum += across(i, at);
+        peak = Math.max(peak, across(i, at));
+      }
+      found.push({ sum, peak });
+    }
+    return found;
+  };
+  const row = top + Math.floor(100 * scaleY);
+  const column = left + Math.floor(320 * scaleX) + 1;
+  const bottomHalf = top + Math.floor(200 * scaleY);
+  return {
+    shot: { width: shot.width, height: shot.height },
+    scaleX,
+    scaleY,
+    upright: sums(80, (x, y) => light(left + x, y), row, scaleX),
+    level: sums(25, (y, x) => light(x, bottomHalf + y), column, scaleY).slice(0, 23),
+  };
+}
+
+const range = (values) => Math.max(...values) - Math.min(...values);
+
+for (const device of kDevices) {
+  const needs = device.ratio !== 1 ? lacks('deviceRatio') : false;
+  test(`on ${device.name} the picture fills the page and every pixel is the same size`, { skip: needs }, async () => {
+    const { context, page } = await openDevice(device);
+    try {
+      await page.screenshot(join(shots, `${device.width}x${device.height}.png`));
+      const place = await placeOfPicture(page);
+      // One canvas pixel to one device pixel (the layout's 64ths of a CSS pixel aside), inside
+      // the stage.
+      assert.ok(Math.abs(place.box.width * place.ratio - place.store.width) < 0.1, JSON.stringify(place));
+      assert.ok(Math.abs(place.box.height * place.ratio - place.store.height) < 0.1, JSON.stringify(place));
+      assert.ok(place.box.width <= place.stage.width + 0.01 && place.box.height <= place.stage.height + 0.01);
+      const share = Math.max(place.box.width / place.stage.width, place.box.height / place.stage.height);
+      assert.ok(share >= 0.99, `the picture fills ${(share * 100).toFixed(1)} % of the stage`);
+      if (device.width === 1366) {
+        assert.ok(place.box.height / place.stage.height >= 0.9, `${place.box.height} of ${place.stage.height}`);
+      }
+
+      const { shot, scaleX, scaleY, upright, level } = await lineWidths(page, join(shots, `${device.width}x${device.height}-lines.png`));
+      assert.deepEqual(shot, { width: device.width * device.ratio, height: device.height * device.ratio });
+      for (const [lines, scale] of [[upright, scaleX], [level, scaleY]]) {
+        // Nearest-neighbour scaling makes lines 1 and 2 device pixels wide at 1.5; the smooth step
+        // leaves them within a third of a device pixel of each other, the same on average.
+        const sums = lines.map((line) => line.sum);
+        const mean = sums.reduce((a, b) => a + b, 0) / sums.length;
+        const widths = `line widths ${Math.min(...sums).toFixed(2)} to ${Math.max(...sums).toFixed(2)} at ${scale}`;
+        console.log(`${device.name}: ${widths}`);
+        assert.ok(range(sums) <= 0.3, widths);
+        assert.ok(Math.abs(mean - scale) <= 0.1, `lines ${mean.toFixed(2)} device pixels wide at ${scale}`);
+        // Sharp: where a pixel is two device pixels or more, each line keeps a core at full light.
+        if (scale >= 2) assert.ok(lines.every((line) => line.peak > 0.98), 'a line blurred');
+      }
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+test('the setting for whole-number scaling keeps each pixel a square of whole device pixels', { skip: lacks('deviceRatio') }, async () => {
+  const device = kDevices[1];
+  const { context, page } = await openDevice(device);
+  try {
+    await page.evaluate(() => localStorage.setItem('dondon.whole-scale', '1'));
+    await page.reload();
+    await waitIdle(page);
+    const { scaleX, scaleY, upright } = await lineWidths(page, join(shots, 'whole-scale-lines.png'));
+    assert.equal(scaleX, 2);
+    assert.equal(scaleY, 2);
+    assert.ok(upright.every((line) => line.sum === 2 && line.peak === 1));
+  } finally {
+    await context.close();
+  }
+});
