@@ -6,7 +6,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { PNG } from 'pngjs';
-import { lacks, openSite, siteAndBrowser, waitIdle } from './support.mjs';
+import { lacks, playedAsReplay, siteAndBrowser, waitIdle } from './support.mjs';
 
 const site = siteAndBrowser();
 
@@ -149,6 +149,115 @@ test('the setting for whole-number scaling keeps each pixel a square of whole de
     assert.equal(scaleX, 2);
     assert.equal(scaleY, 2);
     assert.ok(upright.every((line) => line.sum === 2 && line.peak === 1));
+  } finally {
+    await context.close();
+  }
+});
+
+test('every button of the bar is a finger\'s size, labelled in kana or pictures, and the strip says it can be tapped', async () => {
+  for (const device of kDevices.filter((d) => d.ratio === 1 || !lacks('deviceRatio'))) {
+    const { context, page } = await openDevice(device);
+    try {
+      const shown = await page.evaluate(() => {
+        const seen = (e) => e.getClientRects().length > 0;
+        return {
+          buttons: [...document.querySelectorAll('#bar button')].filter(seen).map((b) => {
+            const { width, height } = b.getBoundingClientRect();
+            return { label: b.textContent, width, height };
+          }),
+          functionRow: seen(document.getElementById('function-keys')),
+          text: document.getElementById('bar').textContent,
+          scale: document.getElementById('screen').getBoundingClientRect().width / 640,
+        };
+      });
+      for (const button of shown.buttons) {
+        assert.ok(button.width >= 44 && button.height >= 44, `${device.name}: ${JSON.stringify(button)}`);
+      }
+      assert.doesNotMatch(shown.text, /ESC|ROLL|CTRL|BS|稿/);
+      assert.match(shown.text, /タップや クリックでも おせます/);
+      // The strip's boxes (49 by 22 pixels, the screen's bottom edge below them counted) or the
+      // bar's row of function keys.
+      const stripFits = 49 * shown.scale >= 44 && 42 * shown.scale >= 44;
+      assert.ok(stripFits || shown.functionRow, `${device.name}: the strip's boxes are ${49 * shown.scale} wide`);
+      assert.equal(shown.functionRow, !stripFits);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+// Each key the editor uses, by a tap on the bar (or the strip, with the bar's Shift), draws
+// what the replay draws for the key.
+const kTaps = [
+  {
+    name: 'the arrows, Delete, BS, Enter and the page keys',
+    script: '"2" "あいうえお" <Left> <Left> <Del> <BS> <Enter> <Up> <Right> <Down> <RollUp> <RollDown>',
+    steps: ['2', 'あいうえお', 'ArrowLeft', 'ArrowLeft', 'Delete', 'Backspace', 'Enter', 'ArrowUp', 'ArrowRight', 'ArrowDown', 'PageDown', 'PageUp'],
+  },
+  {
+    name: 'find next (Shift+F6)',
+    script: '"2" "あいあ" <Up> <F6> "あ" <Enter> <Enter> <S-F6>',
+    steps: ['2', 'あいあ', 'ArrowUp', { strip: 6 }, 'あ', 'Enter', 'Enter', '[data-shift="1"]'],
+  },
+  {
+    name: 'the bar\'s Shift, then a box of the strip',
+    script: '"2" "あいあ" <F6> "あ" <Enter> <Enter> <S-F6>',
+    steps: ['2', 'あいあ', { strip: 6 }, 'あ', 'Enter', 'Enter', '#shift', { strip: 6 }],
+  },
+  { name: 'the special menu (Esc)', script: '"2" "あ" <Esc>', steps: ['2', 'あ', 'Escape'] },
+  { name: 'the main menu (Ctrl+T)', script: '"2" "あ" <C-T>', steps: ['2', 'あ', '[data-control="1"]'] },
+];
+
+async function tap(page, step) {
+  if (typeof step === 'object') {
+    const box = await page.box('#screen');
+    const scale = box.width / 640;
+    await page.tapAt(box.x + (2 + (step.strip - 1) * 64 + 24) * scale, box.y + 368 * scale);
+  } else if (/^[#[]/.test(step)) {
+    const box = await page.box(`#bar ${step}`);
+    await page.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  } else if (/^[A-Z][a-z]+/.test(step)) {
+    const box = await page.box(`#keys button[data-key="${step}"]`);
+    await page.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  } else {
+    await page.commitText(step);
+  }
+  await page.evaluate(() => window.dondonPage.whenIdle());
+}
+
+for (const { name, script, steps } of kTaps) {
+  test(`a tap gives the key: ${name}`, async () => {
+    await playedAsReplay(site, script, async (page) => {
+      for (const step of steps) await tap(page, step);
+    }, { touch: true });
+  });
+}
+
+test('on a phone the bar\'s function keys press the strip\'s keys', { skip: lacks('deviceRatio') }, async () => {
+  await playedAsReplay(site, '"2" "あいう。" <F3>', async (page) => {
+    await page.setViewport(390, 844);
+    await tap(page, '2');
+    await tap(page, 'あいう。');
+    await tap(page, '#function-keys [data-key="F3"]');
+  }, { touch: true, ratio: 3 });
+});
+
+test('the on-screen keys give way to the picture while a keyboard is used, and come back at a touch', { skip: lacks('touch') }, async () => {
+  const { context, page } = await openDevice(kDevices[2]);
+  try {
+    const shown = () => page.evaluate(() => ({
+      keys: document.getElementById('keys').getClientRects().length > 0,
+      height: document.getElementById('screen').getBoundingClientRect().height,
+    }));
+    const before = await shown();
+    assert.equal(before.keys, true);
+    await page.press('ArrowDown');
+    const typing = await shown();
+    assert.equal(typing.keys, false);
+    assert.ok(typing.height > before.height, `${typing.height} after ${before.height}`);
+    const box = await page.box('#screen');
+    await page.tapAt(box.x + box.width / 2, box.y + 10);
+    assert.deepEqual(await shown(), before);
   } finally {
     await context.close();
   }

@@ -19,9 +19,10 @@
 // (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
 // cannot do a thing (compose, print, pageSize, requests, touch, deviceRatio), and a case that needs it is
 // skipped there with that reason: test(name, { skip: lacks('print') }, ...).
+import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
@@ -220,4 +221,34 @@ export async function readStoredFile(page, name) {
     return btoa(text);
   }, '/drives/A/' + name);
   return base64 === null ? null : Buffer.from(base64, 'base64');
+}
+
+// Blinking text may be in its hidden phase when the canvas is read; the replay's picture shows
+// it visible, so a frame is read again a little later before it counts as different.
+export async function framesDiffer(page, expected) {
+  let differing = 0;
+  for (let attempt = 0; attempt < 8; attempt++) {
+    differing = differingPixels(await canvasPixels(page), expected);
+    if (differing === 0) return 0;
+    await new Promise((resolve) => setTimeout(resolve, 120));
+  }
+  return differing;
+}
+
+// A replay script played another way in the page (`playInPage`) must end on the same picture.
+// `options` are the page's context's (touch, ratio).
+export async function playedAsReplay(held, script, playInPage, options = {}) {
+  const file = join(mkdtempSync(join(tmpdir(), 'dondon-script-')), 'script.txt');
+  writeFileSync(file, script);
+  const { out } = runReplay(file, null);
+  const context = await held.browser.newContext(options);
+  try {
+    const page = await openSite(context, held.server.url);
+    await playInPage(page);
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    const differing = await framesDiffer(page, pngPixels(join(out, 'final.png')));
+    assert.equal(differing, 0, `${differing} pixels differ`);
+  } finally {
+    await context.close();
+  }
 }
