@@ -106,18 +106,18 @@ test('a page loaded once opens again without a network', async () => {
   }
 });
 
-test('a second tab of the site does not start the program while the first one runs it', async () => {
+test('a second tab of the site waits while the first one runs the program, and starts when it closes', async () => {
   const context = await site.browser.newContext();
   try {
     const first = await openSite(context, site.server.url);
     const second = await context.newPage();
     await second.goto(site.server.url);
     await second.waitFor(() => document.getElementById('notice').textContent.includes('ほかの タブ'));
+    assert.match(await second.text('#notice'), /とじると、ここで はじまります/);
     assert.equal(await second.evaluate(() => window.dondonPage.firstFrameAt), null);
-    // Closing the first tab lets a new one run it.
     await first.close();
-    await second.reload();
     await second.waitFor(() => window.dondonPage.firstFrameAt !== null);
+    assert.equal(await second.text('#notice'), '');
   } finally {
     await context.close();
   }

@@ -17,9 +17,10 @@ std::string ImportedNameRefusal(std::string_view utf8Name) {
     return "「.」で はじまる なまえの ファイルは かくれて みえなく なるので いれられません。";
   }
   const std::optional<std::string> name = sjis::FromUtf8(utf8Name);
-  if (!name) return "なまえに つかえない もじが あります。";
+  if (!name) return "なまえに つかえない もじが あるので いれられません。";
   if (!IsValidFileName(*name)) {
-    return "なまえに ファイルには つかえない きごう( * ? : < > | \" + , ; = [ ] )が あります。";
+    return "なまえに ファイルには つかえない きごう( * ? : < > | \" + , ; = [ ] )が あるので "
+           "いれられません。";
   }
   return "";
 }
