@@ -15,7 +15,8 @@
 //   page.download(() => page.click(...)) -> { name, bytes }  page.pdf(file)
 //   page.goto(url)  page.reload()  page.close()  context.requestLog() -> URLs from now on
 // The site's server logs what it serves (site.server.requests), goes offline on request
-// (site.server.offline = true) and serves the site with a script run before the page's own
+// (site.server.offline = true) or leaves requests unanswered (site.server.stalled = true), and
+// serves the site with a script run before the page's own
 // (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
 // cannot do a thing (compose, print, pageSize, requests, touch, deviceRatio), and a case that needs it is
 // skipped there with that reason: test(name, { skip: lacks('print') }, ...).
@@ -41,6 +42,8 @@ const kTypes = {
   '.js': 'text/javascript',
   '.css': 'text/css',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // A static file server for the site, as `python3 -m http.server` would serve it. Under
@@ -48,21 +51,39 @@ const kTypes = {
 // engine's "script before the page" would run it: WebKitWebDriver has no such command.
 export async function serveSite() {
   const preludes = [];
+  const parked = []; // the connections of requests left unanswered
+  let stalled = false;
   const served = {
     requests: [],
     offline: false,
+    // Answering again, the requests left unanswered are dropped: a browser holds only a few
+    // connections to one server, and those would hold its next requests.
+    get stalled() {
+      return stalled;
+    },
+    set stalled(value) {
+      stalled = value;
+      if (!value) parked.splice(0).forEach((socket) => socket.destroy());
+    },
     url: null,
     prelude(fn) {
       preludes.push(`(${fn})();\n`);
       return `${served.url}prelude-${preludes.length}/`;
     },
-    close: () => server.close(),
+    close: () => {
+      parked.forEach((socket) => socket.destroy());
+      server.close();
+    },
   };
   const server = createServer((request, response) => {
     served.requests.push(request.url);
-    // A network that does not answer.
+    // A network that does not answer, or one that takes the request and never answers.
     if (served.offline) {
       request.socket.destroy();
+      return;
+    }
+    if (served.stalled) {
+      parked.push(request.socket);
       return;
     }
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
