@@ -413,10 +413,14 @@ const canvasView = {
         rect.x * whole, rect.y * whole, rect.width * whole, rect.height * whole);
       return;
     }
-    const enlarged = this.context(this.enlarged);
-    enlarged.imageSmoothingEnabled = false;
-    enlarged.drawImage(this.frame, rect.x, rect.y, rect.width, rect.height,
-      rect.x * whole, rect.y * whole, rect.width * whole, rect.height * whole);
+    // Below twice the size there is nothing to enlarge: the frame is smoothed as it is.
+    const source = whole === 1 ? this.frame : this.enlarged;
+    if (whole > 1) {
+      const enlarged = this.context(this.enlarged);
+      enlarged.imageSmoothingEnabled = false;
+      enlarged.drawImage(this.frame, rect.x, rect.y, rect.width, rect.height,
+        rect.x * whole, rect.y * whole, rect.width * whole, rect.height * whole);
+    }
     // The whole enlarged picture drawn under a clip of the changed device pixels (a pixel's
     // blend reaches its neighbours), so that a part comes out as the whole would.
     const scaleX = this.size.width / kWidth;
@@ -431,7 +435,7 @@ const canvasView = {
     shown.clip();
     shown.imageSmoothingEnabled = true;
     shown.imageSmoothingQuality = 'low'; // bilinear
-    shown.drawImage(this.enlarged, 0, 0, this.size.width, this.size.height);
+    shown.drawImage(source, 0, 0, this.size.width, this.size.height);
     shown.restore();
   },
 
@@ -450,7 +454,7 @@ const canvasView = {
       this.size = size;
       canvas.width = size.width;
       canvas.height = size.height;
-      if (size.exact) {
+      if (size.exact || size.whole === 1) {
         this.enlarged = null;
       } else {
         this.enlarged = this.enlarged || document.createElement('canvas');
