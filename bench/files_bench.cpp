@@ -3,7 +3,8 @@
 // what cp takes for an empty file (the cost of starting it) beside it. The own save (choice 1)
 // adds its looks at the file it replaces, in a directory of none or many other files. The same
 // composition from elsewhere, in Shift-JIS, UTF-8 and UTF-16, goes through the report's and the
-// manuscript paper's reader in memory.
+// manuscript paper's reader in memory. The copy kept as the child types: the look at the text
+// between key reads, and the copy's writing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,8 +17,10 @@
 #include "files/composition_file.h"
 #include "files/composition_format.h"
 #include "files/composition_origin.h"
+#include "files/copy_keeper.h"
 #include "files/foreign_composition.h"
 #include "frontends/host/host_disk.h"
+#include "frontends/host/state_folder_copy.h"
 #include "frontends/replay/fixed_clock.h"
 #include "no_keys.h"
 #include "platform/printer.h"
@@ -192,5 +195,45 @@ void BM_SaveOverItsOwnFile(benchmark::State& state) {
   ReportAgainstCopy(state, spent);
 }
 BENCHMARK(BM_SaveOverItsOwnFile)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The look at the text the keeper takes at most once a second between key reads, on the full
+// composition that its file holds: nothing to keep, only the walk over the text.
+void BM_CopyKeeperLook(benchmark::State& state) {
+  Fixture& fixture = Shared();
+  platform::HostDisk disk(fixture.drives);
+  screen::Screen screen;
+  NoKeys keyboard;
+  platform::Printer printer;
+  platform::FixedClock clock{{1992, 4, 1}};
+  program::Program program(screen, keyboard, disk, printer, clock);
+  program.document = fixture.document;
+  program.FileName = "a:\\SAKU.TXT";
+  program.CompositionOpen = true;
+  platform::StateFolderCopy copy(fixture.directory / "state");
+  files::CopyKeeper keeper(copy);
+  auto now = files::CopyKeeper::Clock::now();
+  for (int look = 0; look < 3; ++look) keeper.Tick(now += files::CopyKeeper::kLookEvery, program);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(keeper.Tick(now += files::CopyKeeper::kLookEvery, program));
+  }
+  state.counters["limit_time"] = 2;  // ms, less than a key's own time
+}
+BENCHMARK(BM_CopyKeeperLook)->Unit(benchmark::kMillisecond);
+
+// Writing the copy of the full composition (at most every three seconds of typing): the state
+// folder's file replaced whole and flushed, beside cp.
+void BM_KeepCopy(benchmark::State& state) {
+  Fixture& fixture = Shared();
+  platform::StateFolderCopy copy(fixture.directory / "state");
+  std::chrono::duration<double> spent{};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(copy.Keep(fixture.bytes));
+    spent += std::chrono::steady_clock::now() - start;
+  }
+  copy.Forget();
+  ReportAgainstCopy(state, spent);
+}
+BENCHMARK(BM_KeepCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The class report from the files on disk to the pages written: a class of 40 compositions of
-// 2,000 characters (limit 0.5 s) and a year's 1,000 (limit 5 s). The limit stands beside each
-// figure as the counter limit_s.
+// 2,000 characters (limit 0.5 s) and a year's 1,000, which may take three times what `wc -m`
+// takes to count the characters of the same files, timed in the same run; with --genko's
+// sheets the 1,000 within 1 s. The limit stands beside each figure as the counter limit_time
+// (milliseconds, the benchmarks' unit), and wc's time as wc_ms.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
 
 #include "files/composition_format.h"
+#include "frontends/host/host_output_folder.h"
 #include "report/class_report.h"
 #include "report/input_files.h"
 #include "report/report_files.h"
@@ -64,7 +70,22 @@ fs::path ClassFolder(int count) {
   return folder;
 }
 
-void BM_ClassReport(benchmark::State& state) {
+// Seconds `wc -m` takes over every file of the folder (started through the shell, in the
+// locale the benchmarks run in), the fastest of five runs.
+double WcSeconds(const fs::path& folder) {
+  const std::string command = "wc -m '" + folder.string() + "'/*/*.txt > /dev/null";
+  double fastest = 0;
+  for (int run = 0; run < 5; ++run) {
+    const auto start = std::chrono::steady_clock::now();
+    if (std::system(command.c_str()) != 0) return 0;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    fastest = run == 0 ? seconds : std::min(fastest, seconds);
+  }
+  return fastest;
+}
+
+void ReportOf(benchmark::State& state, bool genko) {
   const int count = static_cast<int>(state.range(0));
   const fs::path folder = ClassFolder(count);
   const fs::path out = folder.string() + "-out";
@@ -75,18 +96,28 @@ void BM_ClassReport(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    const report::ClassReport built = report::BuildClassReport(
-        report::ListInputs({folder}, out), *lists, report::ReportOptions{3}, nullptr);
-    if (built.compositions.size() != static_cast<std::size_t>(count) ||
-        !report::WriteReportFiles(built, out, 0, error)) {
-      state.SkipWithError("the report was not made");
+    platform::HostOutputFolder written(out);
+    const auto built = report::WriteClassReport(
+        report::ListInputs({folder}, out), *lists,
+        report::ReportOptions{3, analysis::KanjiTable::Year1989, genko}, 0, written);
+    const auto* made = std::get_if<report::ClassReport>(&built);
+    if (made == nullptr || made->compositions.size() != static_cast<std::size_t>(count)) {
+      const auto* failure = std::get_if<std::string>(&built);
+      state.SkipWithError(failure ? failure->c_str() : "the report was not made");
       break;
     }
   }
-  state.counters["limit_s"] = count <= 40 ? 0.5 : 5.0;
+  const double wc = WcSeconds(folder);
+  state.counters["wc_ms"] = wc * 1000;
+  state.counters["limit_time"] = (genko ? 1.0 : count <= 40 ? 0.5 : 3 * wc) * 1000;
   fs::remove_all(folder);
   fs::remove_all(out);
 }
+
+void BM_ClassReport(benchmark::State& state) { ReportOf(state, false); }
 BENCHMARK(BM_ClassReport)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ClassReportWithSheets(benchmark::State& state) { ReportOf(state, true); }
+BENCHMARK(BM_ClassReportWithSheets)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

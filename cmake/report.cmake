@@ -4,7 +4,7 @@
 
 # The report reads composition files, looks at them with the analyses' own counts and shows
 # them on manuscript paper as the manuscript layer draws it.
-dondon_layer(report report USES analysis files genko host document sjis)
+dondon_layer(report report USES analysis files genko host archive document sjis)
 
 add_executable(dondon-report apps/dondon-report/main.cpp)
 target_link_libraries(dondon-report PRIVATE dondon_report)
@@ -43,4 +43,9 @@ if(DONDON_BUILD_TESTS)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/report/pages_in_chromium.sh
             $<TARGET_FILE:dondon-report> ${CMAKE_BINARY_DIR}/report-in-chromium)
   set_tests_properties(Report.pages-in-chromium PROPERTIES SKIP_RETURN_CODE 77)
+  # Memory flat: a class of 10,000 compositions under a 64 MB limit of address space.
+  add_test(NAME Report.ten-thousand-in-64mb
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/report/class_of_ten_thousand.sh
+            $<TARGET_FILE:dondon-report> ${CMAKE_BINARY_DIR}/report-ten-thousand)
+  set_tests_properties(Report.ten-thousand-in-64mb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()

@@ -1,7 +1,7 @@
 // dondon-genko: compositions laid out on manuscript paper (原稿用紙), as PDF, SVG or text.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,10 +13,13 @@
 #include "document/document.h"
 #include "files/foreign_composition.h"
 #include "frontends/host/genko_pdf/manuscript_pdf.h"
+#include "frontends/host/host_output_folder.h"
 #include "frontends/host/whole_file.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
 #include "genko/manuscript_text.h"
+#include "genko/output_names.h"
+#include "platform/disk.h"
 #include "sjis/sjis.h"
 
 namespace {
@@ -89,25 +92,33 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args) {
   return options;
 }
 
-bool WriteWholeFile(const fs::path& path, const std::string& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << bytes;
-  file.close();
-  return static_cast<bool>(file);
-}
-
 void Say(const fs::path& file, std::string_view message) {
   std::cerr << "dondon-genko: " << file.string() << ": " << message << '\n';
 }
 
+std::string_view UnreadText(platform::Unread why) {
+  switch (why) {
+    case platform::Unread::kNotRegular:
+      return "not a regular file";
+    case platform::Unread::kTooLarge:
+      return files::kTooLargeReason;
+    case platform::Unread::kMissing:
+    case platform::Unread::kLeadsOutside:
+    case platform::Unread::kUnreadable:
+      break;
+  }
+  return "cannot be read";
+}
+
 // The composition in `file`, or nothing after saying why it cannot be one.
 std::unique_ptr<document::Document> ReadCompositionFile(const fs::path& file) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(file);
-  if (!bytes) {
-    Say(file, "cannot be read");
+  const platform::FileBytes bytes = platform::ReadRegularFile(file, platform::kLongestFile);
+  if (const auto* why = std::get_if<platform::Unread>(&bytes)) {
+    Say(file, UnreadText(*why));
     return nullptr;
   }
-  auto read = files::ReadForeignComposition(*bytes, files::MissingCharacters::Substitute);
+  auto read = files::ReadForeignComposition(std::get<std::string>(bytes),
+                                            files::MissingCharacters::Substitute);
   if (const auto* refused = std::get_if<files::ForeignRefusal>(&read)) {
     Say(file, refused->reason);
     return nullptr;
@@ -132,19 +143,35 @@ std::string Missing(const std::vector<std::string>& characters) {
   return named;
 }
 
-// Writes the sheets of one composition; false when nothing could be written.
-bool WriteSheets(const fs::path& file, const std::vector<genko::Sheet>& sheets,
-                 const Options& options) {
-  const fs::path stem = options.outDirectory / file.stem();
-  std::vector<std::pair<fs::path, std::string>> outputs;
+// True for a sheet's name of the SVG output `stem`: stem-1.svg, stem-2.svg and so on.
+bool IsSheetOf(std::string_view name, std::string_view stem) {
+  if (!name.starts_with(stem) || !name.ends_with(".svg")) return false;
+  const std::string_view rest = name.substr(stem.size(), name.size() - stem.size() - 4);
+  return rest.size() > 1 && rest[0] == '-' &&
+         rest.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// The sheets of one composition written as `stem` into the folder, in place together; an
+// earlier run's sheets of that name that are no longer made go. False when nothing was written.
+bool WriteSheets(const fs::path& file, const document::Document& document, const std::string& stem,
+                 const Options& options, platform::OutputFolder& folder) {
+  std::size_t sheets = 0;
+  std::string first;
+  std::function<bool(std::string_view)> earlier;
   if (options.output == Output::kSvg) {
-    const std::vector<std::string> documents = genko::SvgSheets(sheets, options.settings);
-    for (std::size_t sheet = 0; sheet < documents.size(); ++sheet) {
-      outputs.emplace_back(stem.string() + "-" + std::to_string(sheet + 1) + ".svg",
-                           documents[sheet]);
-    }
+    // One sheet at a time: ten thousand sheets are gigabytes of drawing.
+    genko::DrawSvgSheets(document, options.settings, [&](const std::string& svg) {
+      const std::string name = stem + "-" + std::to_string(++sheets) + ".svg";
+      if (first.empty()) first = name;
+      platform::OutputFile& sheet = folder.Create(name);
+      sheet.Write(svg);
+      sheet.Finish();
+    });
+    earlier = [&stem](std::string_view name) { return IsSheetOf(name, stem); };
   } else {
-    platform::ManuscriptPdf pdf = platform::PdfOfManuscript(sheets, options.settings);
+    const std::vector<genko::Sheet> laidOut = genko::LayOut(document, options.settings);
+    sheets = laidOut.size();
+    platform::ManuscriptPdf pdf = platform::PdfOfManuscript(laidOut, options.settings);
     if (pdf.bytes.empty()) {
       Say(file, "no PDF made: the Mincho font (fonts-ipaexfont-mincho) cannot be read");
       return false;
@@ -152,19 +179,32 @@ bool WriteSheets(const fs::path& file, const std::vector<genko::Sheet>& sheets,
     if (!pdf.missing.empty()) {
       Say(file, "the font has no glyph for " + Missing(pdf.missing) + "; drawn as a box");
     }
-    outputs.emplace_back(stem.string() + ".pdf", std::move(pdf.bytes));
+    first = stem + ".pdf";
+    folder.Create(first).Write(pdf.bytes);
   }
-  std::error_code ignored;
-  fs::create_directories(options.outDirectory, ignored);
-  for (const auto& [path, bytes] : outputs) {
-    if (!WriteWholeFile(path, bytes)) {
-      Say(path, "cannot be written");
-      return false;
-    }
+  if (const auto failure = folder.Commit(earlier, {})) {
+    Say(file, *failure);
+    return false;
   }
-  std::cout << file.string() << ": " << sheets.size() << (sheets.size() == 1 ? " sheet" : " sheets")
-            << ", " << outputs.front().first.string() << (outputs.size() > 1 ? " …" : "") << '\n';
+  std::cout << file.string() << ": " << sheets << (sheets == 1 ? " sheet" : " sheets") << ", "
+            << (options.outDirectory / first).string()
+            << (sheets > 1 && options.output == Output::kSvg ? " …" : "") << '\n';
   return true;
+}
+
+// True when the output `name` in the output folder is where one of the inputs lies. Only the
+// folders are resolved: a link of that name in the folder is replaced, not followed.
+bool IsAnInput(const fs::path& out, const std::string& name, const std::vector<fs::path>& inputs) {
+  std::error_code failed;
+  const auto place = [&failed](const fs::path& path) {
+    const fs::path absolute = fs::absolute(path, failed);
+    return fs::weakly_canonical(absolute.parent_path(), failed) / absolute.filename();
+  };
+  const fs::path made = place(out / name);
+  for (const fs::path& input : inputs) {
+    if (place(input) == made) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -175,17 +215,24 @@ int main(int argc, char** argv) {
     std::cerr << kUsage << '\n';
     return kBadInvocation;
   }
+  // Each output's name is settled before anything is written, so that no output is named as
+  // another input's or as an input itself (x.pdf given, x.pdf made).
+  const std::vector<std::string> stems =
+      genko::OutputStems(options->files, [&](const std::string& stem) {
+        return IsAnInput(options->outDirectory, stem + ".pdf", options->files) ||
+               IsAnInput(options->outDirectory, stem + "-1.svg", options->files);
+      });
+  std::optional<platform::HostOutputFolder> folder;
+  if (options->output != Output::kText) folder.emplace(options->outDirectory);
   int status = 0;
-  for (const fs::path& file : options->files) {
+  for (std::size_t index = 0; index < options->files.size(); ++index) {
+    const fs::path& file = options->files[index];
     const std::unique_ptr<document::Document> document = ReadCompositionFile(file);
     if (!document) {
       status = kRefused;
-      continue;
-    }
-    const std::vector<genko::Sheet> sheets = genko::LayOut(*document, options->settings);
-    if (options->output == Output::kText) {
-      std::cout << genko::ManuscriptText(sheets);
-    } else if (!WriteSheets(file, sheets, *options)) {
+    } else if (options->output == Output::kText) {
+      std::cout << genko::ManuscriptText(genko::LayOut(*document, options->settings));
+    } else if (!WriteSheets(file, *document, stems[index], *options, *folder)) {
       status = kRefused;
     }
   }

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/host/host_output_folder.h"
 #include "report/class_report.h"
 #include "report/command_line.h"
 #include "report/input_files.h"
@@ -65,20 +66,15 @@ bool Within(const fs::path& inner, const fs::path& outer) {
   return end == b.end();
 }
 
-// A file the report writes into its folder: a run over an earlier report's folder may replace
-// these, and nothing else.
-bool IsReportFile(const fs::path& name) {
-  const std::string text = name.filename().string();
-  return text == "index.html" || text == "class.csv" || text == "report.json" ||
-         (text.rfind("composition-", 0) == 0 && name.extension() == ".html");
-}
-
 // True when `folder` holds a file the report would not have written there.
 bool HoldsOtherFiles(const fs::path& folder) {
   std::error_code failed;
   for (fs::recursive_directory_iterator walk(folder, failed), end; !failed && walk != end;
        walk.increment(failed)) {
-    if (!walk->is_directory(failed) && !IsReportFile(walk->path())) return true;
+    if (!walk->is_directory(failed) &&
+        !report::IsReportFileName(walk->path().filename().string())) {
+      return true;
+    }
   }
   return false;
 }
@@ -130,14 +126,14 @@ int Run(const report::CommandLine& line, const char* argv0) {
 
   const report::InputListing inputs = report::ListInputs(line.inputs, line.out);
   ProgressLine progress;
-  const report::ClassReport built = report::BuildClassReport(
-      inputs, *lists, line.options,
-      [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); });
-  const bool written = report::WriteReportFiles(
-      built, line.out, MadeTime(), error,
+  platform::HostOutputFolder folder(line.out);
+  const auto written = report::WriteClassReport(
+      inputs, *lists, line.options, MadeTime(), folder,
+      [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); },
       [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
   progress.End();
-  if (!written) return Fail(kFailed, error);
+  if (const auto* failure = std::get_if<std::string>(&written)) return Fail(kFailed, *failure);
+  const report::ClassReport& built = std::get<report::ClassReport>(written);
   std::cout << "dondon-report: " << built.compositions.size() << " compositions, "
             << built.unreadable.size() << " files not read; " << (line.out / "index.html").string()
             << '\n';

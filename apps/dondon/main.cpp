@@ -4,16 +4,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "analysis/kanji_table.h"
+#include "files/copy_keeper.h"
 #include "frontends/host/drive_map.h"
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
 #include "frontends/host/printer/host_printer.h"
 #include "frontends/host/recovery_shelter.h"
+#include "frontends/host/state_folder_copy.h"
 #include "frontends/host/termination_signals.h"
 #include "frontends/host/user_folders.h"
 #include "frontends/run_end/run_end.h"
@@ -69,6 +73,19 @@ platform::DriveMap Drives(bool compositionsFolder, const std::filesystem::path& 
   return platform::DriveMapFromEnvironment(Variable, folder);
 }
 
+// Tells, on the terminal by their host paths and in the window in one line, of the texts that
+// earlier runs left and where they are now.
+void SayWhereLeftTextsAre(platform::SdlWindow& window, const screen::Screen& screen,
+                          const std::vector<platform::LeftText>& texts) {
+  if (texts.empty()) return;
+  for (const auto& text : texts) {
+    std::cerr << "dondon: a composition an earlier run left is in " << text.hostPath.string()
+              << '\n';
+  }
+  window.Show(screen, {});  // the window comes up with the program's first screen
+  platform::TellLeftTexts(window, screen, platform::LeftTextsNotice(texts));
+}
+
 int Run(bool compositionsFolder) {
   // SIGTERM, SIGINT and SIGHUP end the program as closing the window does, so that an open
   // composition is kept; SDL is told to leave them alone.
@@ -93,6 +110,17 @@ int Run(bool compositionsFolder) {
   platform::HostClock clock;
   program::Program program(screen, keyboard, disk, *printer, clock);
   program.KanjiTableYear = KanjiTableYear();
+  // Texts that runs which ended without saving left in the state folder go to drive A:, and
+  // the child is told first. As the child types, a copy of the text is kept there.
+  const auto stateFolder = platform::StateFolder(Variable);
+  std::optional<platform::StateFolderCopy> copy;
+  std::optional<files::CopyKeeper> keeper;
+  if (stateFolder) {
+    SayWhereLeftTextsAre(*window, screen, platform::ClaimLeftTexts(*stateFolder, disk));
+    copy.emplace(*stateFolder);
+    keeper.emplace(*copy);
+    windowKeys.BetweenReads([&] { return keeper->Tick(files::CopyKeeper::Clock::now(), program); });
+  }
   platform::WindowClosing closing(
       program, [&] { return platform::AskBeforeClosing(*window, screen); },
       [&] { platform::TellSaveFailed(*window, screen); });
@@ -106,6 +134,17 @@ int Run(bool compositionsFolder) {
   };
   frontEnd.hostPathOf = [&](std::string_view name) { return disk.HostPathOf(name); };
   frontEnd.errorWaitsForAKey = true;
+  // The copy goes where the text is safe, and holds the last text where no place took it; a
+  // recovery file the child did not read of is told at the next start.
+  frontEnd.textAtTheEnd = [&](const platform::TextAtTheEnd& end) {
+    if (!stateFolder) return;
+    if (end.lost) {
+      copy->Keep(*end.lost);
+    } else {
+      keeper->Forget();
+    }
+    if (end.untold) platform::NoteLeftText(*stateFolder, *end.untold);
+  };
   platform::WhenDisplayLost(
       [&] { return platform::EndAfterInput(program, frontEnd, platform::InputEnd::kTerminated); });
   return platform::RunToItsEnd(program, frontEnd);

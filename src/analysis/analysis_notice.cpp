@@ -1,5 +1,6 @@
 #include "analysis/analysis_notice.h"
 
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "sjis/message_text.h"
 
@@ -15,9 +16,9 @@ void ShowAnalysisNotice(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen::DrawTitleBar(screen, program.FunctionKeyStrip, program.FileName);
   screen.Locate(kNotice.row, kNotice.column);
-  screen.SetColour(18);
+  screen.SetColour(screen::kBlinking + screen::kGreen);
   screen.Print(sjis::MessageText("ぶ　ん　せ　き　ち　ゅ　う！"), true);
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
 }
 
 }  // namespace analysis

@@ -6,6 +6,7 @@
 #include "analysis/analysis_notice.h"
 #include "analysis/kanji_table.h"
 #include "analysis/kanji_usage.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "sjis/message_text.h"
@@ -25,10 +26,12 @@ struct VerdictLook {
 
 // In the order of KanjiVerdict: too few, a few too few, just right, too many.
 constexpr VerdictLook kVerdictLooks[] = {
-    {" 　　　 P(;_;)P ", 20, "  プンプン。何だか漢字が少ないよ。"},
-    {"　　　  D(^_^;D ", 20, "  どんどん。漢字がちょっとすくなめです。"},
-    {"  　　　＼(^_^)／", 18, "  ふんふん。漢字の割合がちょうどいいなあ。"},
-    {"　　　  P(+_+)P ", 20, "  プンプン。漢字が多くて読みにくい！"},
+    {" 　　　 P(;_;)P ", screen::kBlinking + screen::kRed, "  プンプン。何だか漢字が少ないよ。"},
+    {"　　　  D(^_^;D ", screen::kBlinking + screen::kRed,
+     "  どんどん。漢字がちょっとすくなめです。"},
+    {"  　　　＼(^_^)／", screen::kBlinking + screen::kGreen,
+     "  ふんふん。漢字の割合がちょうどいいなあ。"},
+    {"　　　  P(+_+)P ", screen::kBlinking + screen::kRed, "  プンプン。漢字が多くて読みにくい！"},
 };
 
 // The grades 1 to 6 one to a row, then the four rows of totals, then the verdict.
@@ -70,9 +73,9 @@ void ShowResult(program::Program& program, const KanjiUsage& usage) {
   screen.Locate(kVerdictRow, 1);
   screen.SetColour(look.FaceColour);
   screen.Print(MessageText(look.Face), false);
-  screen.SetColour(2);
+  screen.SetColour(screen::kGreen);
   screen.Print(MessageText(look.Message), false);
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
 }
 
 }  // namespace

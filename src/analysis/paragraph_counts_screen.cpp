@@ -5,6 +5,7 @@
 
 #include "analysis/analysis_notice.h"
 #include "analysis/paragraph_counts.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "sjis/message_text.h"
@@ -33,9 +34,9 @@ void ShowHeading(program::Program& program, const std::vector<std::string>& repo
   screen::WriteAt(screen, kSummary, report[0], true);
   if (unindented) {
     screen::WriteAt(screen, kSummary.row + 1, kSummary.column, report[1], false);
-    screen.SetColour(20);
+    screen.SetColour(screen::kBlinking + screen::kRed);
     screen.Print(" P(+_+)P ", true);
-    screen.SetColour(7);
+    screen.SetColour(screen::kWhite);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "analysis/analysis_notice.h"
 #include "analysis/sentence_endings.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "sjis/message_text.h"
@@ -23,9 +24,9 @@ void ShowVerdict(screen::Screen& screen, bool mixed) {
                          mixed ? "ていねいな言いかたとふつうの言いかたがまじっています。"
                                : "ぶんまつはととのっているようです。",
                          false);
-  screen.SetColour(20);
+  screen.SetColour(screen::kBlinking + screen::kRed);
   screen.Print(mixed ? " P(+_+)P " : " F(^_^)F ", true);
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
 }
 
 // The classes found, 13 to the first column (rows 6 to 18) and the rest in the second.

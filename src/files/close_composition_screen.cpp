@@ -6,6 +6,7 @@
 #include "files/composition_origin.h"
 #include "files/file_name_entry_screen.h"
 #include "platform/disk.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 
@@ -33,11 +34,18 @@ constexpr std::string_view kBadName = "ファイルの名前がへんだぞ！";
 constexpr std::string_view kStillHere = "作文はきえていません。";
 constexpr std::string_view kTooLong = "ながすぎて、つぎにひらけなくなります。";
 
-// The question mark, the ending and the question on the three rows from here.
+// The question mark, the ending and the question on the three rows from here, in their frame.
 constexpr screen::Place kQuestion{2, 30};
+constexpr screen::PixelBox kQuestionFrame{180, 15, 480, 90};
 constexpr int kChoiceColumn = 25;
-constexpr screen::MenuLayout kMenu{
-    .itemCount = 4, .markerColumn = 56, .firstItemRow = 7, .rowStep = 1, .markerColour = 1};
+constexpr screen::MenuLayout kMenu{.itemCount = 4,
+                                   .markerColumn = 56,
+                                   .firstItemRow = 7,
+                                   .rowStep = 1,
+                                   .markerColour = screen::kBlue};
+// The choices' panel and its shadow.
+constexpr screen::PixelBox kChoicesShadow{187, 112, 487, 225};
+constexpr screen::PixelBox kChoicesPanel{180, 105, 480, 218};
 // Why the save failed: the heading, then the reason and the comfort on two rows from here.
 constexpr screen::Place kNotSavedHeading{9, 25};
 constexpr screen::Place kNotSavedReason{11, 33};
@@ -49,20 +57,21 @@ int AskChoice(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.SetMode(0, 3, 1, 1);
   screen.Clear();
-  screen.DrawBox(180, 15, 480, 90, 5);
+  screen.DrawBox(kQuestionFrame, screen::kMagenta);
   screen::WriteAt(screen, kQuestion, kQuestionMark, true);
   screen::WriteMessageAt(screen, kQuestion.row + 1, kQuestion.column, kEnding, true);
   screen::WriteMessageAt(screen, kQuestion.row + 2, kQuestion.column, kSaveQuestion, true);
-  screen.FillBox(187, 112, 487, 225, 14);
-  screen.FillBox(180, 105, 480, 218, 6);
+  screen.FillBox(kChoicesShadow, screen::kDarker + screen::kYellow);
+  screen.FillBox(kChoicesPanel, screen::kYellow);
   for (int item = 1; item <= kMenu.itemCount; ++item) {
-    screen.SetColour(item <= 2 ? 1 : 4);
+    // Keeping the composition in blue, leaving it in red.
+    screen.SetColour(item <= 2 ? screen::kBlue : screen::kRed);
     screen::WriteMessageAt(screen, kMenu.ItemRow(item), kChoiceColumn, kChoices[item - 1], true);
   }
-  screen.SetColour(1);
+  screen.SetColour(kMenu.markerColour);
   screen::WriteAt(screen, kMenu.ItemRow(1), kMenu.markerColumn, screen::kMenuMarker, false);
   const int choice = screen::ChooseMenuItem(screen, program.keyboard, kMenu);
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
   return choice;
 }
 

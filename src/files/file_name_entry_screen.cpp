@@ -5,6 +5,7 @@
 #include "files/directory_browser_screen.h"
 #include "files/file_names.h"
 #include "files/run_time_error.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "screen/typed_answer.h"
@@ -24,16 +25,28 @@ constexpr screen::Place kBelowTheBox{17, 15};
 
 constexpr std::string_view kNamePrompt = "作文のなまえ（a:のようにﾄﾞﾗｲﾌﾞを指定）";
 
+// The name box's two lines, the second a pixel left of the first and a pixel inside it above and
+// below.
+constexpr screen::PixelBox kNameBoxFirstLine{239, 239, 571, 317};
+constexpr screen::PixelBox kNameBoxSecondLine{238, 240, 570, 316};
+// The directory browser's frame, four lines each a pixel inside the one before.
+constexpr screen::PixelBox kBrowserFrame{12, 47, 153, 317};
+constexpr int kBrowserFrameColours[] = {screen::kBlue, screen::kWhite, screen::kCyan,
+                                        screen::kBlue};
+
 void DrawNameBox(screen::Screen& screen) {
-  screen.DrawBox(239, 239, 571, 317, 2);
-  screen.DrawBox(238, 240, 570, 316, 6);
+  screen.DrawBox(kNameBoxFirstLine, screen::kGreen);
+  screen.DrawBox(kNameBoxSecondLine, screen::kYellow);
 }
 
 void DrawBrowserFrame(screen::Screen& screen) {
-  screen.DrawBox(12, 47, 153, 317, 1);
-  screen.DrawBox(13, 48, 152, 316, 7);
-  screen.DrawBox(14, 49, 151, 315, 3);
-  screen.DrawBox(15, 50, 150, 314, 1);
+  int inset = 0;
+  for (const int colour : kBrowserFrameColours) {
+    screen.DrawBox({kBrowserFrame.x1 + inset, kBrowserFrame.y1 + inset, kBrowserFrame.x2 - inset,
+                    kBrowserFrame.y2 - inset},
+                   colour);
+    ++inset;
+  }
 }
 
 }  // namespace

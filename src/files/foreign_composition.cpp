@@ -285,7 +285,7 @@ bool HasVisibleCharacter(const std::vector<std::string>& lines) {
 std::variant<ForeignComposition, ForeignRefusal> ReadForeignComposition(std::string_view bytes,
                                                                         MissingCharacters missing) {
   if (bytes.size() > platform::kLongestFile) {
-    return Refused(RefusedAs::TooLarge, "大きすぎます（作文のファイルではないようです）");
+    return Refused(RefusedAs::TooLarge, std::string(kTooLargeReason));
   }
   ShiftJisText text(missing);
   std::optional<Decoding> decoding = ReadUtf16(bytes, text);

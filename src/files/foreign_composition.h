@@ -44,6 +44,11 @@ struct ForeignComposition {
   int substituted = 0;  // characters that became 〓
 };
 
+// Why a file longer than the editor reads (platform::kLongestFile) is no composition: said alike
+// by the tools that refuse such a file unread.
+inline constexpr std::string_view kTooLargeReason =
+    "大きすぎます（作文のファイルではないようです）";
+
 enum class RefusedAs {
   TooLarge,    // bigger than any file the editor reads
   NotText,     // control bytes no text holds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "genko/character_kinds.h"
@@ -154,17 +155,26 @@ bool IsIndented(std::u32string_view characters, const Settings& settings) {
   return !conversation || settings.indentOpeningBracket;
 }
 
+// Where the sheets are made, one after another: nothing is written back into an earlier line
+// than the current one, so a sheet is done when the next one is asked for.
+using NewSheet = std::function<Sheet&()>;
+
 // Writes units into squares, line after line, sheet after sheet.
 class SheetWriter {
  public:
-  SheetWriter(std::vector<Sheet>& sheets, const Settings& settings)
-      : sheets_(sheets), settings_(settings) {}
+  SheetWriter(const NewSheet& newSheet, const Settings& settings)
+      : newSheet_(newSheet), settings_(settings) {}
 
   void StartLine() {
-    if (lines_ % kLinesPerSheet == 0) sheets_.emplace_back();
-    line_ = &sheets_.back().lines[static_cast<std::size_t>(lines_ % kLinesPerSheet)];
+    if (lines_ % kLinesPerSheet == 0) sheet_ = &newSheet_();
+    line_ = &sheet_->lines[static_cast<std::size_t>(lines_ % kLinesPerSheet)];
     ++lines_;
     square_ = 0;
+  }
+
+  // At least one sheet, an empty one when nothing was written.
+  void End() {
+    if (sheet_ == nullptr) newSheet_();
   }
 
   void PutAt(int square, std::u32string_view characters, const Unit& unit) {
@@ -230,41 +240,45 @@ class SheetWriter {
     return true;
   }
 
-  std::vector<Sheet>& sheets_;
+  const NewSheet& newSheet_;
   const Settings& settings_;
+  Sheet* sheet_ = nullptr;
   ManuscriptLine* line_ = nullptr;
   int lines_ = 0;
   int square_ = 0;
 };
 
-// Enough lines for the paragraphs, so that the sheets are made in place.
-std::size_t SheetsNeeded(const std::vector<std::u32string>& paragraphs) {
+// Enough sheets for the paragraphs, so that they are made in place.
+std::size_t SheetsNeeded(const document::Document& document) {
   std::size_t lines = 2;
-  for (const std::u32string& paragraph : paragraphs) lines += paragraph.size() / 18 + 1;
+  for (int slot = 1; slot <= document.LineCount; ++slot) {
+    lines += sjis::CountChars(document.TextBuffer[slot]) / 18 + 1;
+  }
   return lines / kLinesPerSheet + 1;
 }
 
-}  // namespace
+void LayOutInto(const document::Document& document, const Settings& settings,
+                const NewSheet& newSheet) {
+  // Each paragraph is decoded when it is laid out: a full composition decoded at once is tens of
+  // megabytes.
+  const auto paragraph = [&document](std::size_t index) {
+    return Decoded(document.TextBuffer[index + 1]);
+  };
+  std::size_t count = static_cast<std::size_t>(std::max(document.LineCount, 0));
+  while (count > 0 && Trimmed(paragraph(count - 1), true).empty()) --count;
 
-std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings) {
-  std::vector<std::u32string> paragraphs;
-  for (int slot = 1; slot <= document.LineCount; ++slot) {
-    paragraphs.push_back(Decoded(document.TextBuffer[slot]));
-  }
-  while (!paragraphs.empty() && Trimmed(paragraphs.back(), true).empty()) paragraphs.pop_back();
-
-  std::vector<Sheet> sheets;
-  sheets.reserve(SheetsNeeded(paragraphs));
-  SheetWriter writer(sheets, settings);
+  SheetWriter writer(newSheet, settings);
   std::size_t next = 0;
-  if (!paragraphs.empty() && IsTitle(Trimmed(paragraphs[0], true))) {
-    const std::u32string_view title = Trimmed(paragraphs[0], true);
+  const std::u32string first = count > 0 ? paragraph(0) : std::u32string();
+  if (count > 0 && IsTitle(Trimmed(first, true))) {
+    const std::u32string_view title = Trimmed(first, true);
     writer.StartLine();
     int square = settings.titleIndent;
     for (const Unit& unit : WithSingleSpaces(UnitsOf(title))) writer.PutAt(square++, title, unit);
     next = 1;
-    if (paragraphs.size() > 1) {
-      const std::u32string_view name = Trimmed(paragraphs[1], true);
+    if (count > 1) {
+      const std::u32string second = paragraph(1);
+      const std::u32string_view name = Trimmed(second, true);
       const std::vector<Unit> units = WithSingleSpaces(UnitsOf(name));
       if (IsName(name, units.size())) {
         writer.StartLine();
@@ -274,16 +288,35 @@ std::vector<Sheet> LayOut(const document::Document& document, const Settings& se
       }
     }
   }
-  for (; next < paragraphs.size(); ++next) {
-    const std::u32string_view paragraph = Trimmed(paragraphs[next], false);
-    if (paragraph.empty()) {
+  for (; next < count; ++next) {
+    const std::u32string decoded = paragraph(next);
+    const std::u32string_view text = Trimmed(decoded, false);
+    if (text.empty()) {
       writer.StartLine();
       continue;
     }
-    writer.WriteParagraph(paragraph, UnitsOf(paragraph), IsIndented(paragraph, settings) ? 1 : 0);
+    writer.WriteParagraph(text, UnitsOf(text), IsIndented(text, settings) ? 1 : 0);
   }
-  if (sheets.empty()) sheets.emplace_back();
+  writer.End();
+}
+
+}  // namespace
+
+std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings) {
+  std::vector<Sheet> sheets;
+  sheets.reserve(SheetsNeeded(document));
+  LayOutInto(document, settings, [&sheets]() -> Sheet& { return sheets.emplace_back(); });
   return sheets;
+}
+
+void LayOutSheets(const document::Document& document, const Settings& settings,
+                  const EachSheet& each) {
+  std::optional<Sheet> held;
+  LayOutInto(document, settings, [&]() -> Sheet& {
+    if (held) each(*held);
+    return held.emplace();
+  });
+  each(*held);
 }
 
 int LinesWritten(const std::vector<Sheet>& sheets) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,5 +103,11 @@ std::vector<Sheet> LayOut(const document::Document& document, const Settings& se
 // The lines of the sheets from the first to the last that holds anything: how far a child
 // writes on the paper, the empty lines between paragraphs included.
 int LinesWritten(const std::vector<Sheet>& sheets);
+
+// The same sheets handed to `each` one at a time as each is done, only one of them held: a full
+// composition's sheets are tens of megabytes.
+using EachSheet = std::function<void(const Sheet& sheet)>;
+void LayOutSheets(const document::Document& document, const Settings& settings,
+                  const EachSheet& each);
 
 }  // namespace genko

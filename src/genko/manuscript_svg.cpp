@@ -53,25 +53,27 @@ bool DrawnVertically(Form form) { return form == Form::kTurned || form == Form::
 // Vertical forms come from the browser's vertical writing, which takes the font's own; the
 // other glyphs are centred in their box as they are, and two side by side are held to the
 // width of one em, two half-width characters, whatever the widths of the font the browser
-// found. The data attributes name the square, from 1 as children count them (the marks below
-// a line are in its square 21), with `hanging` for a mark, for scripts that look at a sheet.
-void AppendGlyph(std::string& svg, std::string_view text, const GlyphBox& box, Form form, int line,
-                 int square, bool hanging) {
+// found. A glyph is written inside its line's group, which gives the usual size and style, so
+// that most take only their place: a full composition has thousands.
+// data-square names the square, from 1 as children count them (the marks below a line are in
+// its square 21), and data-hanging a mark, for scripts that look at a sheet.
+void AppendGlyph(std::string& svg, std::string_view text, const GlyphBox& box, Form form,
+                 double usualSize, int square, bool hanging) {
   const bool vertical = DrawnVertically(form);
-  svg += vertical ? "<text class=\"v\" x=\"" : "<text class=\"h\" x=\"";
+  svg += vertical ? "<text class=\"v\" x=\"" : "<text x=\"";
   AppendNumber(svg, box.centreX);
   svg += "\" y=\"";
   AppendNumber(svg, vertical ? box.centreY - box.size / 2 : box.centreY);
-  svg += "\" font-size=\"";
-  AppendNumber(svg, box.size);
-  if (form == Form::kSideBySide) {
-    svg += "\" textLength=\"";
-    AppendNumber(svg, box.size);
-    svg += "\" lengthAdjust=\"spacingAndGlyphs";
+  svg += "\"";
+  if (const std::string size = Number(box.size); size != Number(usualSize)) {
+    svg += " font-size=\"" + size + "\"";
   }
-  svg += "\" data-line=\"";
-  svg += std::to_string(line + 1);
-  svg += "\" data-square=\"";
+  if (form == Form::kSideBySide) {
+    svg += " textLength=\"";
+    AppendNumber(svg, box.size);
+    svg += "\" lengthAdjust=\"spacingAndGlyphs\"";
+  }
+  svg += " data-square=\"";
   svg += std::to_string(square + 1);
   svg += hanging ? "\" data-hanging=\"\">" : "\">";
   svg += Escaped(text);
@@ -123,9 +125,11 @@ SheetFrame FrameOf(const SheetGeometry& geometry, const Settings& settings) {
                    Number(geometry.pageWidth) + "mm\" height=\"" + Number(geometry.pageHeight) +
                    "mm\" viewBox=\"0 0 " + Number(geometry.pageWidth) + " " +
                    Number(geometry.pageHeight) + "\">\n";
+  // The glyphs of a line (.t) are upright and centred on their point unless vertical (.v).
   frame.grid = "<style>text{font-family:" + std::string(kFontFamilies) +
-               ";fill:#000}.v{writing-mode:vertical-rl}.h{text-anchor:middle;dominant-baseline:"
-               "central}.ink{fill:" +
+               ";fill:#000}.h,.t text{text-anchor:middle;dominant-baseline:central}"
+               ".t text.v{writing-mode:vertical-rl;text-anchor:start;dominant-baseline:auto}"
+               ".ink{fill:" +
                frame.ink + ";stroke:none}</style>\n";
   frame.grid += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
   frame.grid += "<g fill=\"none\" stroke=\"" + frame.ink + "\">\n";
@@ -135,7 +139,7 @@ SheetFrame FrameOf(const SheetGeometry& geometry, const Settings& settings) {
 }
 
 // Room for a sheet's squares, each drawn in about this many bytes.
-constexpr std::size_t kSquareBytes = 120;
+constexpr std::size_t kSquareBytes = 50;
 
 std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geometry,
                      const SheetFrame& frame) {
@@ -149,25 +153,29 @@ std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geomet
   svg += "<text class=\"h\" x=\"" + Number(numberBox.centreX) + "\" y=\"" +
          Number(numberBox.centreY) + "\" font-size=\"" + Number(numberBox.size) +
          "\" style=\"fill:" + frame.ink + "\">" + std::to_string(number) + "</text>\n";
+  const std::string usualSize = Number(geometry.fontSize);
   for (int line = 0; line < kLinesPerSheet; ++line) {
     const ManuscriptLine& manuscriptLine = sheet.lines[static_cast<std::size_t>(line)];
+    svg += "<g class=\"t\" data-line=\"" + std::to_string(line + 1) + "\" font-size=\"" +
+           usualSize + "\">\n";
     for (int square = 0; square < kSquaresPerLine; ++square) {
       const Square& held = manuscriptLine.squares[static_cast<std::size_t>(square)];
       if (!held.text.empty()) {
-        AppendGlyph(svg, held.text.Utf8(), geometry.Main(line, square, held), held.form, line,
-                    square, false);
+        AppendGlyph(svg, held.text.Utf8(), geometry.Main(line, square, held), held.form,
+                    geometry.fontSize, square, false);
       }
       int index = 0;
       for (const std::string& mark : held.hanging.Characters()) {
-        AppendGlyph(svg, mark, geometry.Hanging(line, square, held, index++), Form::kTurned, line,
-                    square, true);
+        AppendGlyph(svg, mark, geometry.Hanging(line, square, held, index++), Form::kTurned,
+                    geometry.fontSize, square, true);
       }
     }
     int index = 0;
     for (const std::string& mark : manuscriptLine.below.Characters()) {
-      AppendGlyph(svg, mark, geometry.Below(line, index++), Form::kTurned, line, kSquaresPerLine,
-                  true);
+      AppendGlyph(svg, mark, geometry.Below(line, index++), Form::kTurned, geometry.fontSize,
+                  kSquaresPerLine, true);
     }
+    svg += "</g>\n";
   }
   svg += "</svg>\n";
   return svg;
@@ -175,20 +183,20 @@ std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geomet
 
 }  // namespace
 
-std::vector<std::string> SvgSheets(const std::vector<Sheet>& sheets, const Settings& settings) {
+void DrawSvgSheets(const document::Document& document, const Settings& settings,
+                   const std::function<void(const std::string& svg)>& each) {
   const SheetGeometry geometry = GeometryOf(settings.paper);
   const SheetFrame frame = FrameOf(geometry, settings);
-  std::vector<std::string> documents;
-  documents.reserve(sheets.size());
-  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
-    documents.push_back(SvgSheet(sheets[sheet], static_cast<int>(sheet + 1), geometry, frame));
-  }
-  return documents;
+  int number = 0;
+  LayOutSheets(document, settings,
+               [&](const Sheet& sheet) { each(SvgSheet(sheet, ++number, geometry, frame)); });
 }
 
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document,
                                              const Settings& settings) {
-  return SvgSheets(LayOut(document, settings), settings);
+  std::vector<std::string> documents;
+  DrawSvgSheets(document, settings, [&](const std::string& svg) { documents.push_back(svg); });
+  return documents;
 }
 
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document) {

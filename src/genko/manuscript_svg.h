@@ -1,6 +1,7 @@
 // The sheets as SVG documents, for a browser to show and print.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,13 @@
 
 namespace genko {
 
-// One self-contained SVG document per sheet of `sheets`, on the paper and in the grid colour of
-// `settings`; the text in a Mincho font of the browser's, in vertical writing.
-std::vector<std::string> SvgSheets(const std::vector<Sheet>& sheets, const Settings& settings);
+// The document laid out and drawn one sheet at a time, each sheet one self-contained SVG document
+// handed to `each` as it is drawn, on the paper and in the grid colour of `settings`; the text in
+// a Mincho font of the browser's, in vertical writing. Only one sheet and its drawing are held.
+void DrawSvgSheets(const document::Document& document, const Settings& settings,
+                   const std::function<void(const std::string& svg)>& each);
 
-// The document laid out and drawn with the default settings, or with `settings`.
+// All the sheets at once, with the default settings or with `settings`.
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document);
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document,
                                              const Settings& settings);

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <iterator>
 #include <map>
+#include <numeric>
 
 #include "report/checks.h"
 #include "report/composition_page.h"
@@ -26,7 +27,9 @@ std::string NumberCell(const std::string& text) {
   return "<td class=\"n\">" + EscapeHtml(text) + "</td>";
 }
 
-int FindingTotal(const CompositionFigures& f) { return static_cast<int>(f.findings.size()); }
+int FindingTotal(const CompositionFigures& f) {
+  return std::accumulate(f.findingCounts.begin(), f.findingCounts.end(), 0);
+}
 
 // Each check that found something, with its count: "同じ文末のくり返し 5、話し言葉 1".
 std::string FindingsByCheck(const std::array<int, kCheckCount>& counts) {
@@ -48,8 +51,7 @@ std::string Table(const ClassReport& report) {
       "<th>字さげなし</th><th>読みやすさ</th><th>原稿用紙</th><th>日付</th></tr></thead><tbody>\n";
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
-    long long sentences = 0;
-    for (const Sentence& s : f.sentences) sentences += s.quoted ? 0 : 1;
+    const auto sentences = static_cast<long long>(c.narrativeLengths.size());
     html += "<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
             EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
             "<td class=\"n findings\">" + std::to_string(FindingTotal(f)) + "</td>" +
@@ -115,9 +117,8 @@ std::string Charts(const ClassReport& report) {
   std::map<long long, long long> bins;
   for (long long from = 0; from <= kLongestBin; from += kSentenceLengthBin) bins[from] = 0;
   for (const ReportedComposition& c : report.compositions) {
-    for (const Sentence& s : c.figures.sentences) {
-      if (!s.quoted)
-        ++bins[std::min(s.length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
+    for (const long long length : c.narrativeLengths) {
+      ++bins[std::min(length / kSentenceLengthBin * kSentenceLengthBin, kLongestBin)];
     }
   }
   std::vector<Bar> lengths;
@@ -234,8 +235,8 @@ const Measure kMeasures[] = {
     {"文の平均の長さ", [](const CompositionFigures& f) { return f.averageSentenceLength; },
      [](const CompositionFigures& f) { return Fixed(f.averageSentenceLength, 1) + "字"; }},
     {"なおしたいところ",
-     [](const CompositionFigures& f) { return static_cast<double>(f.findings.size()); },
-     [](const CompositionFigures& f) { return std::to_string(f.findings.size()) + "こ"; }},
+     [](const CompositionFigures& f) { return static_cast<double>(FindingTotal(f)); },
+     [](const CompositionFigures& f) { return std::to_string(FindingTotal(f)) + "こ"; }},
 };
 
 // Each child with more than one composition, in date order, every measure on one axis for the
@@ -317,27 +318,35 @@ std::string Inputs(const ClassReport& report) {
 
 }  // namespace
 
-std::string ClassPage(const ClassReport& report, std::time_t made) {
+void WriteClassPage(const ClassReport& report, std::time_t made, platform::OutputFile& out) {
   std::map<std::string, int> children;
   for (const ReportedComposition& c : report.compositions) ++children[c.input.child];
-  std::string html = PageHead("クラスの作文レポート", PageWidth::Wide);
-  html += "<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
-          std::to_string(report.compositions.size()) + "編・" + std::to_string(children.size()) +
-          "人・漢字の表 " + KanjiTableName(report.options.table) + "・学年 " +
-          (report.options.grade ? std::to_string(*report.options.grade) + "年"
-                                : std::string("指定なし")) +
-          "・" + DateText(made) + " 作成</p>\n";
-  html +=
+  out.Write(PageHead("クラスの作文レポート", PageWidth::Wide));
+  out.Write("<h1>クラスの作文レポート</h1>\n<p class=\"meta\">作文 " +
+            std::to_string(report.compositions.size()) + "編・" + std::to_string(children.size()) +
+            "人・漢字の表 " + KanjiTableName(report.options.table) + "・学年 " +
+            (report.options.grade ? std::to_string(*report.options.grade) + "年"
+                                  : std::string("指定なし")) +
+            "・" + DateText(made) + " 作成</p>\n");
+  out.Write(
       "<p class=\"noprint note\">表の見出しを押すと、その列で並べかえます。名前のファイルを押すと、"
-      "その作文のページを開きます。</p>\n";
-  html += "<section><h2>目立つところ</h2>\n" + ChecksOfTheClass(report) + Outliers(report) +
-          "</section>\n";
-  html += "<section><h2>作文の一覧</h2>\n" + Table(report) + "</section>\n";
-  html += "<section><h2>グラフ</h2>\n" + Charts(report) + "</section>\n";
-  html += "<section><h2>成長のようす</h2>\n" + ProgressSection(report) + "</section>\n";
-  html += "<section><h2>読めなかったファイル</h2>\n" + Unreadable(report) + "</section>\n";
-  html += "<section><h2>読みこんだファイルの形式</h2>\n" + Inputs(report) + "</section>\n";
-  return html + PageEnd(true);
+      "その作文のページを開きます。</p>\n");
+  out.Write("<section><h2>目立つところ</h2>\n");
+  out.Write(ChecksOfTheClass(report));
+  out.Write(Outliers(report));
+  out.Write("</section>\n<section><h2>作文の一覧</h2>\n");
+  out.Write(Table(report));
+  out.Write("</section>\n<section><h2>グラフ</h2>\n");
+  out.Write(Charts(report));
+  out.Write("</section>\n<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +
+            std::string(ProgressOrderName(report.order)) + "に並べています。</p>\n");
+  out.Write(ProgressSection(report));
+  out.Write("</section>\n<section><h2>読めなかったファイル</h2>\n");
+  out.Write(Unreadable(report));
+  out.Write("</section>\n<section><h2>読みこんだファイルの形式</h2>\n");
+  out.Write(Inputs(report));
+  out.Write("</section>\n");
+  out.Write(PageEnd(true));
 }
 
 }  // namespace report

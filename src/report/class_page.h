@@ -3,13 +3,14 @@
 #pragma once
 
 #include <ctime>
-#include <string>
 
+#include "platform/output_folder.h"
 #include "report/class_report.h"
 
 namespace report {
 
-// `made` is the time the report was made, written on the page.
-std::string ClassPage(const ClassReport& report, std::time_t made);
+// `made` is the time the report was made, written on the page. The page goes to `out` a section
+// at a time: a class of thousands makes a page of megabytes, which is never held whole.
+void WriteClassPage(const ClassReport& report, std::time_t made, platform::OutputFile& out);
 
 }  // namespace report

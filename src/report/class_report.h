@@ -1,10 +1,15 @@
-// A whole class's compositions read and analysed, in the order the report shows them.
+// A whole class's compositions read and analysed, in the order the report shows them. The class
+// is read twice, one composition at a time: first to learn who wrote each and so their order,
+// then to analyse each in that order, handing its full figures on and keeping of them only what
+// the class's own pages need.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/kanji_table.h"
@@ -29,18 +34,47 @@ struct ReportedComposition {
   CompositionFigures figures;
   std::string page;                 // its page's file name beside index.html
   std::vector<std::string> sheets;  // manuscript-paper SVG documents, with --genko
+  // The length of each narrative sentence, kept for the class's charts when the sentences go.
+  std::vector<std::uint32_t> narrativeLengths;
 };
+
+// How each child's compositions follow one another: by the dates their files or ZIPs keep, or,
+// where a composition has none or every one falls on the same day (as after a copy that reset
+// them), by name.
+enum class ProgressOrder { Name, FileDate, ZipDate, Date };
 
 struct ClassReport {
   ReportOptions options;
+  // Each with the class's figures only: no text lines, places, sentences, findings or sheets.
   std::vector<ReportedComposition> compositions;
   std::vector<UnreadablePath> unreadable;  // with the reason, in the order found
+  ProgressOrder order = ProgressOrder::Name;
 };
 
 // Called after each file with how many are done and how many there are.
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
-ClassReport BuildClassReport(const InputListing& inputs, const WordLists& lists,
-                             const ReportOptions& options, const Progress& progress);
+// Who wrote what, and in which order: the report so far (its options, its order and the files
+// that are no compositions) and the inputs to read, in the report's order.
+struct ClassPlan {
+  ClassReport report;
+  std::vector<const InputEntry*> inputs;  // into the listing planned
+};
+
+ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& options,
+                          const Progress& progress);
+
+// Each composition with all its figures, before they are cut down to the class's.
+using EachComposition =
+    std::function<void(const ClassReport& report, const ReportedComposition& composition)>;
+
+// Reads and analyses the inputs planned into `plan.report`.
+void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& each,
+               const Progress& progress);
+
+// "ファイルの日付の順", "ZIPの日付の順", "日付の順", "名前の順（…）"; "file_date", "zip_date",
+// "date", "name": for other programs.
+std::string_view ProgressOrderName(ProgressOrder order);
+std::string_view ProgressOrderKey(ProgressOrder order);
 
 }  // namespace report

@@ -7,6 +7,7 @@
 #include "report/page_style.h"
 #include "report/text_format.h"
 #include "report/unicode_lines.h"
+#include "sjis/sjis.h"
 
 namespace report {
 namespace {
@@ -87,6 +88,45 @@ std::string EndTag(const CompositionFigures& f, std::size_t index, const Marks& 
   return tag;
 }
 
+// What a character of the text is marked as, each a class of the span around it: inside
+// brackets, a kanji not yet taught, part of a word a check found.
+constexpr int kQuoted = 1;
+constexpr int kKanji = 2;
+constexpr int kWord = 4;
+constexpr std::string_view kCharacterSpans[] = {
+    "",
+    "<span class=\"q\">",
+    "<span class=\"k\">",
+    "<span class=\"q k\">",
+    "<span class=\"w\">",
+    "<span class=\"q w\">",
+    "<span class=\"k w\">",
+    "<span class=\"q k w\">",
+};
+
+// One character of the text as UTF-8, escaped where HTML wants it.
+void AppendEscaped(std::string& html, char32_t c) {
+  switch (c) {
+    case U'&':
+      html += "&amp;";
+      return;
+    case U'<':
+      html += "&lt;";
+      return;
+    case U'>':
+      html += "&gt;";
+      return;
+    case U'"':
+      html += "&quot;";
+      return;
+    case U'\'':
+      html += "&#39;";
+      return;
+    default:
+      sjis::AppendUtf8(html, c);
+  }
+}
+
 // The text, one paragraph a line; narrative sentences as spans that carry their marks, quoted
 // speech tinted, the sentence end followed by its ending class and finding numbers.
 std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
@@ -106,12 +146,12 @@ std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
       ends[s.end] = nextSentence;
       ++nextSentence;
     }
-    std::string inner;  // the classes of the open character span
+    int inner = 0;  // the classes of the open character span
     bool sentenceOpen = false;
     int depth = 0;
     const auto closeInner = [&] {
-      if (!inner.empty()) html += "</span>";
-      inner.clear();
+      if (inner != 0) html += "</span>";
+      inner = 0;
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
       const char32_t c = line[i];
@@ -122,17 +162,15 @@ std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
         sentenceOpen = true;
       }
       if (c == U'「' || c == U'『') ++depth;
-      std::string classes;
-      if (depth > 0) classes += "q";
-      if (marks.kanji[l][i]) classes += classes.empty() ? "k" : " k";
-      if (marks.wordFinding[l][i] != 0) classes += classes.empty() ? "w" : " w";
+      const int classes = (depth > 0 ? kQuoted : 0) | (marks.kanji[l][i] ? kKanji : 0) |
+                          (marks.wordFinding[l][i] != 0 ? kWord : 0);
       if ((c == U'」' || c == U'』') && depth > 0) --depth;
       if (classes != inner) {
         closeInner();
-        if (!classes.empty()) html += "<span class=\"" + classes + "\">";
+        html += kCharacterSpans[classes];
         inner = classes;
       }
-      html += EscapeHtml(Utf8Of(std::u32string_view(&line[i], 1)));
+      AppendEscaped(html, c);
       if (const auto ending = ends.find(i); ending != ends.end()) {
         const bool quoted = f.sentences[ending->second].quoted;
         if (quoted) {
@@ -153,8 +191,8 @@ std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
 
 std::string Legend(const ReportOptions& options) {
   std::string legend =
-      "<p class=\"legend\"><span class=\"s warn\">長さ・読点・文末のくり返し</span>"
-      "<span class=\"w\">話し言葉・重ね言葉・ら抜き・書き出し</span>"
+      "<p class=\"legend\"><span class=\"s warn\">長さ・読点・文末のくり返しとまじり・句点</span>"
+      "<span class=\"w\">話し言葉・重ね言葉・ら抜き・書き出し・かぎかっこ</span>"
       "<span class=\"s minor\">少ないほうの文末（地の文）</span><span class=\"q\">「」の中</span>";
   if (options.grade) {
     legend += "<span class=\"k\">" + std::to_string(*options.grade) + "年までに習わない漢字</span>";

@@ -1,45 +1,47 @@
 #include "report/report_files.h"
 
-#include <fstream>
-
 #include "report/class_page.h"
 #include "report/composition_page.h"
 #include "report/data_files.h"
 
 namespace report {
-namespace {
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (!file) {
-    error = "cannot write " + path.string();
-    return false;
-  }
-  return true;
+bool IsReportFileName(std::string_view name) {
+  if (name == "index.html" || name == "class.csv" || name == "report.json") return true;
+  constexpr std::string_view kPage = "composition-";
+  constexpr std::string_view kPageEnd = ".html";
+  if (!name.starts_with(kPage) || !name.ends_with(kPageEnd)) return false;
+  const std::string_view number =
+      name.substr(kPage.size(), name.size() - kPage.size() - kPageEnd.size());
+  return number.size() >= 3 && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-}  // namespace
-
-bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& folder,
-                      std::time_t made, std::string& error, const Progress& progress) {
-  std::error_code failed;
-  std::filesystem::create_directories(folder, failed);
-  if (failed) {
-    error = "cannot make the folder " + folder.string();
-    return false;
+std::variant<ClassReport, std::string> WriteClassReport(
+    const InputListing& inputs, const WordLists& lists, const ReportOptions& options,
+    std::time_t made, platform::OutputFolder& folder, const Progress& reading,
+    const Progress& writing) {
+  ClassPlan plan = PlanClassReport(inputs, options, reading);
+  platform::OutputFile& csv = folder.Create("class.csv");
+  platform::OutputFile& json = folder.Create("report.json");
+  csv.Write(ClassCsvHeader());
+  json.Write(ReportJsonHead(plan.report));
+  ReadClass(
+      plan, lists,
+      [&](const ClassReport& report, const ReportedComposition& composition) {
+        platform::OutputFile& page = folder.Create(composition.page);
+        page.Write(CompositionPage(report, composition));
+        page.Finish();
+        csv.Write(ClassCsvRow(composition));
+        json.Write(ReportJsonComposition(composition, report.compositions.size() == 1));
+      },
+      writing);
+  json.Write(ReportJsonTail(plan.report));
+  WriteClassPage(plan.report, made, folder.Create("index.html"));
+  if (const auto failure =
+          folder.Commit(IsReportFileName, {"class.csv", "report.json", "index.html"})) {
+    return *failure;
   }
-  std::size_t written = 0;
-  for (const ReportedComposition& composition : report.compositions) {
-    if (!WriteFile(folder / composition.page, CompositionPage(report, composition), error)) {
-      return false;
-    }
-    if (progress) progress(++written, report.compositions.size());
-  }
-  return WriteFile(folder / "index.html", ClassPage(report, made), error) &&
-         WriteFile(folder / "class.csv", ClassCsv(report), error) &&
-         WriteFile(folder / "report.json", ReportJson(report), error);
+  return std::move(plan.report);
 }
 
 }  // namespace report

@@ -1,18 +1,31 @@
-// Writes a class report into its folder: index.html, a page per composition, class.csv and
-// report.json.
+// Writes a class report into its folder: a page per composition, class.csv, report.json and
+// index.html, each composition's page and its parts of the two data files written as it is read.
+//
+// The folder puts them in place together, the pages first, then class.csv, report.json and
+// index.html last; the earlier report goes before, index.html first of all. A run that stops
+// early leaves the earlier report whole, or while the files change places no index at all, never
+// an index over pages of two classes.
 #pragma once
 
 #include <ctime>
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/output_folder.h"
 #include "report/class_report.h"
 
 namespace report {
 
-// False with `error` set when the folder cannot be made or a file cannot be written.
-// `progress`, when given, is called after each composition's page.
-bool WriteReportFiles(const ClassReport& report, const std::filesystem::path& folder,
-                      std::time_t made, std::string& error, const Progress& progress = nullptr);
+// True for the names the report writes into its folder: index.html, class.csv, report.json and
+// composition-NNN.html. An earlier report's files of these names are replaced or removed.
+bool IsReportFileName(std::string_view name);
+
+// The class read from `inputs` with its report written into `folder`; or what went wrong.
+// `reading` is called after each file is first read, `writing` after each composition's page.
+std::variant<ClassReport, std::string> WriteClassReport(
+    const InputListing& inputs, const WordLists& lists, const ReportOptions& options,
+    std::time_t made, platform::OutputFolder& folder, const Progress& reading = nullptr,
+    const Progress& writing = nullptr);
 
 }  // namespace report

@@ -61,9 +61,19 @@ bool EndsWord(std::u32string_view text, std::size_t end) {
   return !SameScriptRunsOn(text[end - 1], text[end]) && !ContinuesLetterBefore(text[end], false);
 }
 
+// What the letters of a gap begin with: a number (約十分ぐらい, 第二回目), not a word that
+// merely begins with the head (約束をしたぐらい).
+bool IsNumeral(char32_t c) {
+  constexpr std::u32string_view kNumerals =
+      U"一二三四五六七八九十百千万何数半両幾０１２３４５６７８９";
+  return (c >= U'0' && c <= U'9') || kNumerals.find(c) != std::u32string_view::npos;
+}
+
 // Where the tail of a word with a gap ends when its head ends at `headEnd`: the first place
-// within reach holding the tail, the letters between holding no end of a clause; 0 if none.
+// within reach holding the tail, the letters between beginning with a number and holding no end
+// of a clause; 0 if none.
 std::size_t TailEnd(std::u32string_view tail, std::u32string_view text, std::size_t headEnd) {
+  if (headEnd == text.size() || !IsNumeral(text[headEnd])) return 0;
   for (std::size_t at = headEnd + 1; at <= headEnd + kGapReach && at < text.size(); ++at) {
     if (kGapStops.find(text[at - 1]) != std::u32string_view::npos) return 0;
     if (StartsWith(text, at, tail)) return at + tail.size();

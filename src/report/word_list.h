@@ -1,7 +1,7 @@
 // A list of words the report looks for, read from a text file a teacher can extend: one word a
 // line, optionally followed by spaces and advice (what to write instead); "#" starts a comment;
 // a line "!WORD" names a longer word that is fine although it holds a listed one (やけど holds
-// けど); "…" inside a word stands for a few letters between its two parts (約…ぐらい), and at
+// けど); "…" inside a word stands for a number and a few letters after it (約…ぐらい), and at
 // its end for the letters it runs on into (まだ未… in まだ未完成). Words are compared as the
 // program holds text, so that 〜 and ～ are one character.
 #pragma once

@@ -33,6 +33,14 @@ inline bool SameCell(const TextCell& a, const TextCell& b) {
   return first == second;
 }
 
+// A rectangle of the graphics plane, its corner pixels inclusive.
+struct PixelBox {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+};
+
 // A rectangle kept from the drawing page: colour indices, row by row.
 struct Image {
   int width = 0;
@@ -75,7 +83,10 @@ class Screen {
   void DrawLine(int x1, int y1, int x2, int y2, int colour);
   void DrawBox(int x1, int y1, int x2, int y2, int colour);
   void FillBox(int x1, int y1, int x2, int y2, int colour);
+  void DrawBox(const PixelBox& box, int colour) { DrawBox(box.x1, box.y1, box.x2, box.y2, colour); }
+  void FillBox(const PixelBox& box, int colour) { FillBox(box.x1, box.y1, box.x2, box.y2, colour); }
   Image Keep(int x1, int y1, int x2, int y2) const;
+  Image Keep(const PixelBox& box) const { return Keep(box.x1, box.y1, box.x2, box.y2); }
   // Puts the image with its top-left corner at (x, y) by exclusive-or; twice restores.
   void PutXor(int x, int y, const Image& image);
 

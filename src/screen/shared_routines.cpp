@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/key_codes.h"
+#include "screen/colours.h"
 #include "screen/text_at.h"
 #include "sjis/message_text.h"
 
@@ -12,6 +13,14 @@ namespace {
 
 constexpr Place kAnyKeyPlace{17, 30};
 constexpr Place kTitlePlace{1, 5};  // in the title bar
+constexpr PixelBox kTitleBar{0, 0, 630, 19};
+// The function-key strip's top left corner, and the lines above and below it.
+constexpr int kStripLeft = 2;
+constexpr int kStripTop = 358;
+constexpr int kLineAboveTheStrip = 355;
+constexpr int kLineBelowTheStrip = 383;
+constexpr int kLinesRight = 630;
+constexpr int kFrameColour = kCyan;
 
 constexpr std::string_view kAnyKeyPrompt = "D(^_^)D キーをどれかおすと、さきにすすむよ．";
 constexpr std::string_view kTitleLabel = "   D(^_^)D [ ﾄﾞﾝ ﾄﾞﾝ ･ ｼﾞｭﾆｱ ] ";
@@ -71,7 +80,7 @@ int ChooseMenuItem(Screen& screen, platform::Keyboard& keyboard, const MenuLayou
         break;
     }
   }
-  screen.SetColour(7);
+  screen.SetColour(kWhite);
   screen.Clear();
   // A digit read together with other characters still chooses by its value.
   return static_cast<int>(ChoiceValue(choice));
@@ -89,10 +98,10 @@ std::string WaitForKey(const Screen& screen, platform::Keyboard& keyboard) {
 }
 
 void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
-  screen.SetColour(2);
+  screen.SetColour(kGreen);
   screen.Locate(kAnyKeyPlace.row, kAnyKeyPlace.column);
   screen.Print(sjis::MessageText(kAnyKeyPrompt), false);
-  screen.SetColour(7);
+  screen.SetColour(kWhite);
   WaitForKey(screen, keyboard);
   screen.Locate(kAnyKeyPlace.row, kAnyKeyPlace.column);
   screen.Print(std::string(45, ' '), false);
@@ -100,19 +109,19 @@ void WaitForAnyKey(Screen& screen, platform::Keyboard& keyboard) {
 
 void DrawTitleBar(Screen& screen, const Image& functionKeyStrip, std::string_view title) {
   screen.Clear();
-  screen.FillBox(0, 0, 630, 19, 3);
-  screen.SetColour(1);
+  screen.FillBox(kTitleBar, kFrameColour);
+  screen.SetColour(kBlue);
   screen.Locate(kTitlePlace.row, kTitlePlace.column);
   screen.Print(title, false);
   screen.Print(sjis::MessageText(kTitleLabel), true);
-  screen.DrawLine(0, 355, 630, 355, 3);
+  screen.DrawLine(0, kLineAboveTheStrip, kLinesRight, kLineAboveTheStrip, kFrameColour);
   ToggleFunctionKeyStrip(screen, functionKeyStrip);
-  screen.DrawLine(0, 383, 630, 383, 3);
-  screen.SetColour(7);
+  screen.DrawLine(0, kLineBelowTheStrip, kLinesRight, kLineBelowTheStrip, kFrameColour);
+  screen.SetColour(kWhite);
 }
 
 void ToggleFunctionKeyStrip(Screen& screen, const Image& functionKeyStrip) {
-  screen.PutXor(2, 358, functionKeyStrip);
+  screen.PutXor(kStripLeft, kStripTop, functionKeyStrip);
 }
 
 void ClearRows(Screen& screen, int firstRow, int lastRow) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "sjis/message_text.h"
 
@@ -17,23 +18,41 @@ struct PlacedText {
 };
 
 constexpr PlacedText kTitleLines[] = {
-    {4, 12, 1, "【 ど ん ど ん ジ ュ ニ ア 】 D(^_^)D 「作文しようよ！」"},
-    {6, 12, 4, "   ［ D o n D o n  Jr. ］  for NEC PC-98*1  Ver1.6"},
+    {4, 12, screen::kBlue, "【 ど ん ど ん ジ ュ ニ ア 】 D(^_^)D 「作文しようよ！」"},
+    {6, 12, screen::kRed, "   ［ D o n D o n  Jr. ］  for NEC PC-98*1  Ver1.6"},
 };
+// The title's panel: its shadow, its face and its border.
+constexpr screen::PixelBox kTitleShadow{77, 42, 554, 142};
+constexpr screen::PixelBox kTitleFace{70, 35, 547, 135};
+constexpr screen::PixelBox kTitleBorder{69, 34, 548, 136};
 
 constexpr std::string_view kBorderSquare = "□";
-constexpr int kBorderColour = 10;
+constexpr int kBorderColour = screen::kReverse + screen::kGreen;
 constexpr int kBorderBottomRow = 19;
+constexpr int kAuthorColumn = 36;  // the author's name in the border's bottom row
 
 constexpr PlacedText kMenuLines[] = {
-    {10, 15, 2, "   メ　ニ　ュ　ー    "}, {12, 15, 3, "ま え の 作 文 ････ 1"},
-    {14, 15, 3, "あたらしい作文 ････ 2"}, {16, 15, 7, "お　し　ま　い ････ 3"},
-    {11, 46, 2, " P(+_+)P  ﾌﾟﾝ ﾌﾟﾝ "},    {13, 46, 2, " D(^_^)D　ﾄﾞﾝ ﾄﾞﾝ "},
-    {15, 46, 2, " F(^_^)F  ﾌ ﾝ ﾌ ﾝ "},
+    {10, 15, screen::kGreen, "   メ　ニ　ュ　ー    "},
+    {12, 15, screen::kCyan, "ま え の 作 文 ････ 1"},
+    {14, 15, screen::kCyan, "あたらしい作文 ････ 2"},
+    {16, 15, screen::kWhite, "お　し　ま　い ････ 3"},
+    {11, 46, screen::kGreen, " P(+_+)P  ﾌﾟﾝ ﾌﾟﾝ "},
+    {13, 46, screen::kGreen, " D(^_^)D　ﾄﾞﾝ ﾄﾞﾝ "},
+    {15, 46, screen::kGreen, " F(^_^)F  ﾌ ﾝ ﾌ ﾝ "},
 };
+// The menu's panel: its shadow, its face and its border, and the frame of the faces beside the
+// items.
+constexpr screen::PixelBox kMenuShadow{80, 168, 551, 337};
+constexpr screen::PixelBox kMenuFace{73, 161, 544, 333};
+constexpr screen::PixelBox kMenuBorder{72, 160, 545, 334};
+constexpr screen::PixelBox kFacesFrame{335, 180, 510, 320};
+constexpr int kShadowColour = screen::kDarker + screen::kYellow;
 
-constexpr screen::MenuLayout kMenu{
-    .itemCount = 3, .markerColumn = 37, .firstItemRow = 12, .rowStep = 2, .markerColour = 2};
+constexpr screen::MenuLayout kMenu{.itemCount = 3,
+                                   .markerColumn = 37,
+                                   .firstItemRow = 12,
+                                   .rowStep = 2,
+                                   .markerColour = screen::kGreen};
 
 void WriteLines(screen::Screen& screen, std::span<const PlacedText> lines) {
   for (const PlacedText& line : lines) {
@@ -61,10 +80,10 @@ void DrawBorder(screen::Screen& screen) {
 }
 
 void DrawMenu(screen::Screen& screen) {
-  screen.FillBox(80, 168, 551, 337, 14);
-  screen.FillBox(73, 161, 544, 333, 12);
-  screen.DrawBox(72, 160, 545, 334, 2);
-  screen.DrawBox(335, 180, 510, 320, 2);
+  screen.FillBox(kMenuShadow, kShadowColour);
+  screen.FillBox(kMenuFace, screen::kDarker + screen::kRed);
+  screen.DrawBox(kMenuBorder, screen::kGreen);
+  screen.DrawBox(kFacesFrame, screen::kGreen);
   WriteLines(screen, kMenuLines);
   screen.SetColour(kMenu.markerColour);
   screen.Locate(kMenu.ItemRow(1), kMenu.markerColumn);
@@ -85,15 +104,15 @@ void StartComposition(program::Program& program, std::string_view fileName, int 
 }  // namespace
 
 void DrawTitleScreen(screen::Screen& screen) {
-  screen.FillBox(77, 42, 554, 142, 14);
-  screen.FillBox(70, 35, 547, 135, 3);
-  screen.DrawBox(69, 34, 548, 136, 5);
+  screen.FillBox(kTitleShadow, kShadowColour);
+  screen.FillBox(kTitleFace, screen::kCyan);
+  screen.DrawBox(kTitleBorder, screen::kMagenta);
   WriteLines(screen, kTitleLines);
   DrawBorder(screen);
-  screen.Locate(kBorderBottomRow, 36);
-  screen.SetColour(3);
+  screen.Locate(kBorderBottomRow, kAuthorColumn);
+  screen.SetColour(screen::kCyan);
   screen.Print("By Rui", false);
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
 }
 
 void RunMainMenu(program::Program& program, std::string& menuChoice, const EditingRun& runEditor) {
@@ -106,7 +125,7 @@ void RunMainMenu(program::Program& program, std::string& menuChoice, const Editi
     menuChoice.clear();  // the key variable holds nothing while the menu waits
     item = screen::ChooseMenuItem(program.screen, program.keyboard, kMenu);
     menuChoice = std::to_string(item);
-    program.screen.SetColour(7);
+    program.screen.SetColour(screen::kWhite);
     if (item == 1) {
       StartComposition(program, "", program.document.LineCount, runEditor);
     } else if (item == 2) {

@@ -1,10 +1,19 @@
 #include "whole_text/dialogue.h"
 
 #include "platform/key_codes.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 
 namespace whole_text {
+
+namespace {
+
+constexpr int kPanelLeft = 22;
+constexpr int kPanelTop = 175;
+constexpr int kMessagesColumn = 5;
+
+}  // namespace
 
 void WriteMessages(screen::Screen& screen, int column, std::initializer_list<MessageRow> rows) {
   for (const MessageRow& message : rows) {
@@ -12,12 +21,16 @@ void WriteMessages(screen::Screen& screen, int column, std::initializer_list<Mes
   }
 }
 
-bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, int right, int bottom,
+bool ConfirmWithEnter(screen::Screen& screen, platform::Keyboard& keyboard, PanelEnd end,
                       std::initializer_list<MessageRow> rows) {
   screen.Clear();
-  screen.DrawBox(22, 175, right, bottom, 5);
-  WriteMessages(screen, 5, rows);
+  DrawPanel(screen, end);
+  WriteMessages(screen, kMessagesColumn, rows);
   return EndsWithEnter(screen::WaitForKey(screen, keyboard));
+}
+
+void DrawPanel(screen::Screen& screen, PanelEnd end) {
+  screen.DrawBox({kPanelLeft, kPanelTop, end.right, end.bottom}, screen::kMagenta);
 }
 
 bool EndsWithEnter(const std::string& key) {

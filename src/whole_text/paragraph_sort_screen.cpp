@@ -7,7 +7,7 @@ namespace whole_text {
 
 void SortParagraphs(program::Program& program) {
   const bool confirmed = ConfirmWithEnter(
-      program.screen, program.keyboard, 410, 220,
+      program.screen, program.keyboard, kConfirmationPanel,
       {{10, "D^_^D  だんらくをならべかえるよ。"},
        {11, "       もとにもどらないからきをつけて。(^_^;"},
        {13, "       だんらくのあたまのもじで、５０おんじゅんにします。"},

@@ -8,7 +8,7 @@ namespace whole_text {
 
 void SplitIntoSentences(program::Program& program) {
   const bool confirmed =
-      ConfirmWithEnter(program.screen, program.keyboard, 410, 220,
+      ConfirmWithEnter(program.screen, program.keyboard, kConfirmationPanel,
                        {{10, "D^_^D  だんらくを文にぶんかいするよ。"},
                         {11, "       もとにもどらないからきをつけて。(^_^;"},
                         {13, "       かくだんらくを文にぶんかいします。"},

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "whole_text/dialogue.h"
 #include "whole_text/paragraph_sort_screen.h"
@@ -14,23 +15,28 @@ namespace whole_text {
 namespace {
 
 constexpr int kTextColumn = 20;
-constexpr screen::MenuLayout kMenu{
-    .itemCount = 5, .markerColumn = 57, .firstItemRow = 10, .rowStep = 1, .markerColour = 1};
+constexpr screen::MenuLayout kMenu{.itemCount = 5,
+                                   .markerColumn = 57,
+                                   .firstItemRow = 10,
+                                   .rowStep = 1,
+                                   .markerColour = screen::kBlue};
+constexpr screen::PixelBox kPanelShadow{140, 130, 490, 312};
+constexpr screen::PixelBox kPanel{130, 123, 480, 305};
 
 void DrawSpecialMenu(screen::Screen& screen) {
   screen.Clear();
-  screen.FillBox(140, 130, 490, 312, 14);  // the shadow
-  screen.FillBox(130, 123, 480, 305, 6);
-  screen.SetColour(5);
+  screen.FillBox(kPanelShadow, screen::kDarker + screen::kYellow);
+  screen.FillBox(kPanel, screen::kYellow);
+  screen.SetColour(screen::kMagenta);
   WriteMessages(screen, kTextColumn,
                 {{kMenu.ItemRow(1) - 2, "D(^_^)D   とくべつメニュー   D(^_^)D"}});
-  screen.SetColour(1);
+  screen.SetColour(screen::kBlue);
   WriteMessages(screen, kTextColumn,
                 {{kMenu.ItemRow(1), "こ と ば を お き か え る　 ･････ 1"},
                  {kMenu.ItemRow(2), "な 　ら 　べ 　か 　え　る 　･････ 2"},
                  {kMenu.ItemRow(3), "ぶ      ん      か      い   ･････ 3"},
                  {kMenu.ItemRow(4), "ことばのつかいかたをかきだす ･････ 4"}});
-  screen.SetColour(4);
+  screen.SetColour(screen::kRed);
   WriteMessages(screen, kTextColumn, {{kMenu.ItemRow(5), "作　 文 　に 　も 　ど　 る  ･････ 5"}});
   screen.Locate(kMenu.ItemRow(1), kMenu.markerColumn);
   screen.Print(screen::kMenuMarker, false);

@@ -7,6 +7,7 @@
 #include "files/composition_format.h"
 #include "files/file_name_entry_screen.h"
 #include "platform/dos_names.h"
+#include "screen/colours.h"
 #include "screen/shared_routines.h"
 #include "screen/text_at.h"
 #include "screen/typed_answer.h"
@@ -34,12 +35,15 @@ std::string AskListingName(program::Program& program) {
   return name;
 }
 
+// Wider than the other confirmations' panel, for the listing's longer lines.
+constexpr PanelEnd kListingPanel{420, 220};
+
 }  // namespace
 
 void WriteWordListing(program::Program& program) {
   screen::Screen& screen = program.screen;
   const bool confirmed =
-      ConfirmWithEnter(screen, program.keyboard, 420, 220,
+      ConfirmWithEnter(screen, program.keyboard, kListingPanel,
                        {{10, "D(^_^)D  ことばのつかいかたをしらべるよ。"},
                         {11, "         いちらんひょうをつくるからね。"},
                         {13, "     　  いちらんひょうは、べつの作文ファイルにします。"},
@@ -55,9 +59,9 @@ void WriteWordListing(program::Program& program) {
   const std::string listingName = AskListingName(program);
 
   screen.Clear();
-  screen.SetColour(18);
+  screen.SetColour(screen::kBlinking + screen::kGreen);
   WriteMessages(screen, 15, {{11, "い ま し ら べ て い ま す ！"}});
-  screen.SetColour(7);
+  screen.SetColour(screen::kWhite);
   const std::vector<std::string> listing =
       WordListingLines(program.document, word, program.FileName, program.clock.Today());
   if (files::WriteCompositionFile(program.disk, listingName, listing) == platform::kDiskOk) return;

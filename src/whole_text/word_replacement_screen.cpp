@@ -13,22 +13,25 @@ namespace whole_text {
 
 namespace {
 
-// The two words asked on one row, then the check of them on the rows below.
+// The two words asked on one row, then the check of them on the rows below, to the last row of
+// the panel.
 constexpr screen::Place kWordsQuestion{14, 5};
+constexpr int kLastAnswerRow = 17;
+constexpr PanelEnd kPanel{410, 240};
 
 }  // namespace
 
 void ReplaceWord(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen.Clear();
-  screen.DrawBox(22, 175, 410, 240, 5);
+  DrawPanel(screen, kPanel);
   WriteMessages(screen, 5,
                 {{10, "D^_^D  ことばをおきかえるよ。"},
                  {11, "       もとにもどらないから、きをつけて。(^_^;"}});
   std::string oldWord;
   std::string newWord;
   do {
-    screen::ClearRows(screen, 14, 17);
+    screen::ClearRows(screen, kWordsQuestion.row, kLastAnswerRow);
     screen.Locate(kWordsQuestion.row, kWordsQuestion.column);
     oldWord =
         screen::AskTypedText(screen, program.keyboard, sjis::MessageText("なんということばを"));

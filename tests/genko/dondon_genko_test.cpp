@@ -1,5 +1,6 @@
 // dondon-genko as a user runs it: files in, PDF, SVG or text out, and what it says.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -204,6 +205,61 @@ TEST_F(DondonGenko, SvgIsOneFilePerSheet) {
     EXPECT_EQ(ReadFile(directory() / name).rfind("<?xml", 0), 0u) << name;
   }
   EXPECT_FALSE(fs::exists(directory() / "out/ame-3.svg"));
+}
+
+// Two inputs of one name from two folders give two outputs, each named with its folder; an input
+// named as an output would be is never replaced by it.
+TEST_F(DondonGenko, EveryInputHasAnOutputOfItsOwnThatIsNoInput) {
+  fs::create_directories(directory() / "1-kumi");
+  fs::create_directories(directory() / "2-kumi");
+  Composition("1-kumi/ensoku.txt", {"いち。"});
+  Composition("2-kumi/ensoku.txt", {"に。"});
+  Composition("other.txt", {"ほか。"});
+  const Ran run = Genko("--svg 1-kumi/ensoku.txt 2-kumi/ensoku.txt other.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(ReadFile(directory() / "1-kumi-ensoku-1.svg").find(">い<"), std::string::npos);
+  EXPECT_NE(ReadFile(directory() / "2-kumi-ensoku-1.svg").find(">に<"), std::string::npos);
+  EXPECT_TRUE(fs::exists(directory() / "other-1.svg"));
+
+  const std::string input = ReadFile(Composition("x.pdf", kComposition));
+  const Ran pdf = Genko("x.pdf");
+  ASSERT_EQ(pdf.status, 0) << pdf.err;
+  EXPECT_EQ(pdf.out, "x.pdf: 1 sheet, ./x-genko.pdf\n");
+  EXPECT_EQ(ReadFile(directory() / "x.pdf"), input);
+  EXPECT_EQ(ReadFile(directory() / "x-genko.pdf").rfind("%PDF", 0), 0u);
+}
+
+// What lies in the output folder under an output's name, a link or a second name of an input,
+// is replaced as a name; an earlier run's sheets that are no longer made go, other files stay.
+TEST_F(DondonGenko, OutputsNeverGoThroughWhatWasThere) {
+  const fs::path input = Composition("ame.txt", std::vector<std::string>(25, "あめ。"));
+  const std::string bytes = ReadFile(input);
+  fs::create_directory(directory() / "out");
+  fs::create_symlink(input, directory() / "out/ame-1.svg");
+  fs::create_hard_link(input, directory() / "out/ame-2.svg");
+  File("out/ame-3.svg", "an earlier, longer run's");
+  File("out/ame-notes.svg", "not a sheet's name");
+  const Ran run = Genko("--svg --out out ame.txt");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadFile(input), bytes);
+  EXPECT_EQ(fs::hard_link_count(input), 1u);
+  for (const char* name : {"out/ame-1.svg", "out/ame-2.svg"}) {
+    EXPECT_FALSE(fs::is_symlink(directory() / name)) << name;
+    EXPECT_EQ(ReadFile(directory() / name).rfind("<?xml", 0), 0u) << name;
+  }
+  EXPECT_FALSE(fs::exists(directory() / "out/ame-3.svg"));
+  EXPECT_EQ(ReadFile(directory() / "out/ame-notes.svg"), "not a sheet's name");
+}
+
+TEST_F(DondonGenko, AFifoOrAHugeFileIsRefusedUnread) {
+  ASSERT_EQ(mkfifo((directory() / "fifo.txt").c_str(), 0600), 0);
+  File("huge.txt", "");
+  fs::resize_file(directory() / "huge.txt", std::uintmax_t{100} << 30);
+  const Ran run = Genko("fifo.txt huge.txt");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "dondon-genko: fifo.txt: not a regular file\n"
+            "dondon-genko: huge.txt: 大きすぎます（作文のファイルではないようです）\n");
 }
 
 TEST_F(DondonGenko, WrongArgumentsShowHowToCallIt) {

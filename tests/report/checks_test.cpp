@@ -89,6 +89,7 @@ const Case kCases[] = {
     {"spoken とか after a word", Check::SpokenForm, {"本とかゲームを買った。"}, {"とか"}},
     {"doubled with a gap", Check::DoubledExpression, {"約十分ぐらい待った。"}, {"約十分ぐらい"}},
     {"doubled gap stops at a comma", Check::DoubledExpression, {"約十分、ぐらい。"}, {}},
+    {"doubled gap begins with a number", Check::DoubledExpression, {"約束をしたぐらいだ。"}, {}},
     {"doubled running on", Check::DoubledExpression, {"まだ未完成だ。"}, {"まだ未"}},
     {"ra in hiragana", Check::RaDropping, {"ほしがみれなくて、ざんねんだった。"}, {"みれなく"}},
     {"ra stem inside a compound", Check::RaDropping, {"花見れんしゅう。"}, {}},

@@ -17,6 +17,7 @@
 
 #include "genko/manuscript_svg.h"
 #include "report/composition_input.h"
+#include "support/zip_maker.h"
 
 namespace {
 
@@ -172,6 +173,36 @@ TEST_F(ReportProgramTest, TheKanjiTableIsChosenAndSaid) {
   EXPECT_NE(json.find("\"kanji_table\": 2020"), std::string::npos);
   EXPECT_NE(ReadFile(work_ / "out/index.html").find("2020年度からの表（1026字）"),
             std::string::npos);
+}
+
+// A ZIP of the class, as a school platform hands it over, reads as the folder does; its hostile
+// entries are listed with the reason and nothing is written outside --out.
+TEST_F(ReportProgramTest, AZipOfTheClassReadsAsTheFolder) {
+  std::vector<testing_support::ZipFile> files;
+  for (const char* name : {"hanako/1-ensoku.txt", "hanako/2-undoukai.txt", "taro/natsuyasumi.txt",
+                           "jiro.txt"}) {
+    files.emplace_back(std::string("class/") + name, ReadFile(work_ / "class" / name));
+  }
+  files[1].dosDate = (46 << 9) | (10 << 5) | 5;  // 2026-10-05: the dates tell the order
+  files.emplace_back("class/../../escaped.txt", "x");
+  files.emplace_back("class/kid/bomb.txt", std::string(8 << 20, 'a'));
+  std::ofstream(work_ / "class.zip", std::ios::binary) << testing_support::MakeZip(files);
+  ASSERT_EQ(Run("--out out class.zip"), 0) << said_;
+  EXPECT_EQ(ReadFile(work_ / "told"),
+            "dondon-report: 4 compositions, 2 files not read; out/index.html\n");
+  const std::string index = ReadFile(work_ / "out/index.html");
+  for (const char* row :
+       {"<td>class.zip/class/../../escaped.txt</td><td>ZIPの外をさす名前なので読みません（.. "
+        "があります）</td>",
+        "<td>class.zip/class/kid/bomb.txt</td><td>圧縮の比率が高すぎます（"}) {
+    EXPECT_NE(index.find(row), std::string::npos) << row;
+  }
+  EXPECT_NE(index.find("ZIPに記録された日付の順"), std::string::npos);
+  const std::string json = ReadFile(work_ / "out/report.json");
+  EXPECT_NE(json.find("\"path\": \"class.zip/class/hanako/1-ensoku.txt\", \"child\": \"hanako\""),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(work_ / "escaped.txt"));
+  EXPECT_FALSE(fs::exists(fs::path(work_).parent_path() / "escaped.txt"));
 }
 
 }  // namespace

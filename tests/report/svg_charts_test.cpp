@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,15 +11,17 @@ namespace {
 
 // The corners of the trend line, x then y, as the SVG gives them.
 std::vector<std::pair<double, double>> LinePoints(const std::string& svg) {
-  std::smatch found;
-  EXPECT_TRUE(std::regex_search(svg, found, std::regex("<polyline points=\"([^\"]*)\"")));
+  const std::string start = "<polyline points=\"";
+  const std::size_t from = svg.find(start);
+  EXPECT_NE(from, std::string::npos);
+  if (from == std::string::npos) return {};
+  std::istringstream list(
+      svg.substr(from + start.size(), svg.find('"', from + start.size()) - from - start.size()));
   std::vector<std::pair<double, double>> points;
-  const std::string list = found[1];
-  const std::regex pair("([0-9.]+),([0-9.]+)");
-  for (auto it = std::sregex_iterator(list.begin(), list.end(), pair); it != std::sregex_iterator();
-       ++it) {
-    points.emplace_back(std::stod((*it)[1]), std::stod((*it)[2]));
-  }
+  double x = 0;
+  double y = 0;
+  char comma = 0;
+  while (list >> x >> comma >> y && comma == ',') points.emplace_back(x, y);
   return points;
 }
 

@@ -8,6 +8,10 @@
 
 namespace testing_support {
 
+// The mode of a file only its user may read and write (0600).
+inline constexpr std::filesystem::perms kUsersAlone =
+    std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 inline std::string ReadHostFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream bytes;

@@ -47,7 +47,9 @@ class Session:
         self.xvfb = subprocess.Popen(
             ["Xvfb", self.display, "-screen", "0", f"{width}x{height}x24", "-fbdir", fbdir,
              "-nolisten", "tcp", "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.env = dict(os.environ, DISPLAY=self.display)
+        # A sanitizer build reports only its own leaks, not the system libraries' it loads.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-suppressions.txt")
+        self.env = dict(os.environ, DISPLAY=self.display, LSAN_OPTIONS=f"suppressions={suppressions}")
         self.env.pop("SDL_VIDEODRIVER", None)
         self.env.pop("WAYLAND_DISPLAY", None)
         self.screen_file = os.path.join(fbdir, "Xvfb_screen0")

@@ -23,7 +23,7 @@ const kDevices = [
 ];
 
 async function openDevice(device) {
-  const context = await site.browser.newContext({ touch: device.touch ?? false, ratio: device.ratio });
+  const context = await site.browser.newContext({ touch: device.touch ?? false, pixelRatio: device.ratio });
   const page = await context.newPage();
   await page.setViewport(device.width, device.height);
   await page.goto(site.server.url);
@@ -101,7 +101,7 @@ async function lineWidths(page, file) {
 const range = (values) => Math.max(...values) - Math.min(...values);
 
 for (const device of kDevices) {
-  const needs = device.ratio !== 1 ? lacks('deviceRatio') : false;
+  const needs = device.ratio !== 1 ? lacks('pixelRatio') : false;
   test(`on ${device.name} the picture fills the page and every pixel is the same size`, { skip: needs }, async () => {
     const { context, page } = await openDevice(device);
     try {
@@ -139,7 +139,7 @@ for (const device of kDevices) {
   });
 }
 
-test('the setting for whole-number scaling keeps each pixel a square of whole device pixels', { skip: lacks('deviceRatio') }, async () => {
+test('the setting for whole-number scaling keeps each pixel a square of whole device pixels', { skip: lacks('pixelRatio') }, async () => {
   const device = kDevices[1];
   const { context, page } = await openDevice(device);
   try {
@@ -156,7 +156,7 @@ test('the setting for whole-number scaling keeps each pixel a square of whole de
 });
 
 test('every button of the bar is a finger\'s size, labelled in kana or pictures, and the strip says it can be tapped', async () => {
-  for (const device of kDevices.filter((d) => d.ratio === 1 || !lacks('deviceRatio'))) {
+  for (const device of kDevices.filter((d) => d.ratio === 1 || !lacks('pixelRatio'))) {
     const { context, page } = await openDevice(device);
     try {
       const shown = await page.evaluate(() => {
@@ -234,13 +234,13 @@ for (const { name, script, steps } of kTaps) {
   });
 }
 
-test('on a phone the bar\'s function keys press the strip\'s keys', { skip: lacks('deviceRatio') }, async () => {
+test('on a phone the bar\'s function keys press the strip\'s keys', { skip: lacks('pixelRatio') }, async () => {
   await playedAsReplay(site, '"2" "あいう。" <F3>', async (page) => {
     await page.setViewport(390, 844);
     await tap(page, '2');
     await tap(page, 'あいう。');
     await tap(page, '#function-keys [data-key="F3"]');
-  }, { touch: true, ratio: 3 });
+  }, { touch: true, pixelRatio: 3 });
 });
 
 test('the on-screen keys give way to the picture while a keyboard is used, and come back at a touch', { skip: lacks('touch') }, async () => {

@@ -4,9 +4,8 @@
 //
 // A test is written once against the page of browsers/page.mjs, which each engine implements
 // (browsers/chromium.mjs, firefox.mjs, webkit.mjs):
-//   context = await site.browser.newContext()   its own storage; context.close() at the end
-//                                               ({ touch: true } where a page is tapped,
-//                                               { ratio: 1.5 } device pixels to a CSS pixel)
+//   context = await site.browser.newContext()   its own storage; context.close() at the end;
+//     { touch: true } where a page is tapped, { pixelRatio: 1.5 } for CSS pixels of 1.5 dots
 //   page = await openSite(context, url)         the site drawn and idle (or context.newPage())
 //   page.evaluate(fn, arg)  page.waitFor(fn, arg)  page.text(selector)  page.box(selector)
 //   page.press('Shift+F6')  page.commitText('あ')  page.compose('うん')
@@ -18,8 +17,8 @@
 // (site.server.offline = true) or leaves requests unanswered (site.server.stalled = true), and
 // serves the site with a script run before the page's own
 // (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
-// cannot do a thing (compose, print, pageSize, requests, touch, deviceRatio), and a case that needs it is
-// skipped there with that reason: test(name, { skip: lacks('print') }, ...).
+// cannot do a thing (compose, print, pageSize, requests, touch, pixelRatio), and a case that
+// needs it is skipped there with that reason: test(name, { skip: lacks('print') }, ...).
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';

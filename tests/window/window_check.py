@@ -19,6 +19,9 @@
   close-unchanged  closing the window on a composition its file holds, or a termination signal
                    then, ends at once and writes no recovery file anywhere, and says nothing of
                    one
+  kept-copy        text typed and left alone is kept in the state folder (mode 0600) within
+                   5 s; after a SIGKILL the next start moves it into drive A: and says so,
+                   after a SIGTERM it says where the recovery file is
   close-dialog-text
                    the question is drawn with the program's own glyphs, exactly as
                    window-question-frame draws it, and going back shows the screen again
@@ -67,8 +70,9 @@ class Program:
             with open(os.path.join(self.drive, name), "wb") as f:
                 f.write(data)
         # The user's state folder, where kept copies of the text go, is the session's own.
-        self.state = os.path.join(session.work, "state")
-        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=self.state, **variables)
+        state_home = os.path.join(session.work, "state")
+        self.state = os.path.join(state_home, "dondon")
+        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=state_home, **variables)
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
         self.window = wait_for(lambda: session.window(), what="the window")[0]
@@ -293,7 +297,8 @@ def check_close_dialog(build):
             if right and f"kept in {os.path.join(drive, kept[0])}\n" not in said:
                 fail(f"answers {answers}: the terminal said {said!r}, not where {kept[0]} lies")
         if status != 0 or not right:
-            fail(f"answers {answers} left {files} with status {status}: expected it {outcome}")
+            fail(f"answers {answers} left {files} with status {status}: expected it {outcome}; "
+                 f"it said {said!r}")
 
 
 def check_close_unchanged(build):
@@ -318,6 +323,61 @@ def check_close_unchanged(build):
         if status != 0 or drive != ["SAKU.TXT"] or state or "kept" in said:
             fail(f"{ending} of unchanged text: status {status}, drive A: {drive}, state folder "
                  f"{state}, said {said!r}")
+
+
+def check_kept_copy(build):
+    """Text typed and left alone is kept in the state folder within 5 s, the user's alone; a
+    program killed then leaves it, and the next start moves it into drive A: and says so. A
+    termination signal keeps the text in a recovery file and tells nobody: the next start
+    says where it is."""
+    for ending in ("SIGKILL", "SIGTERM"):
+        with xvfb_session.Session(1366, 768) as session:
+            program = Program(session, build)
+            program.write_new_composition("abc")
+            time.sleep(6)
+            copies = os.listdir(program.state) if os.path.isdir(program.state) else []
+            if len(copies) != 1:
+                fail(f"after 6 s the state folder holds {copies}, not one copy")
+            copy = os.path.join(program.state, copies[0])
+            mode = os.stat(copy).st_mode & 0o777
+            with open(copy, "rb") as f:
+                kept = f.read()
+            if not kept.startswith(b"abc\r\n") or mode != 0o600:
+                fail(f"the copy holds {kept[:20]!r} with mode {mode:o}")
+            if ending == "SIGKILL":
+                program.process.kill()
+            else:
+                program.process.terminate()
+            program.process.wait(timeout=5)
+            # The next start, in the same drive A: and state folder.
+            env = dict(session.env, DONDON_DRIVE_A=program.drive,
+                       XDG_STATE_HOME=os.path.dirname(program.state))
+            again = subprocess.Popen([os.path.join(build, "dondon")], cwd=program.drive, env=env,
+                                     stderr=subprocess.PIPE, text=True)
+            program.window = wait_for(lambda: session.window(), what="the window again")[0]
+            time.sleep(1.5)
+            program.shot(f"kept-copy-next-start-{ending}")
+            told = program.picture()
+            recovered = os.path.join(program.drive, "RECOV001.TXT")
+            moved = os.path.exists(recovered) and open(recovered, "rb").read() == kept
+            left = os.listdir(program.state)
+            session.keys("Return")  # the notice goes, the program starts
+            time.sleep(0.5)
+            started = program.picture()
+            running = again.poll() is None
+            again.terminate()
+            again.wait(timeout=5)
+            said = again.stderr.read()
+        if not moved or left:
+            fail(f"{ending}: the next start left the state folder {left}, drive A: "
+                 f"{os.listdir(program.drive)}")
+        if f"left is in {recovered}\n" not in said or not running:
+            fail(f"{ending}: the next start said {said!r}, running after the notice: {running}")
+        # The notice stands over a blank screen until it is answered.
+        lit = sum(1 for row in told for i in range(0, len(row), 3) if row[i:i + 3] != b"\0\0\0")
+        if lit == 0 or started == told:
+            fail(f"{ending}: the notice showed {lit} lit pixels, and answering it changed the "
+                 f"window: {started != told}")
 
 
 def check_close_dialog_text(build):
@@ -406,6 +466,7 @@ def main():
         "close-dialog-text": lambda: check_close_dialog_text(build),
         "lost-display": lambda: check_lost_display(build),
         "close-unchanged": lambda: check_close_unchanged(build),
+        "kept-copy": lambda: check_kept_copy(build),
     }
     checks[check]()
     print("ok:", check)

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "frontends/host/host_disk.h"
+#include "frontends/host/user_folders.h"
 #include "platform/numbered_file.h"
 #include "sjis/sjis.h"
 
@@ -13,13 +14,7 @@ namespace platform {
 std::vector<std::filesystem::path> RecoveryShelters(
     const std::function<const char*(const char*)>& variable) {
   std::vector<std::filesystem::path> shelters;
-  const char* state = variable("XDG_STATE_HOME");
-  const char* home = variable("HOME");
-  if (state != nullptr && *state == '/') {
-    shelters.push_back(std::filesystem::path(state) / "dondon");
-  } else if (home != nullptr && *home == '/') {
-    shelters.push_back(std::filesystem::path(home) / ".local" / "state" / "dondon");
-  }
+  if (const auto state = StateFolder(variable)) shelters.push_back(*state);
   const char* temporary = variable("TMPDIR");
   shelters.emplace_back(temporary != nullptr && *temporary == '/' ? temporary : "/tmp");
   return shelters;
@@ -28,8 +23,7 @@ std::vector<std::filesystem::path> RecoveryShelters(
 std::optional<std::filesystem::path> KeepInShelter(
     const std::vector<std::filesystem::path>& shelters, std::string_view bytes) {
   for (const auto& shelter : shelters) {
-    std::error_code failed;
-    std::filesystem::create_directories(shelter, failed);
+    MakeOwnFolder(shelter);
     DriveMap drives;
     drives.directories['A'] = shelter;
     HostDisk disk(drives);

@@ -1,9 +1,12 @@
 #include "frontends/host/user_folders.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace platform {
 
@@ -49,6 +52,24 @@ std::filesystem::path CompositionsFolder(const std::filesystem::path& documents)
 
 std::filesystem::path PrintoutsFolder(const std::filesystem::path& documents) {
   return documents / "さくぶんのいんさつ";
+}
+
+std::optional<std::filesystem::path> StateFolder(
+    const std::function<const char*(const char*)>& variable) {
+  const char* state = variable("XDG_STATE_HOME");
+  if (state != nullptr && *state == '/') return std::filesystem::path(state) / "dondon";
+  const char* home = variable("HOME");
+  if (home != nullptr && *home == '/') {
+    return std::filesystem::path(home) / ".local" / "state" / "dondon";
+  }
+  return std::nullopt;
+}
+
+bool MakeOwnFolder(const std::filesystem::path& folder) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder.parent_path(), failed);
+  if (mkdir(folder.c_str(), 0700) == 0) return true;
+  return std::filesystem::is_directory(folder, failed);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -18,5 +19,14 @@ std::filesystem::path CompositionsFolder(const std::filesystem::path& documents)
 // Where printouts go as PDF files when there is no printer: 「さくぶんのいんさつ」 beside it,
 // so that the browser of drive A: never lists them among the compositions.
 std::filesystem::path PrintoutsFolder(const std::filesystem::path& documents);
+
+// The program's own folder for what it keeps of a child's text between runs:
+// $XDG_STATE_HOME/dondon, or ~/.local/state/dondon; none without an absolute place for either.
+std::optional<std::filesystem::path> StateFolder(
+    const std::function<const char*(const char*)>& variable);
+
+// Makes `folder` where it is missing, its last part the user's alone (0700) when it is made
+// now; true when it is there.
+bool MakeOwnFolder(const std::filesystem::path& folder);
 
 }  // namespace platform

@@ -52,6 +52,17 @@ std::string WhereKept(const KeptText& kept) {
   return "";
 }
 
+// Tells the front end what became of the text: `told` when the child read where it went.
+void Ended(const FrontEnd& frontEnd, const std::optional<std::string>& bytes,
+           const std::optional<std::string>& place, const std::optional<std::string>& onHost,
+           bool told) {
+  if (!frontEnd.textAtTheEnd) return;
+  TextAtTheEnd end;
+  if (bytes && !place) end.lost = bytes;
+  if (onHost && !told) end.untold = onHost;
+  frontEnd.textAtTheEnd(end);
+}
+
 void Say(const FrontEnd& frontEnd, const std::string& line) {
   std::cerr << frontEnd.name << ": " << line << '\n';
 }
@@ -60,8 +71,10 @@ int StoppedOnError(program::Program& program, const FrontEnd& frontEnd,
                    const files::ProgramEnded& ended) {
   // The error handler kept the text on a drive already, or left it to be kept here.
   const auto place = KeptOrSheltered(ended.recoveryFile, ended.textNotKept, frontEnd.shelters);
-  Say(frontEnd,
-      files::FatalErrorReport(ended.errorCode, OnTheHost(frontEnd, ended.recoveryFile, place)));
+  const auto onHost = OnTheHost(frontEnd, ended.recoveryFile, place);
+  Say(frontEnd, files::FatalErrorReport(ended.errorCode, onHost));
+  // The screen says only that the program cannot go on, not where the text went.
+  Ended(frontEnd, ended.textNotKept, place, onHost, false);
   if (frontEnd.errorWaitsForAKey) {
     try {
       screen::WaitForKey(program.screen, program.keyboard);
@@ -75,20 +88,24 @@ int Failed(program::Program& program, const FrontEnd& frontEnd, const std::strin
   const KeptText kept = KeepTheText(program, frontEnd);
   const std::string where = WhereKept(kept);
   Say(frontEnd, "stopped by an error (" + what + ")" + (where.empty() ? "" : "; " + where));
+  Ended(frontEnd, kept.bytes, kept.place, kept.onHost, false);
   return 1;
 }
 
 }  // namespace
 
 int EndAfterInput(program::Program& program, const FrontEnd& frontEnd, InputEnd how) {
-  if (how == InputEnd::kUsedUp || how == InputEnd::kClosedSaved) return 0;
+  if (how == InputEnd::kUsedUp || how == InputEnd::kClosedSaved) {
+    Ended(frontEnd, std::nullopt, std::nullopt, std::nullopt, false);
+    return 0;
+  }
   const KeptText kept = KeepTheText(program, frontEnd);
   // A child who closed the window reads where the text went before the window goes; a
   // termination signal ends at once.
-  if (how == InputEnd::kClosed && kept.bytes && frontEnd.tellWhereKept) {
-    frontEnd.tellWhereKept(RecoveryNotice(kept.place));
-  }
+  const bool told = how == InputEnd::kClosed && kept.bytes && frontEnd.tellWhereKept;
+  if (told) frontEnd.tellWhereKept(RecoveryNotice(kept.place));
   if (const std::string where = WhereKept(kept); !where.empty()) Say(frontEnd, where);
+  Ended(frontEnd, kept.bytes, kept.place, kept.onHost, told);
   return kept.bytes && !kept.place ? 1 : 0;
 }
 
@@ -97,6 +114,7 @@ int RunToItsEnd(program::Program& program, const FrontEnd& frontEnd) {
   try {
     try {
       shell::RunProgram(program);
+      Ended(frontEnd, std::nullopt, std::nullopt, std::nullopt, false);
       return 0;
     } catch (const InputClosed&) {
       return EndAfterInput(program, frontEnd,

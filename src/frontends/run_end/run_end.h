@@ -22,6 +22,12 @@ enum class InputEnd {
   kTerminated,   // a termination signal, or the display gone: the text is kept at once
 };
 
+// What the end of a run did with the text, for a front end that keeps more of it.
+struct TextAtTheEnd {
+  std::optional<std::string> lost;    // the text no drive or folder took
+  std::optional<std::string> untold;  // a recovery file the child was not told of (host path)
+};
+
 // What a front end brings to the end of its runs.
 struct FrontEnd {
   std::string name;  // begins every line said on stderr
@@ -36,6 +42,8 @@ struct FrontEnd {
   std::function<void(const std::string& notice)> tellWhereKept;
   // The unrecoverable error's message stays on the screen until a key or the window's close.
   bool errorWaitsForAKey = false;
+  // Told at the end, when the text is as the end leaves it.
+  std::function<void(const TextAtTheEnd&)> textAtTheEnd;
   // 1 when the program stopped on an unrecoverable error; the replay, which replays such a stop
   // as faithfully as any other end, gives 0.
   int stoppedOnErrorStatus = 1;

@@ -93,4 +93,8 @@ void TellWhereKept(SdlWindow& window, const screen::Screen& screen, const std::s
   Ask(window, screen, {{notice}, {"おわる"}}, 0, 0);
 }
 
+void TellLeftTexts(SdlWindow& window, const screen::Screen& screen, const std::string& notice) {
+  Ask(window, screen, {{notice}, {"さきにすすむ"}}, 0, 0);
+}
+
 }  // namespace platform

@@ -29,4 +29,8 @@ void TellSaveFailed(SdlWindow& window, const screen::Screen& screen);
 // program ends; a termination signal meanwhile ends it at once.
 void TellWhereKept(SdlWindow& window, const screen::Screen& screen, const std::string& notice);
 
+// Says at the start, before the program's first screen, what became of the texts earlier runs
+// left (`notice`, UTF-8), until answered or a termination signal comes.
+void TellLeftTexts(SdlWindow& window, const screen::Screen& screen, const std::string& notice);
+
 }  // namespace platform

@@ -91,9 +91,13 @@ void SdlKeyboard::WrapTextAt(int lastColumn) {
 void SdlKeyboard::Show(const screen::Screen& screen) { window_.Show(screen, preedit_); }
 
 std::string SdlKeyboard::NextKey() {
-  // Asleep until an event comes, or until blinking text is due to change.
+  // Asleep until an event comes, or until blinking text is due to change or other work is.
   SDL_Event event;
-  const int wait = window_.MillisecondsToNextChange();
+  int wait = window_.MillisecondsToNextChange();
+  if (betweenReads_) {
+    const int due = betweenReads_();
+    if (due >= 0 && (wait < 0 || due < wait)) wait = due;
+  }
   if ((wait < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, wait)) == 0) return "";
   do {
     std::string key = Handle(event);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "screen/colours.h"
 #include "screen/rasterise.h"
 
 namespace platform {
@@ -54,8 +55,8 @@ PixelRect QuestionBox(const Question& question) {
 
 void DrawQuestion(const Question& question, int chosen, std::span<std::uint32_t> rgba) {
   const PixelRect box = QuestionBox(question);
-  const std::uint32_t paper = screen::GraphicsColour(7);
-  const std::uint32_t ink = screen::GraphicsColour(0);
+  const std::uint32_t paper = screen::GraphicsColour(screen::kWhite);
+  const std::uint32_t ink = screen::GraphicsColour(screen::kBlack);
   const int left = box.x + kFrameInset;
   const int right = box.x + box.width - 1 - kFrameInset;
   const int top = box.y + kFrameInset;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "screen/colours.h"
 #include "screen/font.h"
 #include "screen/rasterise.h"
 #include "sjis/sjis.h"
@@ -41,8 +42,8 @@ Glyph GlyphOf(std::string_view utf8Character) {
 
 void DrawGlyph(const Glyph& glyph, bool reverse, bool underline, int left, int top,
                std::span<std::uint32_t> rgba) {
-  const std::uint32_t paper = screen::GraphicsColour(reverse ? 0 : 7);
-  const std::uint32_t ink = screen::GraphicsColour(reverse ? 7 : 0);
+  const std::uint32_t paper = screen::GraphicsColour(reverse ? screen::kBlack : screen::kWhite);
+  const std::uint32_t ink = screen::GraphicsColour(reverse ? screen::kWhite : screen::kBlack);
   for (int y = 0; y < kCellHeight; ++y) {
     for (int x = 0; x < glyph.cells * kCellWidth; ++x) {
       const bool inked = y < kGlyphHeight && ((glyph.rows[y] >> (15 - x)) & 1) != 0;

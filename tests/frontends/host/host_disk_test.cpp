@@ -357,8 +357,7 @@ TEST_F(HostDiskTest, NewFilesMadePrivateAreTheUsersAlone) {
   umask(umaskBefore);
   ASSERT_EQ(write, kDiskOk);
   ASSERT_EQ(replace, kDiskOk);
-  EXPECT_EQ(fs::status(root_ / "NEW.TXT").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(root_ / "NEW.TXT").permissions(), testing_support::kUsersAlone);
   EXPECT_EQ(fs::status(root_ / "OLD.TXT").permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                 fs::perms::others_read);

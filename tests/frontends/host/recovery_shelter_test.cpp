@@ -23,9 +23,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::kUsersAlone;
 using testing_support::ReadHostFile;
-
-constexpr fs::perms kUsersAlone = fs::perms::owner_read | fs::perms::owner_write;
 
 class RecoveryShelterTest : public testing::Test {
  protected:

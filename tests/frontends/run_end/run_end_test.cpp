@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -159,3 +160,52 @@ TEST(RunEnd, AStopOnAnUnrecoverableErrorGivesTheFrontEndsStatus) {
 }
 
 }  // namespace
+
+// A front end that keeps more of the text (the window's copy) hears once what the end did:
+// the text no place took, and a recovery file the child did not read of.
+TEST(RunEnd, TheFrontEndHearsWhatBecameOfTheText) {
+  struct Case {
+    const char* what;
+    std::function<void()> end;
+    platform::InputEnd how;
+    bool diskFull;
+    std::optional<std::string> lost;
+    std::optional<std::string> untold;
+  };
+  using platform::InputEnd;
+  const auto closed = [] { throw platform::InputClosed{}; };
+  const Case cases[] = {
+      {"keys used up", closed, InputEnd::kUsedUp, false, std::nullopt, std::nullopt},
+      {"saved from the closing question", closed, InputEnd::kClosedSaved, false, std::nullopt,
+       std::nullopt},
+      {"closed, told where", closed, InputEnd::kClosed, false, std::nullopt, std::nullopt},
+      {"terminated", closed, InputEnd::kTerminated, false, std::nullopt, "a:\\RECOV001.TXT"},
+      {"terminated, no place", closed, InputEnd::kTerminated, true, AbcKept(), std::nullopt},
+      {"out of memory", [] { throw std::bad_alloc(); }, InputEnd::kUsedUp, false, std::nullopt,
+       "a:\\RECOV001.TXT"},
+      {"unrecoverable error",
+       [] {
+         throw files::ProgramEnded{72, "a:\\RECOV001.TXT", {}};
+       },
+       InputEnd::kUsedUp, false, std::nullopt, "a:\\RECOV001.TXT"},
+      {"unrecoverable error, no place",
+       [] {
+         throw files::ProgramEnded{72, {}, AbcKept()};
+       },
+       InputEnd::kUsedUp, false, AbcKept(), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypedRun run(c.end);
+    if (c.diskFull) run.test.disk.FailWrites(platform::kDiskFull);
+    platform::FrontEnd frontEnd = Named();
+    frontEnd.whyInputEnded = [&] { return c.how; };
+    frontEnd.tellWhereKept = [](const std::string&) {};
+    std::vector<platform::TextAtTheEnd> heard;
+    frontEnd.textAtTheEnd = [&](const platform::TextAtTheEnd& end) { heard.push_back(end); };
+    run.End(frontEnd);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].lost, c.lost);
+    EXPECT_EQ(heard[0].untold, c.untold);
+  }
+}

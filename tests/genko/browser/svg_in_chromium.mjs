@@ -74,9 +74,10 @@ for (const [index, file] of files.entries()) {
     for (const text of doc.querySelectorAll('text[data-square]')) {
       const square = Number(text.getAttribute('data-square'));  // from 1
       if (text.hasAttribute('data-hanging') || square > 20) continue;
-      const [lineLeft, gridTop, side, gridHeight] = lines.get(text.getAttribute('data-line'));
+      const line = text.closest('g[data-line]').getAttribute('data-line');
+      const [lineLeft, gridTop, side, gridHeight] = lines.get(line);
       const top = gridTop + ((square - 1) * gridHeight) / 20;
-      const where = `"${text.textContent}" in line ${text.getAttribute('data-line')}, square ${square}`;
+      const where = `"${text.textContent}" in line ${line}, square ${square}`;
       // Inside the square's grid lines: ink on them would be a glyph running over.
       const inside = inkIn(lineLeft + 2, top + 2, side - 4);
       const around = inkIn(lineLeft - 2, top - 2, side + 4);
@@ -86,7 +87,7 @@ for (const [index, file] of files.entries()) {
         continue;
       }
       if (around.count !== inside.count && !doc.querySelector(
-          `text[data-hanging][data-line="${text.getAttribute('data-line')}"][data-square="${square}"]`)) {
+          `g[data-line="${line}"] text[data-hanging][data-square="${square}"]`)) {
         problems.push(`${where}: ink runs over the square's edge`);
       }
       const inkWidth = inside.right - inside.left;
@@ -118,8 +119,8 @@ for (const [index, file] of files.entries()) {
     const hangingOnly = inkOf((await draw(withText((text) => text.hasAttribute('data-hanging')))).pixels);
     const textOnly = inkOf((await draw(withText((text) => !text.hasAttribute('data-hanging')))).pixels);
     for (const text of doc.querySelectorAll('text[data-square="20"]:not([data-hanging])')) {
-      const line = text.getAttribute('data-line');
-      if (!doc.querySelector(`text[data-hanging][data-line="${line}"][data-square="20"]`)) continue;
+      const line = text.closest('g[data-line]').getAttribute('data-line');
+      if (!doc.querySelector(`g[data-line="${line}"] text[data-hanging][data-square="20"]`)) continue;
       if ('、。'.includes(text.textContent)) continue;  // a bracket after 。 sits below it
       const [lineLeft, gridTop, side, gridHeight] = lines.get(line);
       const top = gridTop + (19 * gridHeight) / 20;

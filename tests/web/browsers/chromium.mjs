@@ -2,20 +2,9 @@
 // driver commits and composes text as an input method does.
 import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
-import { BrowserPage } from './page.mjs';
+import { LibraryPage } from './page.mjs';
 
-class ChromiumPage extends BrowserPage {
-  constructor(page) {
-    super();
-    this.page = page;
-    page.on('pageerror', (error) => console.error('page error:', error.message));
-    if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
-  }
-
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg);
-  }
-
+class ChromiumPage extends LibraryPage {
   press(chord) {
     return this.page.keyboard.press(chord);
   }
@@ -35,20 +24,8 @@ class ChromiumPage extends BrowserPage {
     return this.#devTools('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
   }
 
-  clickAt(x, y) {
-    return this.page.mouse.click(x, y);
-  }
-
-  tapAt(x, y) {
-    return this.page.touchscreen.tap(x, y);
-  }
-
   setViewport(width, height) {
     return this.page.setViewportSize({ width, height });
-  }
-
-  screenshot(path) {
-    return this.page.screenshot({ path });
   }
 
   upload(selector, files) {
@@ -63,18 +40,6 @@ class ChromiumPage extends BrowserPage {
   pdf(path) {
     return this.page.pdf({ path, preferCSSPageSize: true });
   }
-
-  goto(url) {
-    return this.page.goto(url);
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  close() {
-    return this.page.close();
-  }
 }
 
 // Every case runs in Chromium.
@@ -85,8 +50,8 @@ export async function launch() {
   const args = process.getuid?.() === 0 ? ['--no-sandbox'] : [];
   const browser = await chromium.launch({ executablePath: process.env.DONDON_CHROMIUM || '/usr/bin/chromium', args });
   return {
-    async newContext({ touch = false, ratio = 1 } = {}) {
-      const context = await browser.newContext({ acceptDownloads: true, hasTouch: touch, deviceScaleFactor: ratio });
+    async newContext({ touch = false, pixelRatio = 1 } = {}) {
+      const context = await browser.newContext({ acceptDownloads: true, hasTouch: touch, deviceScaleFactor: pixelRatio });
       return {
         newPage: async () => new ChromiumPage(await context.newPage()),
         // Every request the context's pages and service workers make from now on.

@@ -1,25 +1,18 @@
 // Firefox ESR (Debian's) driven by puppeteer-core over WebDriver BiDi, the standard protocol it
 // speaks itself, so that no driver of its own is downloaded.
-import { mkdtempSync, writeFileSync } from 'node:fs';
+import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
-import { downloadInto } from './downloads.mjs';
-import { BrowserPage, keyChord } from './page.mjs';
+import { downloadInto, filesOnDisk } from './files.mjs';
+import { keyChord, LibraryPage } from './page.mjs';
 
-class FirefoxPage extends BrowserPage {
-  constructor(page, downloads, requests, ratio) {
-    super();
-    this.page = page;
-    this.ratio = ratio;
+class FirefoxPage extends LibraryPage {
+  constructor(page, { downloads, requests, pixelRatio }) {
+    super(page);
+    this.pixelRatio = pixelRatio;
     this.downloads = downloads;
-    page.on('pageerror', (error) => console.error('page error:', error.message));
     page.on('request', (request) => requests.forEach((log) => log.push(request.url())));
-    if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
-  }
-
-  evaluate(fn, arg) {
-    return this.page.evaluate(fn, arg);
   }
 
   async press(chord) {
@@ -29,31 +22,13 @@ class FirefoxPage extends BrowserPage {
     for (const modifier of modifiers.reverse()) await this.page.keyboard.up(modifier);
   }
 
-  clickAt(x, y) {
-    return this.page.mouse.click(x, y);
-  }
-
-  tapAt(x, y) {
-    return this.page.touchscreen.tap(x, y);
-  }
-
   setViewport(width, height) {
-    return this.page.setViewport({ width, height, deviceScaleFactor: this.ratio });
+    return this.page.setViewport({ width, height, deviceScaleFactor: this.pixelRatio });
   }
 
-  screenshot(path) {
-    return this.page.screenshot({ path });
-  }
-
-  // The driver hands the browser files by their paths: each written under its name first.
   async upload(selector, files) {
-    const folder = mkdtempSync(join(tmpdir(), 'dondon-upload-'));
-    const paths = files.map(({ name, bytes }) => {
-      writeFileSync(join(folder, name), bytes);
-      return join(folder, name);
-    });
     const picker = await this.page.$(selector);
-    await picker.uploadFile(...paths);
+    await picker.uploadFile(...filesOnDisk(files));
   }
 
   download(trigger) {
@@ -63,18 +38,6 @@ class FirefoxPage extends BrowserPage {
   // On A4, as the paper of a school's printer: the driver takes no size from the page.
   pdf(path) {
     return this.page.pdf({ path, format: 'a4' });
-  }
-
-  goto(url) {
-    return this.page.goto(url);
-  }
-
-  reload() {
-    return this.page.reload();
-  }
-
-  close() {
-    return this.page.close();
   }
 }
 
@@ -94,14 +57,14 @@ export async function launch() {
     defaultViewport: { width: 1280, height: 720 },
   });
   return {
-    async newContext({ ratio = 1 } = {}) {
+    async newContext({ pixelRatio = 1 } = {}) {
       const downloads = mkdtempSync(join(tmpdir(), 'dondon-downloads-'));
       const context = await browser.createBrowserContext({ downloadBehavior: { policy: 'allow', downloadPath: downloads } });
       const requests = [];
       return {
         async newPage() {
-          const page = new FirefoxPage(await context.newPage(), downloads, requests, ratio);
-          if (ratio !== 1) await page.setViewport(1280, 720);
+          const page = new FirefoxPage(await context.newPage(), { downloads, requests, pixelRatio });
+          if (pixelRatio !== 1) await page.setViewport(1280, 720);
           return page;
         },
         // The requests of the context's pages from now on.

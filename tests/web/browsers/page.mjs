@@ -54,3 +54,41 @@ export class BrowserPage {
     if (!taken) throw new Error(`the page took no text (is a field focused?): ${text}`);
   }
 }
+
+// An engine driven by a library whose page already does these (Playwright, puppeteer-core).
+export class LibraryPage extends BrowserPage {
+  constructor(page) {
+    super();
+    this.page = page;
+    page.on('pageerror', (error) => console.error('page error:', error.message));
+    if (process.env.DONDON_DEBUG) page.on('console', (message) => console.log('page:', message.text()));
+  }
+
+  evaluate(fn, arg) {
+    return this.page.evaluate(fn, arg);
+  }
+
+  clickAt(x, y) {
+    return this.page.mouse.click(x, y);
+  }
+
+  tapAt(x, y) {
+    return this.page.touchscreen.tap(x, y);
+  }
+
+  screenshot(path) {
+    return this.page.screenshot({ path });
+  }
+
+  goto(url) {
+    return this.page.goto(url);
+  }
+
+  reload() {
+    return this.page.reload();
+  }
+
+  close() {
+    return this.page.close();
+  }
+}

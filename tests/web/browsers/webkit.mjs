@@ -7,7 +7,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, rmSync, writeFileSync 
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { downloadInto } from './downloads.mjs';
+import { downloadInto, filesOnDisk } from './files.mjs';
 import { BrowserPage, keyChord } from './page.mjs';
 
 // WebDriver's codes for the keys that are not characters.
@@ -30,7 +30,8 @@ async function freePort() {
   return port;
 }
 
-// An X server for the browser's windows, on a display it chooses itself.
+// An X server for the browser's windows, on a display it chooses itself, its screen larger
+// than any page a test asks for.
 async function startXvfb() {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1600x24', '-nolisten', 'tcp', '-noreset'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
@@ -128,7 +129,7 @@ class WebKitPage extends BrowserPage {
   }
 
   // The window is sized so that its page gets the size asked: the browser's own bar takes the
-  // rest.
+  // rest. The page hears of its new size a moment after the window has it.
   async setViewport(width, height) {
     const outer = await this.#call('GET', '/window/rect');
     const inner = await this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
@@ -136,10 +137,7 @@ class WebKitPage extends BrowserPage {
       width: width + outer.width - inner.width,
       height: height + outer.height - inner.height,
     });
-    const now = await this.evaluate(() => ({ width: innerWidth, height: innerHeight }));
-    if (now.width !== width || now.height !== height) {
-      throw new Error(`the window gave a page of ${now.width}x${now.height}, not ${width}x${height}`);
-    }
+    await this.waitFor(([w, h]) => innerWidth === w && innerHeight === h, [width, height], 5000);
   }
 
   async screenshot(path) {
@@ -148,11 +146,8 @@ class WebKitPage extends BrowserPage {
 
   // WebDriver hands a file field its files by their paths, one a line.
   async upload(selector, files) {
-    const folder = mkdtempSync(join(tmpdir(), 'dondon-upload-'));
-    for (const { name, bytes } of files) writeFileSync(join(folder, name), bytes);
     const element = await this.#call('POST', '/element', { using: 'css selector', value: selector });
-    const text = files.map(({ name }) => join(folder, name)).join('\n');
-    await this.#call('POST', `/element/${element[kElement]}/value`, { text });
+    await this.#call('POST', `/element/${element[kElement]}/value`, { text: filesOnDisk(files).join('\n') });
   }
 
   download(trigger) {
@@ -182,7 +177,7 @@ export const lacks = {
   print: 'WebKitWebDriver has no print command, so nothing is printed to paper or PDF',
   requests: "WebKitWebDriver reports no network events: only the site's server sees the requests",
   touch: 'WebKitWebDriver presses a finger as a mouse: no touch events, a pointer of type mouse',
-  deviceRatio: 'WebKitWebDriver cannot set the device pixel ratio: its pages have the display\'s own',
+  pixelRatio: 'WebKitGTK on X scales by whole numbers only, set as the browser starts, not by its driver',
 };
 
 async function startSession(base, binary) {
@@ -216,8 +211,8 @@ export async function launch() {
   // Ended with the browser, also where a failed case left its context open.
   const drivers = new Set();
   return {
-    async newContext({ ratio = 1 } = {}) {
-      if (ratio !== 1) throw new Error(lacks.deviceRatio);
+    async newContext({ pixelRatio = 1 } = {}) {
+      if (pixelRatio !== 1) throw new Error(lacks.pixelRatio);
       const root = mkdtempSync(join(home, 'context-'));
       const downloads = join(root, 'downloads');
       mkdirSync(join(root, 'config'), { recursive: true });

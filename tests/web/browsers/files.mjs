@@ -1,11 +1,23 @@
-// A download caught where the engine's driver saves it: the file that appears in the folder,
-// once the browser has finished writing it.
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+// Files handed to a browser and taken from it through the disk, for the drivers that pass
+// files by their paths.
+import { mkdtempSync, readdirSync, readFileSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+// The paths of the files, each written under its own name in a new folder.
+export function filesOnDisk(files) {
+  const folder = mkdtempSync(join(tmpdir(), 'dondon-upload-'));
+  return files.map(({ name, bytes }) => {
+    writeFileSync(join(folder, name), bytes);
+    return join(folder, name);
+  });
+}
 
 // The names a download has while it is still being written.
 const kUnfinished = /\.(part|download|wkdownload)$/;
 
+// A download caught where the driver has the browser save it: the file that appears in the
+// folder, once the browser has finished writing it.
 export async function downloadInto(folder, trigger) {
   const before = new Set(readdirSync(folder));
   await trigger();

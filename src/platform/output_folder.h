@@ -1,0 +1,57 @@
+// The output folder port: the files a tool makes, written new and put in place together, so that
+// a run that stops early leaves what was there before rather than half of its own.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class OutputFile {
+ public:
+  virtual ~OutputFile() = default;
+  // The file's next bytes.
+  virtual void Write(std::string_view bytes) = 0;
+  // No more bytes come: what the file holds may be let go of before the commit, as a run of ten
+  // thousand files cannot keep them all open.
+  virtual void Finish() {}
+};
+
+class OutputFolder {
+ public:
+  virtual ~OutputFolder() = default;
+  // A new file of the set named `name`, a plain file name; it stays valid until Commit. A failure
+  // is kept and told by Commit.
+  virtual OutputFile& Create(const std::string& name) = 0;
+  // Every file created is complete, and they take their places in the order they were created,
+  // those named in `last` after all others in that order. Before that the earlier files of the
+  // set's names go, in the reverse of that order (so the set's last file, a report's index, is
+  // the first to go), and then those `earlier` names as its own. The first failure, or nothing.
+  virtual std::optional<std::string> Commit(
+      const std::function<bool(std::string_view name)>& earlier,
+      const std::vector<std::string>& last) = 0;
+};
+
+// The files `made` in the order a commit puts them in place: as created, those named in `last`
+// after all others, in that order. Each file has its `name`.
+template <typename File>
+std::vector<File*> CommitOrder(const std::vector<std::unique_ptr<File>>& made,
+                               const std::vector<std::string>& last) {
+  std::vector<File*> order;
+  for (const auto& file : made) {
+    if (std::find(last.begin(), last.end(), file->name) == last.end()) order.push_back(file.get());
+  }
+  for (const std::string& name : last) {
+    for (const auto& file : made) {
+      if (file->name == name) order.push_back(file.get());
+    }
+  }
+  return order;
+}
+
+}  // namespace platform
