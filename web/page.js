@@ -348,8 +348,8 @@ function setKeyboardInUse(inUse) {
 // large as the stage allows, counted in device pixels. Where that factor is whole each frame
 // pixel is a square of device pixels. Where it is not, the frame is first enlarged square for
 // square by the largest whole factor below it and then brought to the final size smoothly, so
-// that only the edges between pixels are blended, over one device pixel at most: every pixel
-// comes out the same size and strokes stay sharp. The setting kWholeScale keeps whole factors.
+// that only the edges between pixels are blended, over a device pixel or two: every pixel comes
+// out the same size and strokes stay sharp. The setting kWholeScale keeps whole factors.
 const kWholeScale = 'dondon.whole-scale';
 
 function keepsWholeScale() {
@@ -375,7 +375,6 @@ const canvasView = {
   frame: null, // the program's frame, 640x400
   enlarged: null, // the frame enlarged by the whole factor, when a smooth step follows
   size: null,
-  scalings: [], // how long each frame's scaling took to record, in milliseconds
 
   context(canvas) {
     return canvas.getContext('2d', { alpha: false });
@@ -391,9 +390,7 @@ const canvasView = {
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     const frame = new ImageData(pixels, kWidth, kHeight);
     this.context(this.frame).putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
-    const start = performance.now();
     this.draw(rect);
-    this.scalings.push(performance.now() - start);
     if (!last) return;
     if (input.keyAt !== null) {
       input.latencies.push(performance.now() - input.keyAt);
@@ -814,12 +811,11 @@ const page = {
   },
   expectInput,
   // For the page's own checks: the program idle, the keys' times to their frames, the frame
-  // as the program drew it (640x400) and the scaling step's times.
+  // as the program drew it (640x400), and the whole frame scaled to the page's canvas again.
   whenIdle: () => input.whenIdle(),
   latencies: () => input.latencies.slice(),
   frame: () => canvasView.frame,
   redraw: () => canvasView.drawAll(),
-  scalings: () => canvasView.scalings.slice(),
   files: () => drives.files(),
 };
 
