@@ -374,6 +374,7 @@ function fittedSize(width, height, ratio, wholeOnly) {
 const canvasView = {
   frame: null, // the program's frame, 640x400
   enlarged: null, // the frame enlarged by the whole factor, when a smooth step follows
+  changed: null, // the part of the frame changed since it was last scaled
   size: null,
 
   context(canvas) {
@@ -390,8 +391,17 @@ const canvasView = {
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     const frame = new ImageData(pixels, kWidth, kHeight);
     this.context(this.frame).putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
-    this.draw(rect);
+    // The frame's rectangles are scaled together once its last one is in.
+    const changed = this.changed;
+    this.changed = changed === null ? { x: rect.x, y: rect.y, width: rect.width, height: rect.height } : {
+      x: Math.min(changed.x, rect.x),
+      y: Math.min(changed.y, rect.y),
+      width: Math.max(changed.x + changed.width, rect.x + rect.width) - Math.min(changed.x, rect.x),
+      height: Math.max(changed.y + changed.height, rect.y + rect.height) - Math.min(changed.y, rect.y),
+    };
     if (!last) return;
+    this.draw(this.changed);
+    this.changed = null;
     if (input.keyAt !== null) {
       input.latencies.push(performance.now() - input.keyAt);
       input.keyAt = null;

@@ -60,7 +60,7 @@ async function lineWidths(page, file) {
         frame[(y * 640 + x) * 4 + 3] = 255;
       }
     }
-    window.dondonPage.present(frame, { x: 0, y: 0, width: 640, height: 400 }, false);
+    window.dondonPage.present(frame, { x: 0, y: 0, width: 640, height: 400 }, true);
   });
   const place = await placeOfPicture(page);
   await page.screenshot(file);
