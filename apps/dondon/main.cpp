@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
 #include "frontends/host/printer/host_printer.h"
+#include "frontends/host/program_arguments.h"
 #include "frontends/host/recovery_shelter.h"
 #include "frontends/host/state_folder_copy.h"
 #include "frontends/host/termination_signals.h"
@@ -32,6 +34,32 @@
 #include "program/program.h"
 
 namespace {
+
+constexpr platform::ProgramUsage kUsage = {
+    "dondon", "[--compositions-folder]",
+    "作文を書くプログラムです。窓をひらき、タイトル画面から始めます。\n"
+    "The composition writer, in a window of its own, starting at its title screen.\n"
+    "\n"
+    "  --compositions-folder   ドライブ A: は文書フォルダの「さくぶん」/ drive A: is the\n"
+    "                          documents folder's さくぶん (else the current folder)\n"};
+
+// True for --compositions-folder, nothing after saying what is wrong. A composition named is
+// not opened: the title screen is where one is chosen, and the run says so.
+std::optional<bool> CompositionsFolderAsked(std::span<const std::string_view> args) {
+  bool asked = false;
+  for (const std::string_view arg : args) {
+    if (arg == "--compositions-folder") {
+      asked = true;
+    } else if (arg.starts_with("-")) {
+      platform::RefuseArguments(kUsage, "unknown option " + std::string(arg), std::cerr);
+      return std::nullopt;
+    } else {
+      std::cerr << "dondon: " << arg
+                << " is not opened from the command line; choose it from the title screen\n";
+    }
+  }
+  return asked;
+}
 
 // DONDON_SCALE: how many window pixels a screen pixel takes at the start, 1 to 8.
 int WindowScale() {
@@ -153,8 +181,13 @@ int Run(bool compositionsFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool compositionsFolder = argc > 1 && std::string_view(argv[1]) == "--compositions-folder";
-  const int status = Run(compositionsFolder);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const auto answered = platform::AnswerHelpOrVersion(kUsage, args, std::cout)) {
+    return *answered;
+  }
+  const std::optional<bool> compositionsFolder = CompositionsFolderAsked(args);
+  if (!compositionsFolder) return platform::kWrongArguments;
+  const int status = Run(*compositionsFolder);
   SDL_Quit();
   return status;
 }
