@@ -122,15 +122,15 @@ int Run(const report::CommandLine& line, const char* argv0) {
                       "another --out");
     }
   }
-  std::string error;
-  const auto lists = report::ReadWordLists(WordListFolder(argv0), error);
-  if (!lists) return Fail(kFailed, error);
+  const auto read = report::ReadWordLists(WordListFolder(argv0));
+  if (const auto* failure = std::get_if<std::string>(&read)) return Fail(kFailed, *failure);
+  const report::WordLists& lists = std::get<report::WordLists>(read);
 
   const report::InputListing inputs = report::ListInputs(line.inputs, line.out);
   ProgressLine progress;
   platform::HostOutputFolder folder(line.out);
   const auto written = report::WriteClassReport(
-      inputs, *lists, line.options, MadeTime(), folder,
+      inputs, lists, line.options, MadeTime(), folder,
       [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); },
       [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
   progress.End();
