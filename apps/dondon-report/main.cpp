@@ -137,8 +137,8 @@ int Run(const report::CommandLine& line, const char* argv0) {
   if (const auto* failure = std::get_if<std::string>(&written)) return Fail(kFailed, *failure);
   const report::ClassReport& built = std::get<report::ClassReport>(written);
   std::cout << "dondon-report: " << built.compositions.size() << " compositions, "
-            << built.unreadable.size() << " files not read; " << (line.out / "index.html").string()
-            << '\n';
+            << built.unreadable.size() << " files not read; "
+            << (line.out / report::kClassPageName).string() << '\n';
   return 0;
 }
 
