@@ -33,6 +33,11 @@ if(TARGET dondon_tests)
     DONDON_REPORT_PATH="$<TARGET_FILE:dondon-report>")
 endif()
 
+if(TARGET fuzz_report_checks)
+  target_link_libraries(fuzz_report_checks PRIVATE dondon_report)
+  target_compile_definitions(fuzz_report_checks PRIVATE DONDON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endif()
+
 if(TARGET dondon_bench)
   target_link_libraries(dondon_bench PRIVATE dondon_report)
   target_compile_definitions(dondon_bench PRIVATE DONDON_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

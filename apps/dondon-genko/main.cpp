@@ -201,17 +201,19 @@ bool WriteSheets(const fs::path& file, const document::Document& document, const
   return true;
 }
 
-// True when the output `name` in the output folder is where one of the inputs lies. Only the
-// folders are resolved: a link of that name in the folder is replaced, not followed.
-bool IsAnInput(const fs::path& out, const std::string& name, const std::vector<fs::path>& inputs) {
+// True when an output named `stem` would lie where one of the inputs lies: x.pdf given and x.pdf
+// made, or x-2.svg given and the second sheet of x made. Only the folders are resolved: a link
+// of an output's name in the folder is replaced, not followed.
+bool WouldReplaceAnInput(const Options& options, const std::string& stem) {
   std::error_code failed;
-  const auto place = [&failed](const fs::path& path) {
-    const fs::path absolute = fs::absolute(path, failed);
-    return fs::weakly_canonical(absolute.parent_path(), failed) / absolute.filename();
-  };
-  const fs::path made = place(out / name);
-  for (const fs::path& input : inputs) {
-    if (place(input) == made) return true;
+  const fs::path out = fs::weakly_canonical(fs::absolute(options.outDirectory, failed), failed);
+  for (const fs::path& input : options.files) {
+    const fs::path absolute = fs::absolute(input, failed);
+    if (fs::weakly_canonical(absolute.parent_path(), failed) != out) continue;
+    const std::string name = absolute.filename().string();
+    if (options.output == Output::kSvg ? IsSheetOf(name, stem) : name == stem + ".pdf") {
+      return true;
+    }
   }
   return false;
 }
@@ -230,11 +232,8 @@ int main(int argc, char** argv) {
   const Options* options = &std::get<Options>(parsed);
   // Each output's name is settled before anything is written, so that no output is named as
   // another input's or as an input itself (x.pdf given, x.pdf made).
-  const std::vector<std::string> stems =
-      genko::OutputStems(options->files, [&](const std::string& stem) {
-        return IsAnInput(options->outDirectory, stem + ".pdf", options->files) ||
-               IsAnInput(options->outDirectory, stem + "-1.svg", options->files);
-      });
+  const std::vector<std::string> stems = genko::OutputStems(
+      options->files, [&](const std::string& stem) { return WouldReplaceAnInput(*options, stem); });
   std::optional<platform::HostOutputFolder> folder;
   if (options->output != Output::kText) folder.emplace(options->outDirectory);
   int status = 0;

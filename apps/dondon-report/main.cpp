@@ -126,11 +126,10 @@ int Run(const report::CommandLine& line, const char* argv0) {
   if (const auto* failure = std::get_if<std::string>(&read)) return Fail(kFailed, *failure);
   const report::WordLists& lists = std::get<report::WordLists>(read);
 
-  const report::InputListing inputs = report::ListInputs(line.inputs, line.out);
   ProgressLine progress;
   platform::HostOutputFolder folder(line.out);
   const auto written = report::WriteClassReport(
-      inputs, lists, line.options, MadeTime(), folder,
+      report::ListInputs(line.inputs, line.out), lists, line.options, MadeTime(), folder,
       [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); },
       [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
   progress.End();

@@ -61,14 +61,25 @@ std::optional<bool> CompositionsFolderAsked(std::span<const std::string_view> ar
   return asked;
 }
 
-// DONDON_SCALE: how many window pixels a screen pixel takes at the start, 1 to 8.
-int WindowScale() {
+// DONDON_SCALE: how many times the screen the window asks for at the start, 1 to 8; without
+// it the window takes the display's usable area.
+std::optional<int> WindowScale() {
   const char* setting = std::getenv("DONDON_SCALE");
-  if (setting == nullptr || *setting == '\0') return platform::kDefaultWindowScale;
-  if (const auto scale = platform::ParseWindowScale(setting)) return *scale;
-  std::cerr << "dondon: DONDON_SCALE wants a whole number from 1 to 8; the window takes "
-            << platform::kDefaultWindowScale << '\n';
-  return platform::kDefaultWindowScale;
+  if (setting == nullptr || *setting == '\0') return std::nullopt;
+  if (const auto scale = platform::ParseWindowScale(setting)) return scale;
+  std::cerr << "dondon: DONDON_SCALE wants a whole number from 1 to 8; the window takes the "
+               "display's size\n";
+  return std::nullopt;
+}
+
+// DONDON_SCALING: "whole" keeps each screen pixel a square of whole window pixels; the
+// default, "sharp", fills the window at any size.
+platform::Scaling WindowScaling() {
+  const char* setting = std::getenv("DONDON_SCALING");
+  if (setting == nullptr || *setting == '\0') return platform::Scaling::kSharp;
+  if (const auto scaling = platform::ParseScaling(setting)) return *scaling;
+  std::cerr << "dondon: DONDON_SCALING wants sharp or whole; the picture is scaled sharply\n";
+  return platform::Scaling::kSharp;
 }
 
 // DONDON_KANJI_TABLE: the grade kanji table F3 counts by, 1989 (the default) or 2020.
@@ -120,7 +131,7 @@ int Run(bool compositionsFolder) {
   platform::CatchTerminationSignals();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   std::string error;
-  const auto window = platform::SdlWindow::Open(WindowScale(), error);
+  const auto window = platform::SdlWindow::Open(WindowScale(), WindowScaling(), error);
   if (window == nullptr) {
     std::cerr << "dondon: " << error << '\n';
     return 1;

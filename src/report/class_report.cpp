@@ -29,7 +29,7 @@ std::variant<LoadedComposition, std::string> Load(const InputEntry& input) {
   return std::get<LoadedComposition>(std::move(loaded));
 }
 
-ProgressOrder OrderOf(const std::vector<const InputEntry*>& inputs) {
+ProgressOrder OrderOf(const std::vector<InputEntry*>& inputs) {
   std::set<DateSource> sources;
   std::set<std::string> days;
   for (const InputEntry* input : inputs) {
@@ -71,14 +71,15 @@ void KeepClassFigures(ReportedComposition& composition) {
 
 }  // namespace
 
-ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& options,
+ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
                           const Progress& progress) {
   ClassPlan plan;
   plan.report.options = options;
-  plan.report.unreadable = listing.unreadable;
+  plan.report.unreadable = std::move(listing.unreadable);
   std::vector<ChildClue> clues;
   std::size_t done = 0;
-  for (const InputEntry& input : listing.files) {
+  std::vector<InputEntry*> read;
+  for (InputEntry& input : listing.files) {
     const auto loaded = Load(input);
     if (const auto* refused = std::get_if<std::string>(&loaded)) {
       plan.report.unreadable.push_back({input.file.path, *refused});
@@ -87,32 +88,31 @@ ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& opti
           analysis::FindHeading(*std::get<LoadedComposition>(loaded).document);
       clues.push_back({input.folder, sjis::ToUtf8(heading.name), Utf8Path(input.file.path.stem()),
                        input.source});
-      plan.inputs.push_back(&input);
+      read.push_back(&input);
     }
     if (progress) progress(++done, listing.files.size());
   }
   const std::vector<std::string> children = ChildNames(clues);
-  plan.report.order = OrderOf(plan.inputs);
+  plan.report.order = OrderOf(read);
   const bool byDate = plan.report.order != ProgressOrder::Name;
-  std::vector<std::size_t> order(plan.inputs.size());
+  std::vector<std::size_t> order(read.size());
   std::vector<std::string> paths;
   for (std::size_t i = 0; i < order.size(); ++i) {
     order[i] = i;
-    paths.push_back(Utf8Path(plan.inputs[i]->file.path));
+    paths.push_back(Utf8Path(read[i]->file.path));
   }
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const std::time_t dateA = byDate ? plan.inputs[a]->file.date : 0;
-    const std::time_t dateB = byDate ? plan.inputs[b]->file.date : 0;
+    const std::time_t dateA = byDate ? read[a]->file.date : 0;
+    const std::time_t dateB = byDate ? read[b]->file.date : 0;
     return std::tie(children[a], dateA, paths[a]) < std::tie(children[b], dateB, paths[b]);
   });
-  std::vector<const InputEntry*> sorted;
+  plan.inputs.reserve(order.size());
   plan.report.compositions.reserve(order.size());
   for (const std::size_t i : order) {
-    sorted.push_back(plan.inputs[i]);
+    plan.inputs.push_back(std::move(*read[i]));
     // The child is held here until the composition is read.
     plan.report.compositions.emplace_back().input.child = children[i];
   }
-  plan.inputs = std::move(sorted);
   return plan;
 }
 
@@ -125,7 +125,7 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& e
   }
   report.compositions.clear();
   for (std::size_t i = 0; i < plan.inputs.size(); ++i) {
-    const InputEntry& input = *plan.inputs[i];
+    InputEntry& input = plan.inputs[i];
     auto loaded = Load(input);
     if (const auto* refused = std::get_if<std::string>(&loaded)) {
       // Changed since it was first read.
@@ -133,7 +133,7 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& e
     } else {
       const LoadedComposition& composition = std::get<LoadedComposition>(loaded);
       ReportedComposition& reported = report.compositions.emplace_back();
-      reported.input = input.file;
+      reported.input = std::move(input.file);
       reported.input.child = children[i];
       reported.fileEncoding = composition.encoding;
       reported.fileLineEnds = composition.lineEnds;
@@ -145,6 +145,7 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& e
       if (each) each(report, reported);
       KeepClassFigures(reported);
     }
+    input = {};
     if (progress) progress(i + 1, plan.inputs.size());
   }
 }

@@ -55,13 +55,14 @@ struct ClassReport {
 using Progress = std::function<void(std::size_t done, std::size_t total)>;
 
 // Who wrote what, and in which order: the report so far (its options, its order and the files
-// that are no compositions) and the inputs to read, in the report's order.
+// that are no compositions) and the inputs to read, in the report's order. Each input is given
+// up as it is read.
 struct ClassPlan {
   ClassReport report;
-  std::vector<const InputEntry*> inputs;  // into the listing planned
+  std::vector<InputEntry> inputs;
 };
 
-ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& options,
+ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
                           const Progress& progress);
 
 // Each composition with all its figures, before they are cut down to the class's.

@@ -136,8 +136,12 @@ void AddZip(const fs::path& path, std::shared_ptr<const std::string> bytes, Inpu
     return;
   }
   const archive::ZipListing& zip = std::get<archive::ZipListing>(listed);
+  // Joined as text: an absolute name refused would replace the ZIP's path as a path.
+  const auto inZip = [&path](const std::string& name) {
+    return fs::path(path.string() + "/" + name);
+  };
   for (const archive::RefusedEntry& refused : zip.refused) {
-    listing.unreadable.push_back({path / refused.name, refused.reason});
+    listing.unreadable.push_back({inZip(refused.name), refused.reason});
   }
   // A class handed over as one folder zipped: its sub-folders are the children.
   const std::string_view common = zip.entries.empty() ? "" : TopFolder(zip.entries[0].name);
@@ -147,7 +151,7 @@ void AddZip(const fs::path& path, std::shared_ptr<const std::string> bytes, Inpu
                                                       });
   const std::size_t strip = wrapped ? common.size() + 1 : 0;
   for (const archive::ZipEntry& entry : zip.entries) {
-    const fs::path shown = path / entry.name;
+    const fs::path shown = inZip(entry.name);
     if (entry.size > platform::kLongestFile) {
       listing.unreadable.push_back({shown, std::string(files::kTooLargeReason)});
       continue;

@@ -17,10 +17,9 @@ bool IsReportFileName(std::string_view name) {
 }
 
 std::variant<ClassReport, std::string> WriteClassReport(
-    const InputListing& inputs, const WordLists& lists, const ReportOptions& options,
-    std::time_t made, platform::OutputFolder& folder, const Progress& reading,
-    const Progress& writing) {
-  ClassPlan plan = PlanClassReport(inputs, options, reading);
+    InputListing inputs, const WordLists& lists, const ReportOptions& options, std::time_t made,
+    platform::OutputFolder& folder, const Progress& reading, const Progress& writing) {
+  ClassPlan plan = PlanClassReport(std::move(inputs), options, reading);
   platform::OutputFile& csv = folder.Create(std::string(kClassCsvName));
   platform::OutputFile& json = folder.Create(std::string(kReportJsonName));
   csv.Write(ClassCsvHeader());

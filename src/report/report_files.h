@@ -28,9 +28,11 @@ bool IsReportFileName(std::string_view name);
 
 // The class read from `inputs` with its report written into `folder`; or what went wrong.
 // `reading` is called after each file is first read, `writing` after each composition's page.
-std::variant<ClassReport, std::string> WriteClassReport(
-    const InputListing& inputs, const WordLists& lists, const ReportOptions& options,
-    std::time_t made, platform::OutputFolder& folder, const Progress& reading = nullptr,
-    const Progress& writing = nullptr);
+std::variant<ClassReport, std::string> WriteClassReport(InputListing inputs, const WordLists& lists,
+                                                        const ReportOptions& options,
+                                                        std::time_t made,
+                                                        platform::OutputFolder& folder,
+                                                        const Progress& reading = nullptr,
+                                                        const Progress& writing = nullptr);
 
 }  // namespace report

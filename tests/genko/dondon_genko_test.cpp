@@ -219,6 +219,14 @@ TEST_F(DondonGenko, EveryInputHasAnOutputOfItsOwnThatIsNoInput) {
   EXPECT_EQ(pdf.out, "x.pdf: 原稿用紙 1枚、./x-genko.pdf\n");
   EXPECT_EQ(ReadFile(directory() / "x.pdf"), input);
   EXPECT_EQ(ReadFile(directory() / "x-genko.pdf").rfind("%PDF", 0), 0u);
+
+  // A composition named as the second sheet of another's SVG output.
+  const std::string second = ReadFile(Composition("ame-2.svg", {"あめ。"}));
+  Composition("ame.txt", std::vector<std::string>(25, "あめ。"));
+  const Ran svg = Genko("--svg ame.txt ame-2.svg");
+  ASSERT_EQ(svg.status, 0) << svg.err;
+  EXPECT_EQ(ReadFile(directory() / "ame-2.svg"), second);
+  EXPECT_TRUE(fs::exists(directory() / "ame-genko-2.svg"));
 }
 
 // What lies in the output folder under an output's name, a link or a second name of an input,
