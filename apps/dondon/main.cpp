@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "analysis/kanji_table.h"
@@ -43,16 +44,15 @@ constexpr platform::ProgramUsage kUsage = {
     "  --compositions-folder   ドライブ A: は文書フォルダの「さくぶん」/ drive A: is the\n"
     "                          documents folder's さくぶん (else the current folder)\n"};
 
-// True for --compositions-folder, nothing after saying what is wrong. A composition named is
-// not opened: the title screen is where one is chosen, and the run says so.
-std::optional<bool> CompositionsFolderAsked(std::span<const std::string_view> args) {
+// Whether --compositions-folder is asked, or what is wrong. A composition named is not opened:
+// the title screen is where one is chosen, and one line says so.
+std::variant<bool, std::string> CompositionsFolderAsked(std::span<const std::string_view> args) {
   bool asked = false;
   for (const std::string_view arg : args) {
     if (arg == "--compositions-folder") {
       asked = true;
     } else if (arg.starts_with("-")) {
-      platform::RefuseArguments(kUsage, "unknown option " + std::string(arg), std::cerr);
-      return std::nullopt;
+      return "unknown option " + std::string(arg);
     } else {
       std::cerr << "dondon: " << arg
                 << " is not opened from the command line; choose it from the title screen\n";
@@ -196,9 +196,11 @@ int main(int argc, char** argv) {
   if (const auto answered = platform::AnswerHelpOrVersion(kUsage, args, std::cout)) {
     return *answered;
   }
-  const std::optional<bool> compositionsFolder = CompositionsFolderAsked(args);
-  if (!compositionsFolder) return platform::kWrongArguments;
-  const int status = Run(*compositionsFolder);
+  const auto compositionsFolder = CompositionsFolderAsked(args);
+  if (const auto* wrong = std::get_if<std::string>(&compositionsFolder)) {
+    return platform::RefuseArguments(kUsage, *wrong, std::cerr);
+  }
+  const int status = Run(std::get<bool>(compositionsFolder));
   SDL_Quit();
   return status;
 }
