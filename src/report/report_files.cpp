@@ -7,7 +7,7 @@
 namespace report {
 
 bool IsReportFileName(std::string_view name) {
-  if (name == "index.html" || name == "class.csv" || name == "report.json") return true;
+  if (name == kClassPageName || name == kClassCsvName || name == kReportJsonName) return true;
   constexpr std::string_view kPage = "composition-";
   constexpr std::string_view kPageEnd = ".html";
   if (!name.starts_with(kPage) || !name.ends_with(kPageEnd)) return false;
@@ -20,8 +20,8 @@ std::variant<ClassReport, std::string> WriteClassReport(
     InputListing inputs, const WordLists& lists, const ReportOptions& options, std::time_t made,
     platform::OutputFolder& folder, const Progress& reading, const Progress& writing) {
   ClassPlan plan = PlanClassReport(std::move(inputs), options, reading);
-  platform::OutputFile& csv = folder.Create("class.csv");
-  platform::OutputFile& json = folder.Create("report.json");
+  platform::OutputFile& csv = folder.Create(std::string(kClassCsvName));
+  platform::OutputFile& json = folder.Create(std::string(kReportJsonName));
   csv.Write(ClassCsvHeader());
   json.Write(ReportJsonHead(plan.report));
   bool first = true;
@@ -44,9 +44,10 @@ std::variant<ClassReport, std::string> WriteClassReport(
       },
       writing);
   json.Write(ReportJsonTail(plan.report));
-  WriteClassPage(plan.report, made, folder.Create("index.html"));
+  WriteClassPage(plan.report, made, folder.Create(std::string(kClassPageName)));
   if (const auto failure =
-          folder.Commit(IsReportFileName, {"class.csv", "report.json", "index.html"})) {
+          folder.Commit(IsReportFileName, {std::string(kClassCsvName), std::string(kReportJsonName),
+                                           std::string(kClassPageName)})) {
     return *failure;
   }
   return std::move(plan.report);
