@@ -8,6 +8,7 @@
 #include "analysis/composition_heading.h"
 #include "genko/manuscript_svg.h"
 #include "report/child_names.h"
+#include "report/in_parallel.h"
 #include "report/text_format.h"
 #include "sjis/sjis.h"
 
@@ -116,36 +117,54 @@ ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& opti
   return plan;
 }
 
-void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& each,
-               const Progress& progress) {
+void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutput& make,
+               const EachComposition& each, const Progress& progress) {
   ClassReport& report = plan.report;
   std::vector<std::string> children;
   for (const ReportedComposition& planned : report.compositions) {
     children.push_back(planned.input.child);
   }
   report.compositions.clear();
-  for (std::size_t i = 0; i < plan.inputs.size(); ++i) {
-    const InputEntry& input = *plan.inputs[i];
-    auto loaded = Load(input);
-    if (const auto* refused = std::get_if<std::string>(&loaded)) {
-      // Changed since it was first read.
-      report.unreadable.push_back({input.file.path, *refused});
-    } else {
-      const LoadedComposition& composition = std::get<LoadedComposition>(loaded);
+  // A few compositions per core at a time: read one after another (the entries of a ZIP share
+  // it), analysed and made into what is written side by side, handed on in order, then cut
+  // down to the class's figures, so that only these few are ever held whole.
+  const std::size_t atOnce = 4 * ParallelThreads();
+  for (std::size_t first = 0; first < plan.inputs.size(); first += atOnce) {
+    const std::size_t end = std::min(plan.inputs.size(), first + atOnce);
+    const std::size_t firstComposition = report.compositions.size();
+    std::vector<LoadedComposition> loaded;
+    for (std::size_t i = first; i < end; ++i) {
+      const InputEntry& input = *plan.inputs[i];
+      auto read = Load(input);
+      if (const auto* refused = std::get_if<std::string>(&read)) {
+        // Changed since it was first read.
+        report.unreadable.push_back({input.file.path, *refused});
+        continue;
+      }
+      LoadedComposition& composition =
+          loaded.emplace_back(std::get<LoadedComposition>(std::move(read)));
       ReportedComposition& reported = report.compositions.emplace_back();
       reported.input = input.file;
       reported.input.child = children[i];
       reported.fileEncoding = composition.encoding;
       reported.fileLineEnds = composition.lineEnds;
       reported.substituted = composition.substituted;
-      reported.figures = AnalyseComposition(*composition.document, report.options.table, lists,
-                                            report.options.grade);
-      if (report.options.genko) reported.sheets = genko::ManuscriptSvgSheets(*composition.document);
       reported.page = PageName(report.compositions.size());
-      if (each) each(report, reported);
+    }
+    std::vector<std::vector<std::string>> made(loaded.size());
+    InParallel(loaded.size(), [&](std::size_t k) {
+      ReportedComposition& reported = report.compositions[firstComposition + k];
+      reported.figures = AnalyseComposition(*loaded[k].document, report.options.table, lists,
+                                            report.options.grade);
+      if (report.options.genko) reported.sheets = genko::ManuscriptSvgSheets(*loaded[k].document);
+      if (make) made[k] = make(report, reported);
+    });
+    for (std::size_t k = 0; k < loaded.size(); ++k) {
+      ReportedComposition& reported = report.compositions[firstComposition + k];
+      if (each) each(report, reported, made[k]);
       KeepClassFigures(reported);
     }
-    if (progress) progress(i + 1, plan.inputs.size());
+    if (progress) progress(end, plan.inputs.size());
   }
 }
 

@@ -64,13 +64,19 @@ struct ClassPlan {
 ClassPlan PlanClassReport(const InputListing& listing, const ReportOptions& options,
                           const Progress& progress);
 
-// Each composition with all its figures, before they are cut down to the class's.
+// Made of a composition with all its figures, for several compositions at the same time: what
+// is to be written of it. It may only read the report and the composition.
+using MakeOutput = std::function<std::vector<std::string>(const ClassReport& report,
+                                                          const ReportedComposition& composition)>;
+// Each composition with all its figures, before they are cut down to the class's, in the
+// report's order, with what was made of it.
 using EachComposition =
-    std::function<void(const ClassReport& report, const ReportedComposition& composition)>;
+    std::function<void(const ClassReport& report, const ReportedComposition& composition,
+                       std::vector<std::string>& made)>;
 
 // Reads and analyses the inputs planned into `plan.report`.
-void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& each,
-               const Progress& progress);
+void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutput& make,
+               const EachComposition& each, const Progress& progress);
 
 // "ファイルの日付の順", "ZIPの日付の順", "日付の順", "名前の順（…）"; "file_date", "zip_date",
 // "date", "name": for other programs.

@@ -27,12 +27,19 @@ std::variant<ClassReport, std::string> WriteClassReport(
   json.Write(ReportJsonHead(plan.report));
   ReadClass(
       plan, lists,
-      [&](const ClassReport& report, const ReportedComposition& composition) {
+      [](const ClassReport& report, const ReportedComposition& composition) {
+        const bool first = &composition == &report.compositions.front();
+        return std::vector<std::string>{CompositionPage(report, composition),
+                                        ClassCsvRow(composition),
+                                        ReportJsonComposition(composition, first)};
+      },
+      [&](const ClassReport&, const ReportedComposition& composition,
+          std::vector<std::string>& made) {
         platform::OutputFile& page = folder.Create(composition.page);
-        page.Write(CompositionPage(report, composition));
+        page.Write(made[0]);
         page.Finish();
-        csv.Write(ClassCsvRow(composition));
-        json.Write(ReportJsonComposition(composition, report.compositions.size() == 1));
+        csv.Write(made[1]);
+        json.Write(made[2]);
       },
       writing);
   json.Write(ReportJsonTail(plan.report));
