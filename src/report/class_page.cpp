@@ -241,7 +241,8 @@ const Measure kMeasures[] = {
 
 // Each child with more than one composition, in date order, every measure on one axis for the
 // whole class: the dates from the class's first to its last, the values from 0 to the highest.
-std::string ProgressSection(const ClassReport& report) {
+// Written a child at a time: for a year's class the section is megabytes.
+void WriteProgressSection(const ClassReport& report, platform::OutputFile& out) {
   std::map<std::string, std::vector<const ReportedComposition*>> children;
   for (const ReportedComposition& c : report.compositions) children[c.input.child].push_back(&c);
   std::time_t first = 0;
@@ -260,16 +261,23 @@ std::string ProgressSection(const ClassReport& report) {
     }
   }
   if (!any) {
-    return "<p>"
-           "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
-           "。</p>\n";
+    out.Write(
+        "<p>"
+        "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
+        "。</p>\n");
+    return;
   }
-  std::string rows;
+  std::string head = "<th>名前</th>";
+  for (const Measure& measure : kMeasures) head += "<th>" + measure.name + "</th>";
+  out.Write("<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
+            DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
+            "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n");
   for (const auto& [child, compositions] : children) {
     if (compositions.size() < 2) continue;
-    rows += "<tr><th>" + EscapeHtml(child) + "<br><small>" + std::to_string(compositions.size()) +
-            "編、" + DateText(compositions.front()->input.date) + "〜" +
-            DateText(compositions.back()->input.date) + "</small></th>";
+    std::string row = "<tr><th>" + EscapeHtml(child) + "<br><small>" +
+                      std::to_string(compositions.size()) + "編、" +
+                      DateText(compositions.front()->input.date) + "〜" +
+                      DateText(compositions.back()->input.date) + "</small></th>";
     for (std::size_t m = 0; m < std::size(kMeasures); ++m) {
       std::vector<TrendPoint> points;
       for (std::size_t i = 0; i < compositions.size(); ++i) {
@@ -281,16 +289,12 @@ std::string ProgressSection(const ClassReport& report) {
                 : static_cast<double>(i) / static_cast<double>(compositions.size() - 1);
         points.push_back({at, kMeasures[m].value(c.figures), kMeasures[m].text(c.figures)});
       }
-      rows += "<td>" + TrendLine(child + "の" + kMeasures[m].name, points, highest[m]) + "</td>";
+      row += "<td>" + TrendLine(child + "の" + kMeasures[m].name, points, highest[m]) + "</td>";
     }
-    rows += "</tr>\n";
+    row += "</tr>\n";
+    out.Write(row);
   }
-  std::string head = "<th>名前</th>";
-  for (const Measure& measure : kMeasures) head += "<th>" + measure.name + "</th>";
-  return "<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
-         DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
-         "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n" + rows +
-         "</tbody></table></div>\n";
+  out.Write("</tbody></table></div>\n");
 }
 
 std::string Unreadable(const ClassReport& report) {
@@ -340,7 +344,7 @@ void WriteClassPage(const ClassReport& report, std::time_t made, platform::Outpu
   out.Write(Charts(report));
   out.Write("</section>\n<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +
             std::string(ProgressOrderName(report.order)) + "に並べています。</p>\n");
-  out.Write(ProgressSection(report));
+  WriteProgressSection(report, out);
   out.Write("</section>\n<section><h2>読めなかったファイル</h2>\n");
   out.Write(Unreadable(report));
   out.Write("</section>\n<section><h2>読みこんだファイルの形式</h2>\n");
