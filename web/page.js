@@ -373,6 +373,7 @@ function fittedSize(width, height, ratio, wholeOnly) {
 
 const canvasView = {
   frame: null, // the program's frame, 640x400
+  frameContext: null,
   enlarged: null, // the frame enlarged by the whole factor, when a smooth step follows
   changed: null, // the part of the frame changed since it was last scaled
   size: null,
@@ -387,10 +388,13 @@ const canvasView = {
       this.frame = document.createElement('canvas');
       this.frame.width = kWidth;
       this.frame.height = kHeight;
+      // Kept in memory, not in the graphics card: the program's pixels are copied in at every
+      // change, and read from there.
+      this.frameContext = this.frame.getContext('2d', { alpha: false, willReadFrequently: true });
     }
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     const frame = new ImageData(pixels, kWidth, kHeight);
-    this.context(this.frame).putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
+    this.frameContext.putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
     // The frame's rectangles are scaled together once its last one is in.
     const changed = this.changed;
     this.changed = changed === null ? { x: rect.x, y: rect.y, width: rect.width, height: rect.height } : {
