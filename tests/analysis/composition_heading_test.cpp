@@ -34,8 +34,10 @@ TEST(CompositionHeading, TheTitleAndTheNameLineBeforeTheFirstParagraph) {
        {"えんそく", "　行きました。", "あおき　はると"},
        "えんそく",
        ""},
-      {"a name line of the class alone is kept whole", {"えんそく", "三年一組", "　行きました。"},
-       "えんそく", "三年一組"},
+      {"a name line of the class alone is kept whole",
+       {"えんそく", "三年一組", "　行きました。"},
+       "えんそく",
+       "三年一組"},
       {"no text at all but headings", {"なつやすみ", "たなか　ゆい"}, "なつやすみ", "たなか ゆい"},
   };
   for (const Case& c : cases) {

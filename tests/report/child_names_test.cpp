@@ -23,12 +23,9 @@ TEST(ChildNames, TheFolderThenTheNameLineThenTheFileName) {
 // sources it is two children, each told by where it was found.
 TEST(ChildNames, TheSameNameFromTwoSourcesIsTwoChildren) {
   const std::vector<ChildClue> clues = {
-      {"taro", "", "a", "1kumi"},
-      {"taro", "", "b", "1kumi"},
-      {"taro", "", "a", "2kumi.zip"},
-      {"", "", "ensoku", "1kumi"},
-      {"", "", "ensoku", "2kumi.zip"},
-      {"", "いとう さくら", "x", "2kumi.zip"},
+      {"taro", "", "a", "1kumi"},      {"taro", "", "b", "1kumi"},
+      {"taro", "", "a", "2kumi.zip"},  {"", "", "ensoku", "1kumi"},
+      {"", "", "ensoku", "2kumi.zip"}, {"", "いとう さくら", "x", "2kumi.zip"},
   };
   EXPECT_EQ(report::ChildNames(clues),
             (std::vector<std::string>{"taro（1kumi）", "taro（1kumi）", "taro（2kumi.zip）",

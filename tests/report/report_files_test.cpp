@@ -53,9 +53,8 @@ class ReportFilesTest : public testing::Test {
   report::ClassReport Report(const std::vector<fs::path>& inputs, platform::OutputFolder& out) {
     std::vector<fs::path> paths;
     for (const fs::path& input : inputs) paths.push_back(work_ / input);
-    auto made =
-        report::WriteClassReport(report::ListInputs(paths, work_ / "out"),
-                                 testing_support::ShippedWordLists(), {}, 0, out);
+    auto made = report::WriteClassReport(report::ListInputs(paths, work_ / "out"),
+                                         testing_support::ShippedWordLists(), {}, 0, out);
     if (const auto* failure = std::get_if<std::string>(&made)) {
       ADD_FAILURE() << *failure;
       return {};
@@ -90,16 +89,16 @@ TEST_F(ReportFilesTest, WhoWroteWhatAndInWhichOrder) {
 
   platform::MemoryOutputFolder out;
   const report::ClassReport report = Report({"flat", "other", "class.zip"}, out);
-  EXPECT_EQ(Children(report),
-            (std::vector<std::string>{"1 ensoku.txt", "2 ensoku.txt",
-                                      "ensoku（" + (work_ / "flat").string() + "） ensoku.txt",
-                                      "ensoku（" + (work_ / "other").string() + "） ensoku.txt",
-                                      "あおき はると z-ensoku.txt", "あおき はると a-undoukai.txt"}));
+  EXPECT_EQ(Children(report), (std::vector<std::string>{
+                                  "1 ensoku.txt", "2 ensoku.txt",
+                                  "ensoku（" + (work_ / "flat").string() + "） ensoku.txt",
+                                  "ensoku（" + (work_ / "other").string() + "） ensoku.txt",
+                                  "あおき はると z-ensoku.txt", "あおき はると a-undoukai.txt"}));
   EXPECT_EQ(report.order, report::ProgressOrder::Date);
-  EXPECT_NE(out.Files().at("report.json").find("\"progress_order\": \"date\""),
-            std::string::npos);
-  EXPECT_NE(out.Files().at("index.html").find("ひとりの作文はファイルとZIPの日付の順に並べています"),
-            std::string::npos);
+  EXPECT_NE(out.Files().at("report.json").find("\"progress_order\": \"date\""), std::string::npos);
+  EXPECT_NE(
+      out.Files().at("index.html").find("ひとりの作文はファイルとZIPの日付の順に並べています"),
+      std::string::npos);
 
   // Dates all of one day, as a copy leaves them, say nothing of the order: names decide.
   Write("flat/z-ensoku.txt", Composition({"えんそく", aoki}, "山へ行きました。"), 1778371200);
@@ -170,14 +169,13 @@ TEST_F(ReportFilesTest, ASecondClassReplacesTheFirstAndNothingElse) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"class.csv", "composition-001.html",
-                                             "composition-2.html", "index.html", "notes.txt",
-                                             "report.json"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"class.csv", "composition-001.html", "composition-2.html",
+                                      "index.html", "notes.txt", "report.json"}));
   EXPECT_EQ(ReadHostFile(work_ / "second/kid.txt"), input);
   EXPECT_EQ(fs::hard_link_count(work_ / "second/kid.txt"), 1u);
   EXPECT_EQ(ReadHostFile(work_ / "out/notes.txt"), "the teacher's");
-  EXPECT_NE(ReadHostFile(work_ / "out/composition-001.html").find("帰りました"),
-            std::string::npos);
+  EXPECT_NE(ReadHostFile(work_ / "out/composition-001.html").find("帰りました"), std::string::npos);
 }
 
 }  // namespace

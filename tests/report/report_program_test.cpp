@@ -179,8 +179,8 @@ TEST_F(ReportProgramTest, TheKanjiTableIsChosenAndSaid) {
 // entries are listed with the reason and nothing is written outside --out.
 TEST_F(ReportProgramTest, AZipOfTheClassReadsAsTheFolder) {
   std::vector<testing_support::ZipFile> files;
-  for (const char* name : {"hanako/1-ensoku.txt", "hanako/2-undoukai.txt", "taro/natsuyasumi.txt",
-                           "jiro.txt"}) {
+  for (const char* name :
+       {"hanako/1-ensoku.txt", "hanako/2-undoukai.txt", "taro/natsuyasumi.txt", "jiro.txt"}) {
     files.emplace_back(std::string("class/") + name, ReadFile(work_ / "class" / name));
   }
   files[1].dosDate = (46 << 9) | (10 << 5) | 5;  // 2026-10-05: the dates tell the order
