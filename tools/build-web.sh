@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web edition into DIR: index.html at its root, with the page's style, its service
-# worker and the program's .js (the page's script linked in) and .wasm beside it. Serve DIR with any static file server.
+# worker, its app manifest and icons, and the program's .js (the page's script linked in) and
+# .wasm beside it. Serve DIR with any static file server.
 #   bash tools/build-web.sh DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: bash tools/build-web.sh DIR" >&2; exit 2; }
@@ -22,6 +23,8 @@ jobs=$(nproc)
 [ "$jobs" -le 6 ] || jobs=6
 cmake --build build-web -j "$jobs"
 mkdir -p "$out"
-cp web/index.html web/page.css web/service-worker.js build-web/dondon-web.js build-web/dondon-web.wasm \
-  "$out"/
+cp web/index.html web/page.css web/service-worker.js web/dondon.webmanifest build-web/dondon-web.js \
+  build-web/dondon-web.wasm "$out"/
+mkdir -p "$out"/icons
+cp web/icons/dondon-192.png web/icons/dondon-512.png "$out"/icons/
 echo "built the web edition in $out"

@@ -12,6 +12,9 @@
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size_t length) {
   return platform::web::ImportAnswer(std::string_view(bytes, length));
 }
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import_name_refusal(const char* name) {
+  return platform::web::ImportNameRefusalAnswer(name);
+}
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_manuscript_sheets() {
   return platform::web::ManuscriptSheetsAnswer();
 }

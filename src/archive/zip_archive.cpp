@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "sjis/sjis.h"
 
@@ -69,7 +68,8 @@ std::optional<std::string> LeadsOutside(std::string_view name) {
   const std::string refused = "ZIPの外をさす名前なので読みません";
   if (name.find('\\') != std::string_view::npos) return refused + "（\\ があります）";
   if (name.starts_with('/')) return refused + "（/ ではじまります）";
-  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
+  const char letter = static_cast<char>(name.empty() ? 0 : name[0] | 0x20);
+  if (name.size() >= 2 && name[1] == ':' && letter >= 'a' && letter <= 'z') {
     return refused + "（ドライブ名があります）";
   }
   for (std::size_t start = 0; start <= name.size();) {

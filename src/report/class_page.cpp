@@ -43,32 +43,33 @@ std::string FindingsByCheck(const std::array<int, kCheckCount>& counts) {
 }
 
 // The findings first, then the figures; wide enough for a laptop's screen without scrolling.
-std::string Table(const ClassReport& report) {
-  std::string html =
+void Table(const ClassReport& report, platform::OutputFile& out) {
+  out.Write(
       "<div class=\"scroll\"><table class=\"sortable\"><thead><tr><th>名前</th><th>ファイル</th>"
       "<th>なおしたい</th><th>そのうちわけ</th><th>字数</th><th>漢字％</th><th>漢字の判定</th>"
       "<th>文</th><th>文の平均</th><th>文末（地の文）</th><th>文末（F5）</th><th>段落</th>"
-      "<th>字さげなし</th><th>読みやすさ</th><th>原稿用紙</th><th>日付</th></tr></thead><tbody>\n";
+      "<th>字さげなし</th><th>読みやすさ</th><th>原稿用紙</th><th>日付</th></tr></thead><tbody>\n");
   for (const ReportedComposition& c : report.compositions) {
     const CompositionFigures& f = c.figures;
     const auto sentences = static_cast<long long>(c.narrativeLengths.size());
-    html += "<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
-            EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
-            "<td class=\"n findings\">" + std::to_string(FindingTotal(f)) + "</td>" +
-            "<td class=\"breakdown\">" + EscapeHtml(FindingsByCheck(f.findingCounts)) + "</td>" +
-            NumberCell(std::to_string(f.kanji.N)) +
-            NumberCell(ScaledDecimal(f.kanji.shareHundredths, 2)) +
-            Cell(std::string(KanjiVerdictName(f.kanjiVerdict))) +
-            NumberCell(std::to_string(sentences)) + NumberCell(Fixed(f.averageSentenceLength, 1)) +
-            Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
-            Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
-            NumberCell(std::to_string(f.paragraphs.paragraphs.size())) +
-            NumberCell(std::to_string(f.paragraphs.unindented)) +
-            NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
-            std::to_string(f.manuscriptLines) + "\">" + std::to_string(f.manuscriptSheets) +
-            "枚</td>" + Cell(DateText(c.input.date)) + "</tr>\n";
+    out.Write("<tr>" + Cell(c.input.child) + "<td><a href=\"" + c.page + "\">" +
+              EscapeHtml(Utf8Path(c.input.path.filename())) + "</a></td>" +
+              "<td class=\"n findings\">" + std::to_string(FindingTotal(f)) + "</td>" +
+              "<td class=\"breakdown\">" + EscapeHtml(FindingsByCheck(f.findingCounts)) + "</td>" +
+              NumberCell(std::to_string(f.kanji.N)) +
+              NumberCell(ScaledDecimal(f.kanji.shareHundredths, 2)) +
+              Cell(std::string(KanjiVerdictName(f.kanjiVerdict))) +
+              NumberCell(std::to_string(sentences)) +
+              NumberCell(Fixed(f.averageSentenceLength, 1)) +
+              Cell(std::string(StyleVerdictName(f.narrative.Mixed()))) +
+              Cell(std::string(StyleVerdictName(f.endings.Mixed()))) +
+              NumberCell(std::to_string(f.paragraphs.paragraphs.size())) +
+              NumberCell(std::to_string(f.paragraphs.unindented)) +
+              NumberCell(Fixed(f.readability.score, 1)) + "<td class=\"n\" data-sort=\"" +
+              std::to_string(f.manuscriptLines) + "\">" + std::to_string(f.manuscriptSheets) +
+              "枚</td>" + Cell(DateText(c.input.date)) + "</tr>\n");
   }
-  return html + "</tbody></table></div>\n";
+  out.Write("</tbody></table></div>\n");
 }
 
 std::string ShareColour(KanjiVerdict verdict) {
@@ -241,7 +242,7 @@ const Measure kMeasures[] = {
 
 // Each child with more than one composition, in date order, every measure on one axis for the
 // whole class: the dates from the class's first to its last, the values from 0 to the highest.
-std::string ProgressSection(const ClassReport& report) {
+void ProgressSection(const ClassReport& report, platform::OutputFile& out) {
   std::map<std::string, std::vector<const ReportedComposition*>> children;
   for (const ReportedComposition& c : report.compositions) children[c.input.child].push_back(&c);
   std::time_t first = 0;
@@ -260,16 +261,23 @@ std::string ProgressSection(const ClassReport& report) {
     }
   }
   if (!any) {
-    return "<p>"
-           "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
-           "。</p>\n";
+    out.Write(
+        "<p>"
+        "ひとりで2編以上の作文はありません（子どもごとのフォルダに入れると、日付の順に並べます）"
+        "。</p>\n");
+    return;
   }
-  std::string rows;
+  std::string head = "<th>名前</th>";
+  for (const Measure& measure : kMeasures) head += "<th>" + measure.name + "</th>";
+  out.Write("<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
+            DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
+            "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n");
   for (const auto& [child, compositions] : children) {
     if (compositions.size() < 2) continue;
-    rows += "<tr><th>" + EscapeHtml(child) + "<br><small>" + std::to_string(compositions.size()) +
-            "編、" + DateText(compositions.front()->input.date) + "〜" +
-            DateText(compositions.back()->input.date) + "</small></th>";
+    std::string rows = "<tr><th>" + EscapeHtml(child) + "<br><small>" +
+                       std::to_string(compositions.size()) + "編、" +
+                       DateText(compositions.front()->input.date) + "〜" +
+                       DateText(compositions.back()->input.date) + "</small></th>";
     for (std::size_t m = 0; m < std::size(kMeasures); ++m) {
       std::vector<TrendPoint> points;
       for (std::size_t i = 0; i < compositions.size(); ++i) {
@@ -283,14 +291,9 @@ std::string ProgressSection(const ClassReport& report) {
       }
       rows += "<td>" + TrendLine(child + "の" + kMeasures[m].name, points, highest[m]) + "</td>";
     }
-    rows += "</tr>\n";
+    out.Write(rows + "</tr>\n");
   }
-  std::string head = "<th>名前</th>";
-  for (const Measure& measure : kMeasures) head += "<th>" + measure.name + "</th>";
-  return "<p class=\"note\">どの線も同じ目もり：横は " + DateText(first) + " から " +
-         DateText(last) + " まで、たては 0 からクラスでいちばん大きい値まで。</p>\n" +
-         "<div class=\"scroll\"><table><thead><tr>" + head + "</tr></thead><tbody>\n" + rows +
-         "</tbody></table></div>\n";
+  out.Write("</tbody></table></div>\n");
 }
 
 std::string Unreadable(const ClassReport& report) {
@@ -335,18 +338,17 @@ void WriteClassPage(const ClassReport& report, std::time_t made, platform::Outpu
   out.Write(ChecksOfTheClass(report));
   out.Write(Outliers(report));
   out.Write("</section>\n<section><h2>作文の一覧</h2>\n");
-  out.Write(Table(report));
+  Table(report, out);
   out.Write("</section>\n<section><h2>グラフ</h2>\n");
   out.Write(Charts(report));
   out.Write("</section>\n<section><h2>成長のようす</h2>\n<p class=\"meta\">ひとりの作文は" +
             std::string(ProgressOrderName(report.order)) + "に並べています。</p>\n");
-  out.Write(ProgressSection(report));
+  ProgressSection(report, out);
   out.Write("</section>\n<section><h2>読めなかったファイル</h2>\n");
   out.Write(Unreadable(report));
   out.Write("</section>\n<section><h2>読みこんだファイルの形式</h2>\n");
   out.Write(Inputs(report));
-  out.Write("</section>\n");
-  out.Write(PageEnd(true));
+  out.Write("</section>\n" + PageEnd(true));
 }
 
 }  // namespace report

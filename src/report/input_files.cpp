@@ -23,25 +23,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLongestZip = std::size_t{1} << 30;
 constexpr std::string_view kZipTooLarge = "ZIPファイルが大きすぎます（1024 MBまで）";
 
-std::string UnreadReason(platform::Unread why, std::string_view tooLarge) {
-  switch (why) {
-    case platform::Unread::kMissing:
-      return "見つかりません";
-    case platform::Unread::kNotRegular:
-      return "ふつうのファイルではありません";
-    case platform::Unread::kTooLarge:
-      return std::string(tooLarge);
-    case platform::Unread::kLeadsOutside:
-      return "フォルダの外へのリンクなので読みません";
-    case platform::Unread::kUnreadable:
-      break;
-  }
-  return "読めません";
-}
-
 InputBytes Loaded(platform::FileBytes bytes) {
   if (auto* read = std::get_if<std::string>(&bytes)) return std::move(*read);
-  return NotRead{UnreadReason(std::get<platform::Unread>(bytes), files::kTooLargeReason)};
+  return NotRead{platform::UnreadReason(std::get<platform::Unread>(bytes), files::kTooLargeReason)};
 }
 
 // The file clock's epoch differs from the system clock's in C++20 libraries that lack
@@ -152,8 +136,12 @@ void AddZip(const fs::path& path, std::shared_ptr<const std::string> bytes, Inpu
     return;
   }
   const archive::ZipListing& zip = std::get<archive::ZipListing>(listed);
+  // Joined as text: an absolute name refused would replace the ZIP's path as a path.
+  const auto inZip = [&path](const std::string& name) {
+    return fs::path(path.string() + "/" + name);
+  };
   for (const archive::RefusedEntry& refused : zip.refused) {
-    listing.unreadable.push_back({path / refused.name, refused.reason});
+    listing.unreadable.push_back({inZip(refused.name), refused.reason});
   }
   // A class handed over as one folder zipped: its sub-folders are the children.
   const std::string_view common = zip.entries.empty() ? "" : TopFolder(zip.entries[0].name);
@@ -163,7 +151,7 @@ void AddZip(const fs::path& path, std::shared_ptr<const std::string> bytes, Inpu
                                                       });
   const std::size_t strip = wrapped ? common.size() + 1 : 0;
   for (const archive::ZipEntry& entry : zip.entries) {
-    const fs::path shown = path / entry.name;
+    const fs::path shown = inZip(entry.name);
     if (entry.size > platform::kLongestFile) {
       listing.unreadable.push_back({shown, std::string(files::kTooLargeReason)});
       continue;
@@ -195,7 +183,7 @@ InputListing ListInputs(const std::vector<fs::path>& arguments, const fs::path& 
         AddZip(argument, std::make_shared<const std::string>(std::move(*bytes)), listing);
       } else {
         listing.unreadable.push_back(
-            {argument, UnreadReason(std::get<platform::Unread>(zip), kZipTooLarge)});
+            {argument, platform::UnreadReason(std::get<platform::Unread>(zip), kZipTooLarge)});
       }
     } else if (fs::is_regular_file(argument, failed)) {
       listing.files.push_back({{argument, "", ModificationTime(argument), DateSource::File},

@@ -17,15 +17,22 @@
 
 namespace report {
 
+// The names of the report's class-wide files: the page a teacher opens, and the two data files.
+inline constexpr std::string_view kClassPageName = "index.html";
+inline constexpr std::string_view kClassCsvName = "class.csv";
+inline constexpr std::string_view kReportJsonName = "report.json";
+
 // True for the names the report writes into its folder: index.html, class.csv, report.json and
 // composition-NNN.html. An earlier report's files of these names are replaced or removed.
 bool IsReportFileName(std::string_view name);
 
 // The class read from `inputs` with its report written into `folder`; or what went wrong.
 // `reading` is called after each file is first read, `writing` after each composition's page.
-std::variant<ClassReport, std::string> WriteClassReport(
-    const InputListing& inputs, const WordLists& lists, const ReportOptions& options,
-    std::time_t made, platform::OutputFolder& folder, const Progress& reading = nullptr,
-    const Progress& writing = nullptr);
+std::variant<ClassReport, std::string> WriteClassReport(InputListing inputs, const WordLists& lists,
+                                                        const ReportOptions& options,
+                                                        std::time_t made,
+                                                        platform::OutputFolder& folder,
+                                                        const Progress& reading = nullptr,
+                                                        const Progress& writing = nullptr);
 
 }  // namespace report

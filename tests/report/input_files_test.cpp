@@ -102,7 +102,8 @@ TEST_F(InputFilesTest, AZipIsReadAsAFolderFromInsideTheFolderItWraps) {
                                    dated,
                                    {"1-kumi/ito/ensoku.txt", "ito's"},
                                    {"1-kumi/flat.txt", "at the top"},
-                                   {"1-kumi/../../etc/passwd", "x"}});
+                                   {"1-kumi/../../etc/passwd", "x"},
+                                   {"/etc/shadow", "x"}});
   WriteHostFile(work_ / "class.ZIP", zip);
   const report::InputListing listing = List(work_ / "class.ZIP");
   ASSERT_EQ(listing.files.size(), 3u);
@@ -115,6 +116,8 @@ TEST_F(InputFilesTest, AZipIsReadAsAFolderFromInsideTheFolderItWraps) {
   EXPECT_EQ(Load(listing.files[1]), "=ito's");
   EXPECT_EQ(Unread(listing, work_ / "class.ZIP/1-kumi/../../etc/passwd"),
             "ZIPの外をさす名前なので読みません（.. があります）");
+  EXPECT_EQ(Unread(listing, (work_ / "class.ZIP").string() + "//etc/shadow"),
+            "ZIPの外をさす名前なので読みません（/ ではじまります）");
 }
 
 TEST_F(InputFilesTest, ABombOrABrokenZipIsRefusedWholeWithTheReason) {

@@ -3,9 +3,10 @@
 
     window_check.py CHECK BUILD_DIR
 
-  fits-1366x768, fits-1024x600, fits-scale3-1600x1000
-                   the window takes the largest whole scale that fits, centred
-  full-screen      F11 shows the whole frame centred and F11 again brings the window back
+  fits-1366x768, fits-1024x600, fits-800x600, fits-scale3-1366x768, fits-scale2-1600x1000
+                   the window takes the screen's size in the screen's shape, or the scale asked
+                   for as far as it fits, centred
+  full-screen      F11 fills the display with the whole frame and F11 again brings the window back
   keys-and-text    a menu's digit is read as a key, typed text reaches the editor: the window
                    shows exactly what dondon-replay shows for the same keys
   compose-key      on a keyboard with a Compose key, Compose + - types the ± it composes
@@ -72,7 +73,11 @@ class Program:
         # The user's state folder, where kept copies of the text go, is the session's own.
         state_home = os.path.join(session.work, "state")
         self.state = os.path.join(state_home, "dondon")
-        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=state_home, **variables)
+        # At scale 1 unless a check asks otherwise: its pictures are compared pixel for pixel
+        # with the replay's.
+        variables.setdefault("DONDON_SCALE", "1")
+        env = dict(session.env, DONDON_DRIVE_A=self.drive, XDG_STATE_HOME=state_home,
+                   **{name: value for name, value in variables.items() if value is not None})
         self.process = subprocess.Popen([os.path.join(build, "dondon")], cwd=self.drive, env=env,
                                         stderr=subprocess.PIPE, text=True)
         self.window = wait_for(lambda: session.window(), what="the window")[0]
@@ -147,15 +152,18 @@ class CloseQuestion:
         return self.x + self.width // 2, self.y + self.height - below
 
 
-def check_fits(build, width, height, asked, scale):
+def check_fits(build, width, height, asked, expected):
+    """The window opens at `expected` (width, height) on a screen of that size, centred: the
+    whole screen's size in the screen's shape, or the scale asked for as far as it fits."""
     with xvfb_session.Session(width, height) as session:
-        program = Program(session, build, DONDON_SCALE=str(asked))
+        program = Program(session, build, DONDON_SCALE=asked)
         x, y, w, h = session.geometry(program.window)
         program.shot(f"fits-{width}x{height}")
         program.end()
-    expected = (640 * scale, 400 * scale)
     if (w, h) != expected:
         fail(f"window {w}x{h} on {width}x{height}, asked scale {asked}: expected {expected}")
+    if asked is None and w < 0.9 * width and h < 0.9 * height:
+        fail(f"window {w}x{h} fills less than 90 % of a {width}x{height} screen either way")
     if (x, y) != ((width - w) // 2, (height - h) // 2):
         fail(f"window at {x},{y}: not centred on {width}x{height}")
 
@@ -179,8 +187,9 @@ def check_full_screen(build):
         fail(f"full screen at {full[:2]}, not at the corner")
     # The title screen's border of squares runs along the frame's first and last text rows.
     left, top, right, bottom = box
-    if not (160 <= left < 180 and 100 <= top < 110 and 1420 < right <= 1440 and 840 < bottom <= 900):
-        fail(f"the picture spans {box}; the whole frame centred spans (160, 100, 1440, 900)")
+    # Full screen the picture fills the 1600x1000 display, 2.5 window pixels a screen pixel.
+    if not (0 <= left < 25 and 0 <= top < 13 and 1550 < right <= 1600 and 925 < bottom <= 1000):
+        fail(f"the picture spans {box}; the whole frame spans (0, 0, 1600, 1000)")
     if after != before:
         fail(f"after full screen the window is at {after}, before it was at {before}")
 
@@ -451,9 +460,11 @@ def main():
         return SKIPPED
     check, build = sys.argv[1], os.path.abspath(sys.argv[2])
     checks = {
-        "fits-1366x768": lambda: check_fits(build, 1366, 768, 2, 1),
-        "fits-1024x600": lambda: check_fits(build, 1024, 600, 2, 1),
-        "fits-scale3-1600x1000": lambda: check_fits(build, 1600, 1000, 3, 2),
+        "fits-1366x768": lambda: check_fits(build, 1366, 768, None, (1228, 768)),
+        "fits-1024x600": lambda: check_fits(build, 1024, 600, None, (960, 600)),
+        "fits-800x600": lambda: check_fits(build, 800, 600, None, (800, 500)),
+        "fits-scale3-1366x768": lambda: check_fits(build, 1366, 768, "3", (1228, 768)),
+        "fits-scale2-1600x1000": lambda: check_fits(build, 1600, 1000, "2", (1280, 800)),
         "full-screen": lambda: check_full_screen(build),
         "keys-and-text": lambda: check_shows_as_replayed(
             build, '"2" "a" "b" "c"', lambda session: session.type("abc"), "keys-and-text"),

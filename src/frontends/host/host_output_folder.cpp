@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <set>
 
@@ -15,6 +16,9 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kStagingPrefix = ".dondon-new-";
+// A hidden folder of another run untouched this long is what a killed run left behind: a run
+// that lives makes a file in its own at least every few seconds.
+constexpr time_t kLeftBehind = 60 * 60;
 
 bool IsPlainName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -40,6 +44,36 @@ std::vector<std::string> FilesIn(int folder) {
   }
   closedir(directory);
   return names;
+}
+
+// Removes the hidden folders killed runs left in the folder open as `folder`, with the files in
+// them; `own` is this run's.
+void RemoveLeftBehind(int folder, const std::string& own) {
+  const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* directory = listing < 0 ? nullptr : fdopendir(listing);
+  if (directory == nullptr) {
+    if (listing >= 0) close(listing);
+    return;
+  }
+  std::vector<std::string> left;
+  while (const dirent* entry = readdir(directory)) {
+    const std::string name = entry->d_name;
+    struct stat status {};
+    if (name.starts_with(kStagingPrefix) && name != own &&
+        fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode) && status.st_mtime + kLeftBehind < time(nullptr)) {
+      left.push_back(name);
+    }
+  }
+  closedir(directory);
+  for (const std::string& name : left) {
+    const int staging =
+        openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (staging < 0) continue;
+    for (const std::string& file : FilesIn(staging)) unlinkat(staging, file.c_str(), 0);
+    close(staging);
+    unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+  }
 }
 
 }  // namespace
@@ -154,6 +188,7 @@ std::optional<std::string> HostOutputFolder::Commit(
     }
   }
   if (fsync(folder_) != 0) Fail("cannot write", "");
+  RemoveLeftBehind(folder_, stagingName_);
   return told();
 }
 

@@ -44,16 +44,12 @@ bool IsXrgb(const SDL_Surface* surface) {
   return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
 }
 
-SDL_Rect ScaledRect(const PixelRect& rect, const Viewport& viewport, int scale) {
-  return {viewport.x + rect.x * scale, viewport.y + rect.y * scale, rect.width * scale,
-          rect.height * scale};
-}
-
 constexpr PixelRect kWholeScreen{0, 0, screen::kWidth, screen::kHeight};
 
 }  // namespace
 
-std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
+std::unique_ptr<SdlWindow> SdlWindow::Open(std::optional<int> scale, Scaling scaling,
+                                           std::string& error) {
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   const bool driverNamed = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 #if defined(__unix__) && !defined(__APPLE__)
@@ -82,11 +78,12 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int scale, std::string& error) {
                         : "no display to open a window on";
     return nullptr;
   }
-  SDL_Rect usable{0, 0, screen::kWidth * scale, screen::kHeight * scale};
+  window->scaling_ = scaling;
+  SDL_Rect usable{0, 0, screen::kWidth * scale.value_or(1), screen::kHeight * scale.value_or(1)};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int fitting = FittingScale(scale, usable.w, usable.h);
-  const int width = screen::kWidth * fitting;
-  const int height = screen::kHeight * fitting;
+  const Viewport size = StartingWindow(scale, scaling, usable.w, usable.h);
+  const int width = size.width;
+  const int height = size.height;
   window->window_ = SDL_CreateWindow("DonDon Jr.", usable.x + (usable.w - width) / 2,
                                      usable.y + (usable.h - height) / 2, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
@@ -135,6 +132,7 @@ bool SdlWindow::OpenRenderer(bool acceleratedOnly) {
 }
 
 SdlWindow::~SdlWindow() {
+  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -189,7 +187,7 @@ std::optional<ScreenPoint> SdlWindow::ScreenPixelAt(int windowX, int windowY) co
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  const Viewport viewport = FitScreen(width, height);
+  const Viewport viewport = ScreenIn(width, height);
   if (viewport.width <= 0 || viewport.height <= 0) return std::nullopt;
   const int x = (windowX - viewport.x) * screen::kWidth / viewport.width;
   const int y = (windowY - viewport.y) * screen::kHeight / viewport.height;
@@ -219,12 +217,34 @@ void SdlWindow::PresentWithRenderer(std::span<const std::uint32_t> picture,
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer_, &width, &height);
-  const Viewport viewport = FitScreen(width, height);
+  const Viewport viewport = ScreenIn(width, height);
   const SDL_Rect target{viewport.x, viewport.y, viewport.width, viewport.height};
+  // Sharp at any size: squares of a whole number of pixels (nearest), then one smooth step
+  // down to the window's size.
+  const int whole = (viewport.width + screen::kWidth - 1) / screen::kWidth;
+  SDL_Texture* shown = texture_;
+  if (whole * screen::kWidth != viewport.width) {
+    if (SDL_Texture* prescaled = Prescaled(whole);
+        prescaled != nullptr && SDL_SetRenderTarget(renderer_, prescaled) == 0) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      shown = prescaled;
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+  SDL_RenderCopy(renderer_, shown, nullptr, &target);
   SDL_RenderPresent(renderer_);
+}
+
+SDL_Texture* SdlWindow::Prescaled(int scale) {
+  if (scale == prescale_) return prescaled_;
+  if (prescaled_ != nullptr) SDL_DestroyTexture(prescaled_);
+  prescale_ = scale;
+  prescaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET,
+                                 screen::kWidth * scale, screen::kHeight * scale);
+  if (prescaled_ != nullptr) SDL_SetTextureScaleMode(prescaled_, SDL_ScaleModeLinear);
+  return prescaled_;
 }
 
 void SdlWindow::PresentOnSurface(std::span<const std::uint32_t> picture,
@@ -232,9 +252,8 @@ void SdlWindow::PresentOnSurface(std::span<const std::uint32_t> picture,
   // The surface is made anew after a resize; asking for it is cheap otherwise.
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (surface == nullptr) return;
-  const Viewport viewport = FitScreen(surface->w, surface->h);
-  const int scale = viewport.width / screen::kWidth;
-  if (scale < 1) {
+  onSurface_.Fit(ScreenIn(surface->w, surface->h));
+  if (onSurface_.Target().width < screen::kWidth) {
     // Smaller than the screen (the minimum size kept it from that): nothing fits to draw.
     SDL_FillRect(surface, nullptr, 0);
     SDL_UpdateWindowSurface(window_);
@@ -242,17 +261,16 @@ void SdlWindow::PresentOnSurface(std::span<const std::uint32_t> picture,
   }
   if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
   if (whole_) SDL_FillRect(surface, nullptr, 0);
+  changedOnWindow_.clear();
   for (const PixelRect& rect : changed) {
-    ScaleRect(picture, rect, scale, surface->pixels, surface->pitch, viewport.x, viewport.y);
+    const PixelRect drawn = onSurface_.Draw(picture, rect, surface->pixels, surface->pitch);
+    changedOnWindow_.push_back({drawn.x, drawn.y, drawn.width, drawn.height});
   }
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
   if (whole_) {
     SDL_UpdateWindowSurface(window_);
     return;
   }
-  changedOnWindow_.clear();
-  for (const PixelRect& rect : changed)
-    changedOnWindow_.push_back(ScaledRect(rect, viewport, scale));
   SDL_UpdateWindowSurfaceRects(window_, changedOnWindow_.data(),
                                static_cast<int>(changedOnWindow_.size()));
 }
@@ -282,7 +300,7 @@ void SdlWindow::PlaceInputMethod(int row, int column) {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
-  const Viewport viewport = FitScreen(width, height);
+  const Viewport viewport = ScreenIn(width, height);
   const int cellWidth = viewport.width / screen::kColumns;
   const int cellHeight = viewport.height / screen::kRows;
   SDL_Rect cursor{viewport.x + (column - 1) * cellWidth, viewport.y + (row - 1) * cellHeight,

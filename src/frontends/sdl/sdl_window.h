@@ -1,5 +1,6 @@
-// The window that shows the screen: 640x400 scaled by a whole number, letterboxed when resized,
-// full screen on request, with the input method's preedit drawn where text is typed.
+// The window that shows the screen: 640x400 as large as the window holds it, sharply (or by a
+// whole number, as asked), letterboxed, full screen on request, with the input method's
+// preedit drawn where text is typed.
 //
 // Where a GPU draws, frames go through SDL's accelerated renderer. Everywhere else they are
 // scaled by the program straight into the window's own surface, and only the rectangles that
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "frontends/window/sharp_scaling.h"
 #include "frontends/window/window_picture.h"
 #include "frontends/window/window_view.h"
 #include "screen/screen.h"
@@ -32,8 +34,9 @@ struct ScreenPoint {
 class SdlWindow {
  public:
   // nullptr, with the reason in `error`, where no window can be shown. `scale` is the one asked
-  // for; the window takes the largest that fits the display.
-  static std::unique_ptr<SdlWindow> Open(int scale, std::string& error);
+  // for, if any (StartingWindow says how large the window opens).
+  static std::unique_ptr<SdlWindow> Open(std::optional<int> scale, Scaling scaling,
+                                         std::string& error);
   ~SdlWindow();
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
@@ -74,10 +77,20 @@ class SdlWindow {
                            std::span<const PixelRect> changed);
   void PresentOnSurface(std::span<const std::uint32_t> picture, std::span<const PixelRect> changed);
   void PlaceInputMethod(int row, int column);
+  Viewport ScreenIn(int windowWidth, int windowHeight) const {
+    return FitScreen(windowWidth, windowHeight, scaling_);
+  }
+  // A target texture `scale` times the screen, which the renderer scales smoothly to a size
+  // that is no whole multiple: nullptr where the renderer has none.
+  SDL_Texture* Prescaled(int scale);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;  // nullptr: the window's surface
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* prescaled_ = nullptr;
+  int prescale_ = 0;
+  Scaling scaling_ = Scaling::kSharp;
+  SharpScaler onSurface_;
   WindowPicture picture_;
   std::vector<SDL_Rect> changedOnWindow_;
   bool visible_ = false;

@@ -83,23 +83,51 @@ std::optional<int> ParseWindowScale(std::string_view text) {
   return text[0] - '0';
 }
 
-int FittingScale(int asked, int usableWidth, int usableHeight) {
-  const int fits = std::min(usableWidth / screen::kWidth, usableHeight / screen::kHeight);
-  return std::max(1, std::min(asked, fits));
+std::optional<Scaling> ParseScaling(std::string_view text) {
+  if (text == "sharp") return Scaling::kSharp;
+  if (text == "whole") return Scaling::kWhole;
+  return std::nullopt;
 }
 
-Viewport FitScreen(int windowWidth, int windowHeight) {
+namespace {
+
+// The largest size of the screen's shape within `width` x `height`.
+Viewport Shaped(int width, int height) {
+  Viewport viewport;
+  if (width * screen::kHeight <= height * screen::kWidth) {
+    viewport.width = width;
+    viewport.height = width * screen::kHeight / screen::kWidth;
+  } else {
+    viewport.width = height * screen::kWidth / screen::kHeight;
+    viewport.height = height;
+  }
+  return viewport;
+}
+
+}  // namespace
+
+Viewport StartingWindow(std::optional<int> asked, Scaling scaling, int usableWidth,
+                        int usableHeight) {
+  int width = usableWidth;
+  int height = usableHeight;
+  if (asked) {
+    width = std::min(width, screen::kWidth * *asked);
+    height = std::min(height, screen::kHeight * *asked);
+  }
+  Viewport window = FitScreen(width, height, scaling);
+  window.x = window.y = 0;
+  if (window.width < screen::kWidth) return {0, 0, screen::kWidth, screen::kHeight};
+  return window;
+}
+
+Viewport FitScreen(int windowWidth, int windowHeight, Scaling scaling) {
   const int scale = std::min(windowWidth / screen::kWidth, windowHeight / screen::kHeight);
   Viewport viewport;
-  if (scale >= 1) {
+  if (scale >= 1 && scaling == Scaling::kWhole) {
     viewport.width = screen::kWidth * scale;
     viewport.height = screen::kHeight * scale;
-  } else if (windowWidth * screen::kHeight <= windowHeight * screen::kWidth) {
-    viewport.width = windowWidth;
-    viewport.height = windowWidth * screen::kHeight / screen::kWidth;
   } else {
-    viewport.width = windowHeight * screen::kWidth / screen::kHeight;
-    viewport.height = windowHeight;
+    viewport = Shaped(windowWidth, windowHeight);
   }
   viewport.x = (windowWidth - viewport.width) / 2;
   viewport.y = (windowHeight - viewport.height) / 2;

@@ -13,14 +13,15 @@
 
 namespace platform {
 
-inline constexpr int kDefaultWindowScale = 2;
-
 // The window scale from its setting (DONDON_SCALE): a whole number 1 to 8; nullopt otherwise.
 std::optional<int> ParseWindowScale(std::string_view text);
 
-// The largest whole scale up to `asked` whose window fits the display's usable area; never
-// below 1.
-int FittingScale(int asked, int usableWidth, int usableHeight);
+// How the picture fills the window: as large as it fits, sharply (SharpScaler), or at the
+// largest whole multiple of 640x400 that fits, each screen pixel a square of window pixels.
+enum class Scaling { kSharp, kWhole };
+
+// The scaling from its setting (DONDON_SCALING): "sharp" or "whole"; nullopt otherwise.
+std::optional<Scaling> ParseScaling(std::string_view text);
 
 struct Viewport {
   int x = 0;
@@ -31,9 +32,16 @@ struct Viewport {
   bool operator==(const Viewport&) const = default;
 };
 
-// The screen centred in a window of the given size at the largest whole-number scale that fits,
-// the rest black; in a window smaller than 640x400 the screen shrinks to fit, keeping its shape.
-Viewport FitScreen(int windowWidth, int windowHeight);
+// The window's size at the start: `asked` times the screen where a scale is asked for, else
+// the whole usable area of the display; made smaller where it does not fit that area, the
+// screen's shape kept (a whole multiple with kWhole), never below 640x400. Its width and height.
+Viewport StartingWindow(std::optional<int> asked, Scaling scaling, int usableWidth,
+                        int usableHeight);
+
+// The screen centred in a window of the given size, as large as it fits (kSharp) or at the
+// largest whole-number scale that fits (kWhole), the rest black; in a window smaller than
+// 640x400 the screen shrinks to fit, keeping its shape.
+Viewport FitScreen(int windowWidth, int windowHeight, Scaling scaling);
 
 // Blinking text shows for a third of a second, then hides for as long: about 1.5 blinks a
 // second.

@@ -2,6 +2,7 @@
 // was there, the earlier files of a set removed, and nothing left of a set not committed.
 #include "frontends/host/host_output_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -86,6 +87,20 @@ TEST_F(HostOutputFolderTest, TheEarlierFilesNamedGoAndOthersStay) {
             (std::vector<std::string>{"index.html", "notes.txt", "page-1.html", "page-9.html"}));
   EXPECT_EQ(ReadHostFile(work_ / "out/page-1.html"), "new");
   EXPECT_EQ(ReadHostFile(work_ / "out/notes.txt"), "earlier");
+}
+
+// What a killed run left behind goes with the next commit; a run still writing keeps its own.
+TEST_F(HostOutputFolderTest, AKilledRunsHiddenFolderGoesWithTheNextCommit) {
+  for (const char* left : {".dondon-new-1", ".dondon-new-2"}) {
+    fs::create_directory(work_ / "out" / left);
+    WriteHostFile(work_ / "out" / left / "index.html", "half of a report");
+  }
+  const timespec hoursAgo[2] = {{time(nullptr) - 7200, 0}, {time(nullptr) - 7200, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (work_ / "out/.dondon-new-1").c_str(), hoursAgo, 0), 0);
+  platform::HostOutputFolder folder(work_ / "out");
+  folder.Create("index.html").Write("new");
+  ASSERT_EQ(folder.Commit(nullptr, {}), std::nullopt);
+  EXPECT_EQ(Names(), (std::vector<std::string>{".dondon-new-2", "index.html"}));
 }
 
 TEST_F(HostOutputFolderTest, AFailureIsToldAndPutsNothingInPlace) {

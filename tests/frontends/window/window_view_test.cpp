@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "screen/rasterise.h"
@@ -9,43 +11,63 @@
 namespace platform {
 namespace {
 
-TEST(FitScreen, LargestWholeScaleCentred) {
+TEST(FitScreen, AsLargeAsItFitsOrByAWholeScaleCentred) {
   struct Case {
     int width;
     int height;
+    Scaling scaling;
     Viewport viewport;
   };
   const Case cases[] = {
-      {1280, 800, {0, 0, 1280, 800}},       // the default window, scale 2
-      {640, 400, {0, 0, 640, 400}},         // scale 1
-      {1919, 1200, {319, 200, 1280, 800}},  // 2.99 times: still 2
-      {1920, 1080, {320, 140, 1280, 800}},  // a wide screen: bars above and below
-      {2000, 1200, {40, 0, 1920, 1200}},    // scale 3, bars at the sides
-      {700, 900, {30, 250, 640, 400}},
-      {320, 400, {0, 100, 320, 200}},  // too small: shrinks, keeping its shape
-      {640, 100, {240, 0, 160, 100}},
+      {1280, 800, Scaling::kWhole, {0, 0, 1280, 800}},       // scale 2
+      {640, 400, Scaling::kWhole, {0, 0, 640, 400}},         // scale 1
+      {1919, 1200, Scaling::kWhole, {319, 200, 1280, 800}},  // 2.99 times: still 2
+      {1920, 1080, Scaling::kWhole, {320, 140, 1280, 800}},  // a wide screen: bars above and below
+      {2000, 1200, Scaling::kWhole, {40, 0, 1920, 1200}},    // scale 3, bars at the sides
+      {700, 900, Scaling::kWhole, {30, 250, 640, 400}},
+      {1919, 1200, Scaling::kSharp, {0, 0, 1919, 1199}},  // as large as it fits
+      {1366, 768, Scaling::kSharp, {69, 0, 1228, 768}},   // a Chromebook: bars at the sides
+      {1920, 1080, Scaling::kSharp, {96, 0, 1728, 1080}},
+      {1280, 800, Scaling::kSharp, {0, 0, 1280, 800}},  // a whole scale all the same
+      {320, 400, Scaling::kWhole, {0, 100, 320, 200}},  // too small: shrinks, keeping its shape
+      {640, 100, Scaling::kSharp, {240, 0, 160, 100}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FitScreen(c.width, c.height), c.viewport) << c.width << "x" << c.height;
+    EXPECT_EQ(FitScreen(c.width, c.height, c.scaling), c.viewport)
+        << c.width << "x" << c.height << (c.scaling == Scaling::kWhole ? " whole" : " sharp");
   }
 }
 
-TEST(FittingScale, LargestThatFitsTheUsableAreaNeverAboveTheAskedNorBelowOne) {
+TEST(StartingWindow, TheUsableAreaOrTheAskedScaleMadeToFitNeverBelowTheScreen) {
   struct Case {
-    int asked, width, height, scale;
+    std::optional<int> asked;
+    Scaling scaling;
+    int width, height;
+    int windowWidth, windowHeight;
   };
   const Case cases[] = {
-      {2, 1366, 768, 1},   // 800 rows do not fit 768
-      {2, 1366, 740, 1},   // under a panel
-      {2, 1024, 600, 1},   // a small laptop
-      {2, 1920, 1040, 2},  // a full HD screen under a panel
-      {3, 1600, 1000, 2},  // asked 3: 1920 columns would not fit
-      {3, 2560, 1400, 3}, {8, 3840, 2160, 5}, {2, 600, 300, 1},  // smaller than the screen: still 1
+      {std::nullopt, Scaling::kSharp, 1366, 740, 1184, 740},  // a Chromebook under its shelf
+      {std::nullopt, Scaling::kSharp, 1024, 600, 960, 600},   // a small laptop
+      {std::nullopt, Scaling::kSharp, 800, 600, 800, 500},
+      {3, Scaling::kSharp, 1366, 740, 1184, 740},  // asked 3: as much of it as fits
+      {2, Scaling::kSharp, 1920, 1040, 1280, 800},
+      {1, Scaling::kSharp, 1920, 1040, 640, 400},
+      {std::nullopt, Scaling::kWhole, 1366, 740, 640, 400},  // whole scales: 2 does not fit
+      {std::nullopt, Scaling::kWhole, 3840, 2100, 3200, 2000},
+      {3, Scaling::kWhole, 1600, 1000, 1280, 800},
+      {std::nullopt, Scaling::kSharp, 600, 300, 640, 400},  // smaller than the screen: still 1
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FittingScale(c.asked, c.width, c.height), c.scale)
-        << c.asked << " on " << c.width << "x" << c.height;
+    const Viewport window = StartingWindow(c.asked, c.scaling, c.width, c.height);
+    EXPECT_EQ(std::pair(window.width, window.height), std::pair(c.windowWidth, c.windowHeight))
+        << c.asked.value_or(0) << " on " << c.width << "x" << c.height;
   }
+}
+
+TEST(ParseScaling, SharpOrWhole) {
+  EXPECT_EQ(ParseScaling("sharp"), Scaling::kSharp);
+  EXPECT_EQ(ParseScaling("whole"), Scaling::kWhole);
+  for (const std::string_view bad : {"", "Whole", "2", "smooth"}) EXPECT_FALSE(ParseScaling(bad));
 }
 
 TEST(ParseWindowScale, WholeNumbersOneToEight) {

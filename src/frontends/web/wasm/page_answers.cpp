@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontends/web/imported_composition.h"
+#include "frontends/web/imported_name.h"
 #include "frontends/web/wasm/last_saved_manuscript.h"
 #include "frontends/web/wasm/web_disk.h"
 
@@ -24,13 +25,25 @@ char* ImportAnswer(std::string_view file) {
   return answer;
 }
 
+namespace {
+
+char* CopiedString(const std::string& text) {
+  char* answer = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(answer, text.c_str(), text.size() + 1);
+  return answer;
+}
+
+}  // namespace
+
+char* ImportNameRefusalAnswer(std::string_view name) {
+  return CopiedString(ImportedNameRefusal(name));
+}
+
 char* ManuscriptSheetsAnswer() {
   WebDisk disk;
   std::string sheets;
   for (const std::string& sheet : LastSavedManuscript(disk)) sheets += sheet + '\f';
-  char* answer = static_cast<char*>(std::malloc(sheets.size() + 1));
-  std::memcpy(answer, sheets.c_str(), sheets.size() + 1);
-  return answer;
+  return CopiedString(sheets);
 }
 
 }  // namespace platform::web
