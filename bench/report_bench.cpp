@@ -90,16 +90,16 @@ void ReportOf(benchmark::State& state, bool genko) {
   const int count = static_cast<int>(state.range(0));
   const fs::path folder = ClassFolder(count);
   const fs::path out = folder.string() + "-out";
-  std::string error;
-  const auto lists = report::ReadWordLists(fs::path(DONDON_SOURCE_DIR) / "data/report", error);
-  if (!lists) {
-    state.SkipWithError(error.c_str());
+  const auto read = report::ReadWordLists(fs::path(DONDON_SOURCE_DIR) / "data/report");
+  if (const auto* failure = std::get_if<std::string>(&read)) {
+    state.SkipWithError(failure->c_str());
     return;
   }
+  const report::WordLists& lists = std::get<report::WordLists>(read);
   for (auto _ : state) {
     platform::HostOutputFolder written(out);
     const auto built = report::WriteClassReport(
-        report::ListInputs({folder}, out, archive::ZlibInflate), *lists,
+        report::ListInputs({folder}, out, archive::ZlibInflate), lists,
         report::ReportOptions{3, analysis::KanjiTable::Year1989, genko}, 0, written);
     const auto* made = std::get_if<report::ClassReport>(&built);
     if (made == nullptr || made->compositions.size() != static_cast<std::size_t>(count)) {

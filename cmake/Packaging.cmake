@@ -32,7 +32,7 @@ install(DIRECTORY docs/screenshots/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/screensh
 if(DONDON_BUILD_WINDOW)
   add_executable(dondon-icon tools/make-icon/make_icon.cpp)
   target_link_libraries(dondon-icon PRIVATE dondon_core)
-  set(DONDON_ICON_SIZES 48 128 256)
+  set(DONDON_ICON_SIZES 48 128 192 256 512)
   foreach(size IN LISTS DONDON_ICON_SIZES)
     list(APPEND DONDON_ICON_FILES
       ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/${DONDON_APP_ID}.png)
@@ -43,6 +43,14 @@ if(DONDON_BUILD_WINDOW)
     DEPENDS dondon-icon
     VERBATIM)
   add_custom_target(dondon-icons ALL DEPENDS ${DONDON_ICON_FILES})
+  # The web app's icons are kept in web/icons, as the Emscripten build cannot draw them: each the
+  # same bytes as the icon drawn here (copy the drawn one over it when the drawing changes).
+  foreach(size IN ITEMS 192 512)
+    add_test(NAME WebIcons.${size}
+      COMMAND ${CMAKE_COMMAND} -E compare_files
+              ${CMAKE_BINARY_DIR}/icons/${size}x${size}/apps/${DONDON_APP_ID}.png
+              ${CMAKE_SOURCE_DIR}/web/icons/dondon-${size}.png)
+  endforeach()
   install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
   install(FILES ${DONDON_PACKAGING_DIR}/${DONDON_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

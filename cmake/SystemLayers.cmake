@@ -21,6 +21,8 @@ dondon_layer(genko genko USES document sjis)
 # the screen in a window; the web page's key names and the files it brings in, which any
 # compiler builds so that the native tests reach them; the end of a run, one for them all.
 dondon_layer(host frontends/host USES platform sjis)
+# What --version of every program says: the version of the project that builds it.
+target_compile_definitions(dondon_host PRIVATE DONDON_VERSION="${PROJECT_VERSION}")
 dondon_layer(window frontends/window USES platform screen sjis)
 dondon_layer(web frontends/web USES analysis files platform sjis)
 dondon_layer(run_end frontends/run_end USES shell host window files program platform screen sjis)

@@ -19,11 +19,15 @@ if(DONDON_BUILD_TESTS)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/genko/svg_in_chromium.sh $<TARGET_FILE:dondon-genko>
             ${CMAKE_BINARY_DIR}/genko-in-chromium)
   set_tests_properties(Genko.svg-in-chromium PROPERTIES SKIP_RETURN_CODE 77)
-  # Memory flat: 10,001 SVG sheets under a 64 MB limit of address space.
-  add_test(NAME Genko.ten-thousand-sheets-in-64mb
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/genko/ten_thousand_sheets.sh $<TARGET_FILE:dondon-genko>
-            ${CMAKE_BINARY_DIR}/genko-ten-thousand)
-  set_tests_properties(Genko.ten-thousand-sheets-in-64mb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # AddressSanitizer reserves terabytes of address space for its shadow memory: no limit of
+  # address space holds a run of a sanitized build.
+  if(NOT DONDON_SANITIZE)
+    # Memory flat: 10,001 SVG sheets under a 64 MB limit of address space.
+    add_test(NAME Genko.ten-thousand-sheets-in-64mb
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tests/genko/ten_thousand_sheets.sh $<TARGET_FILE:dondon-genko>
+              ${CMAKE_BINARY_DIR}/genko-ten-thousand)
+    set_tests_properties(Genko.ten-thousand-sheets-in-64mb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  endif()
 endif()
 if(TARGET dondon_bench)
   target_link_libraries(dondon_bench PRIVATE dondon_genko_pdf)

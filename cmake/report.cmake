@@ -44,9 +44,13 @@ if(DONDON_BUILD_TESTS)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/report/pages_in_chromium.sh
             $<TARGET_FILE:dondon-report> ${CMAKE_BINARY_DIR}/report-in-chromium)
   set_tests_properties(Report.pages-in-chromium PROPERTIES SKIP_RETURN_CODE 77)
-  # Memory flat: a class of 10,000 compositions under a 64 MB limit of address space.
-  add_test(NAME Report.ten-thousand-in-64mb
-    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/report/class_of_ten_thousand.sh
-            $<TARGET_FILE:dondon-report> ${CMAKE_BINARY_DIR}/report-ten-thousand)
-  set_tests_properties(Report.ten-thousand-in-64mb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # AddressSanitizer reserves terabytes of address space for its shadow memory: no limit of
+  # address space holds a run of a sanitized build.
+  if(NOT DONDON_SANITIZE)
+    # Memory flat: a class of 10,000 compositions under a 64 MB limit of address space.
+    add_test(NAME Report.ten-thousand-in-64mb
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tests/report/class_of_ten_thousand.sh
+              $<TARGET_FILE:dondon-report> ${CMAKE_BINARY_DIR}/report-ten-thousand)
+    set_tests_properties(Report.ten-thousand-in-64mb PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  endif()
 endif()

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_names.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -110,14 +112,24 @@ std::string Name(FuzzedDataProvider& data) {
   return name;
 }
 
-// The directory part of a pattern, as the browser keeps it to open a listed entry.
+// The directory part of a pattern, as the browser keeps it to open a listed entry: up to its
+// last backslash that is a character of its own (not the trail byte of 文 or ソ).
 std::string DirectoryPart(const std::string& pattern) {
-  for (std::size_t i = pattern.size(); i-- > 0;) {
-    if (pattern[i] == '\\' && (i == 0 || static_cast<unsigned char>(pattern[i - 1]) < 0x81)) {
-      return pattern.substr(0, i + 1);
-    }
-  }
+  const std::size_t slash = files::LastBackslashBefore(pattern, pattern.size());
+  if (slash != std::string::npos) return pattern.substr(0, slash + 1);
   return pattern.size() >= 2 && pattern[1] == ':' ? pattern.substr(0, 2) : "";
+}
+
+// True when the listed `name` lies outside the drive: where it lies on the host, its links
+// resolved, is not beneath the drive's folder. A name the run made itself (sub\etc) is inside.
+bool LiesOutside(platform::HostDisk& disk, const std::string& name, const fs::path& drive) {
+  const auto path = disk.HostPathOf(name);
+  if (!path) return false;
+  std::error_code failed;
+  const fs::path real = fs::weakly_canonical(*path, failed);
+  const fs::path inside = fs::weakly_canonical(drive, failed);
+  const auto [end, rest] = std::mismatch(inside.begin(), inside.end(), real.begin(), real.end());
+  return end != inside.end();
 }
 
 void CheckNoTemporaryLeft(const fs::path& drive, const std::string& name) {
@@ -130,7 +142,8 @@ void CheckNoTemporaryLeft(const fs::path& drive, const std::string& name) {
 
 // Every entry the listing of `pattern` shows opens again and is none of the outside's; its
 // directories are listed in turn, `depth` levels down.
-void CheckListing(platform::HostDisk& disk, const std::string& pattern, int depth) {
+void CheckListing(platform::HostDisk& disk, const std::string& pattern, const fs::path& drive,
+                  int depth) {
   platform::SearchRecord record;
   std::vector<platform::DirectoryEntry> entries;
   for (int code = disk.FindFirst(pattern, record); code == platform::kDiskOk;
@@ -139,9 +152,9 @@ void CheckListing(platform::HostDisk& disk, const std::string& pattern, int dept
   }
   for (const platform::DirectoryEntry& entry : entries) {
     const std::string again = DirectoryPart(pattern) + entry.name;
-    if (entry.name == "ETC" || entry.name == "PROC" || entry.name == "SECRET.TXT") {
+    if (LiesOutside(disk, again, drive)) {
       std::string read;
-      if (entry.name != "SECRET.TXT" ||
+      if ((entry.attribute & platform::kDirectory) != 0 ||
           (disk.ReadFile(again, read) == platform::kDiskOk && read == kSecret)) {
         Fail("an entry outside the drive was listed", again);
       }
@@ -159,7 +172,7 @@ void CheckListing(platform::HostDisk& disk, const std::string& pattern, int dept
         Fail("a listed file is not found under its name by its identity", again);
       }
     } else if (depth > 0 && entry.name != "." && entry.name != "..") {
-      CheckListing(disk, again + "\\*.*", depth - 1);
+      CheckListing(disk, again + "\\*.*", drive, depth - 1);
     }
   }
 }
@@ -194,7 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         break;
       }
       case 3:
-        CheckListing(disk, name, 1);
+        CheckListing(disk, name, scratch.drive, 1);
         break;
     }
     scratch.CheckOutside(name);

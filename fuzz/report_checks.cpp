@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "report/composition_figures.h"
@@ -16,13 +17,12 @@ namespace {
 
 const report::WordLists& Lists() {
   static const report::WordLists lists = [] {
-    std::string error;
-    auto read = report::ReadWordLists(std::string(DONDON_SOURCE_DIR) + "/data/report", error);
-    if (!read) {
-      std::fprintf(stderr, "%s\n", error.c_str());
+    auto read = report::ReadWordLists(std::string(DONDON_SOURCE_DIR) + "/data/report");
+    if (const auto* refused = std::get_if<std::string>(&read)) {
+      std::fprintf(stderr, "%s\n", refused->c_str());
       std::abort();
     }
-    return *read;
+    return std::get<report::WordLists>(std::move(read));
   }();
   return lists;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the web edition into DIR: index.html at its root, with the page's style, its service
-# worker and the program's .js (the page's script linked in) and .wasm beside it; the teacher's
-# page sensei.html with its style and its program, the class report's, beside them. Serve DIR with any static file server.
+# worker, its app manifest and icons, and the program's .js (the page's script linked in) and
+# .wasm beside it; the teacher's page sensei.html with its style and its program, the class
+# report's, beside them. Serve DIR with any static file server.
 #   bash tools/build-web.sh DIR
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: bash tools/build-web.sh DIR" >&2; exit 2; }
@@ -24,6 +25,8 @@ jobs=$(nproc)
 cmake --build build-web -j "$jobs"
 mkdir -p "$out"
 cp web/index.html web/page.css web/sensei.html web/sensei.css web/service-worker.js \
-  build-web/dondon-web.js build-web/dondon-web.wasm build-web/dondon-report-web.js \
-  build-web/dondon-report-web.wasm "$out"/
+  web/dondon.webmanifest build-web/dondon-web.js build-web/dondon-web.wasm \
+  build-web/dondon-report-web.js build-web/dondon-report-web.wasm "$out"/
+mkdir -p "$out"/icons
+cp web/icons/dondon-192.png web/icons/dondon-512.png "$out"/icons/
 echo "built the web edition in $out"

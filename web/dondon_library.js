@@ -76,6 +76,10 @@ mergeInto(LibraryManager.library, {
     return bytes;
   },
 
+  dondon_kept_in: function (name, length) {
+    Module.page.keptIn(HEAPU8.slice(name, name + length));
+  },
+
   dondon_program_ended: function (failed) {
     Module.page.programEnded(failed !== 0);
   },

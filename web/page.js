@@ -76,7 +76,7 @@ const drives = {
               finish();
               return;
             }
-            say('ファイルを しまう ばしょが いっぱいです。');
+            say(storageRefusal(error));
             FS.syncfs(true, finish);
           });
         }),
@@ -102,6 +102,17 @@ const drives = {
   },
 };
 
+// Why the storage refused a copy, as the child is told it: full, or taken away by the browser
+// (its site data cleared, or given up under pressure): the storage's connection is closed then.
+function storageRefusal(error) {
+  const name = error && error.name;
+  if (name === 'QuotaExceededError') return 'ファイルを しまう ばしょが いっぱいです。';
+  if (name === 'InvalidStateError' || name === 'NotFoundError') {
+    return 'ファイルを しまう ばしょが ブラウザに けされました。さくぶんは「とりだす」で デバイスに ほぞんしてください。';
+  }
+  return 'ファイルを しまえませんでした。さくぶんは「とりだす」で デバイスに ほぞんしてください。';
+}
+
 // ---- Input: keys, the input method and the touch bar, queued for the program ----
 
 const input = {
@@ -111,6 +122,8 @@ const input = {
   idle: false,
   idleWaiters: [],
   composing: false,
+  composition: '', // the input method's text while it composes
+  droppedComposition: false, // the page committed it already: the browser's end is not taken
   keyAt: null, // when the key not yet drawn was pressed
   latencies: [],
 
@@ -168,6 +181,7 @@ function onKeyDown(event) {
   const letter = event.key.length === 1 && /[a-z]/i.test(event.key);
   if ((event.ctrlKey && letter) || kProgramKeys.has(event.key)) {
     event.preventDefault();
+    setKeyboardInUse(true);
     input.push(0, event.key, event.shiftKey, event.ctrlKey, event.timeStamp);
   }
 }
@@ -185,16 +199,29 @@ function setUpInputFields() {
     field.addEventListener('keydown', onKeyDown);
     field.addEventListener('compositionstart', () => {
       input.composing = true;
+      input.droppedComposition = false;
     });
-    field.addEventListener('compositionupdate', (event) => input.push(2, event.data));
+    field.addEventListener('compositionupdate', (event) => {
+      if (input.droppedComposition) return;
+      input.composition = event.data;
+      input.push(2, event.data);
+    });
     field.addEventListener('compositionend', (event) => {
-      input.composing = false;
       field.value = '';
+      if (input.droppedComposition) return;
+      input.composing = false;
+      input.composition = '';
       input.push(2, '');
       if (event.data) input.push(1, event.data, false, false, event.timeStamp);
     });
     field.addEventListener('input', (event) => {
       if (event.isComposing || input.composing) return;
+      if (input.droppedComposition && /Composition/.test(event.inputType || '')) {
+        // What the ended conversion left in the field was committed already.
+        field.value = '';
+        return;
+      }
+      input.droppedComposition = false;
       const text = field.value;
       field.value = '';
       if (text) input.push(1, text, false, false, event.timeStamp);
@@ -236,42 +263,150 @@ function expectInput(text, row, column) {
   keepFocus();
 }
 
+// A tap or click on the screen's function-key strip, or a key of the bar: the key, with Shift
+// when the bar's Shift is down (it stays down for one function key).
+const touchKeys = {
+  shift: false,
+
+  press(key, shift = false, control = false) {
+    const functionKey = /^F\d+$/.test(key);
+    if (functionKey && this.shift) {
+      shift = true;
+      this.setShift(false);
+    }
+    // A word being converted is committed first, as a key pressed after the conversion would
+    // find it: the key then acts on the text with the word in it.
+    if (input.composing) commitComposition();
+    input.push(0, key, shift, control);
+  },
+
+  setShift(down) {
+    this.shift = down;
+    $('shift').setAttribute('aria-pressed', down ? 'true' : 'false');
+  },
+};
+
+// Ends the input method's conversion with its text committed, as the page has it from the last
+// composition update; the field is emptied so that the input method starts again from nothing.
+function commitComposition() {
+  const field = fields.active;
+  const text = input.composition;
+  input.composing = false;
+  input.composition = '';
+  input.push(2, '');
+  if (text) input.push(1, text);
+  field.value = '';
+  // Leaving the field ends the conversion in the browser too; its late compositionend is not
+  // taken a second time.
+  input.droppedComposition = true;
+  field.blur();
+  fields.active.focus({ preventScroll: true });
+}
+
 function setUpTouch() {
   const canvas = $('screen');
   canvas.addEventListener('pointerdown', (event) => {
     const box = canvas.getBoundingClientRect();
     const x = ((event.clientX - box.left) * kWidth) / box.width;
     const y = ((event.clientY - box.top) * kHeight) / box.height;
-    const inStrip = y >= kStrip.y && y < kStrip.y + kStrip.height && x >= kStrip.x;
+    // The strip's boxes take the screen's bottom edge below them too: a bigger target.
+    const inStrip = y >= kStrip.y && x >= kStrip.x;
     const key = Math.floor((x - kStrip.x) / kStrip.step);
     if (inStrip && key < 10 && (x - kStrip.x) % kStrip.step < kStrip.box) {
       event.preventDefault();
-      input.push(0, 'F' + (key + 1));
+      touchKeys.press('F' + (key + 1));
     }
     // Anywhere else the field takes the focus, which brings up a tablet's on-screen keyboard.
     fields.active.focus({ preventScroll: true });
   });
-  for (const button of document.querySelectorAll('#keys button[data-key]')) {
+  for (const button of document.querySelectorAll('#bar button[data-key]')) {
     // pointerdown, not click: the field keeps the focus and the key comes at once.
     button.addEventListener('pointerdown', (event) => {
       event.preventDefault();
-      input.push(0, button.dataset.key, false, button.dataset.control === '1');
+      touchKeys.press(button.dataset.key, button.dataset.shift === '1', button.dataset.control === '1');
     });
   }
+  $('shift').addEventListener('pointerdown', (event) => {
+    event.preventDefault();
+    touchKeys.setShift(!touchKeys.shift);
+  });
+  // The on-screen keys give way to the picture while a keyboard is used, and come back at a
+  // finger's or a pen's touch.
+  document.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'mouse') setKeyboardInUse(false);
+  }, true);
+}
+
+function setKeyboardInUse(inUse) {
+  if (document.body.classList.contains('keyboard') === inUse) return;
+  document.body.classList.toggle('keyboard', inUse);
+  layOut();
 }
 
 // ---- The screen ----
 
+// The program's 640x400 frame is kept in a canvas of its own, and shown on the page's canvas as
+// large as the stage allows, counted in device pixels. Where that factor is whole each frame
+// pixel is a square of device pixels. Where it is not, the frame is first enlarged square for
+// square by the largest whole factor below it and then brought to the final size smoothly, so
+// that only the edges between pixels are blended, over a device pixel or two: every pixel comes
+// out the same size and strokes stay sharp. The setting kWholeScale keeps whole factors.
+const kWholeScale = 'dondon.whole-scale';
+
+function keepsWholeScale() {
+  try {
+    return localStorage.getItem(kWholeScale) === '1';
+  } catch (error) {
+    return false;
+  }
+}
+
+// Where the picture goes on a stage of `width` x `height` device pixels, as the window program
+// fits its screen: its place and size in device pixels, the whole factor of the enlarging step,
+// and `exact` when the two are the same.
+function fittedPlace(width, height, wholeOnly) {
+  const answer = _dondon_fit_screen(width, height, wholeOnly ? 1 : 0);
+  const [x, y, shownWidth, shownHeight] = HEAP32.slice(answer >> 2, (answer >> 2) + 4);
+  _free(answer);
+  const whole = Math.max(1, Math.floor(Math.min(shownWidth / kWidth, shownHeight / kHeight)));
+  return { x, y, width: shownWidth, height: shownHeight, whole, exact: shownWidth === kWidth * whole && shownHeight === kHeight * whole };
+}
+
 const canvasView = {
-  context: null,
+  frame: null, // the program's frame, 640x400
+  frameContext: null,
+  enlarged: null, // the frame enlarged by the whole factor, when a smooth step follows
+  changed: null, // the part of the frame changed since it was last scaled
+  size: null,
+
+  context(canvas) {
+    return canvas.getContext('2d', { alpha: false });
+  },
 
   // `rgba` is a view of the program's own frame buffer, its `rect` drawn without a copy.
   present(rgba, rect, last) {
-    if (this.context === null) this.context = $('screen').getContext('2d', { alpha: false });
+    if (this.frame === null) {
+      this.frame = document.createElement('canvas');
+      this.frame.width = kWidth;
+      this.frame.height = kHeight;
+      // Kept in memory, not in the graphics card: the program's pixels are copied in at every
+      // change, and read from there.
+      this.frameContext = this.frame.getContext('2d', { alpha: false, willReadFrequently: true });
+    }
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     const frame = new ImageData(pixels, kWidth, kHeight);
-    this.context.putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
+    this.frameContext.putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
+    // The frame's rectangles are scaled together once its last one is in.
+    const changed = this.changed;
+    this.changed = changed === null ? { x: rect.x, y: rect.y, width: rect.width, height: rect.height } : {
+      x: Math.min(changed.x, rect.x),
+      y: Math.min(changed.y, rect.y),
+      width: Math.max(changed.x + changed.width, rect.x + rect.width) - Math.min(changed.x, rect.x),
+      height: Math.max(changed.y + changed.height, rect.y + rect.height) - Math.min(changed.y, rect.y),
+    };
     if (!last) return;
+    this.draw(this.changed);
+    this.changed = null;
     if (input.keyAt !== null) {
       input.latencies.push(performance.now() - input.keyAt);
       input.keyAt = null;
@@ -279,18 +414,101 @@ const canvasView = {
     if (page.firstFrameAt === null) page.firstFrameAt = performance.now();
   },
 
-  // The largest whole scale that fits above the key bar; below 640x400 the screen shrinks.
+  // Puts the frame's rectangle on the page's canvas at its shown size.
+  draw(rect) {
+    if (this.frame === null || this.size === null) return;
+    const shown = this.context($('screen'));
+    const { whole, exact } = this.size;
+    if (exact) {
+      shown.imageSmoothingEnabled = false;
+      shown.drawImage(this.frame, rect.x, rect.y, rect.width, rect.height,
+        rect.x * whole, rect.y * whole, rect.width * whole, rect.height * whole);
+      return;
+    }
+    // Below twice the size there is nothing to enlarge: the frame is smoothed as it is.
+    const source = whole === 1 ? this.frame : this.enlarged;
+    if (whole > 1) {
+      const enlarged = this.context(this.enlarged);
+      enlarged.imageSmoothingEnabled = false;
+      enlarged.drawImage(this.frame, rect.x, rect.y, rect.width, rect.height,
+        rect.x * whole, rect.y * whole, rect.width * whole, rect.height * whole);
+    }
+    // The whole enlarged picture drawn under a clip of the changed device pixels (a pixel's
+    // blend reaches its neighbours), so that a part comes out as the whole would.
+    const scaleX = this.size.width / kWidth;
+    const scaleY = this.size.height / kHeight;
+    const left = Math.max(0, Math.floor((rect.x - 1) * scaleX));
+    const top = Math.max(0, Math.floor((rect.y - 1) * scaleY));
+    const right = Math.min(this.size.width, Math.ceil((rect.x + rect.width + 1) * scaleX));
+    const bottom = Math.min(this.size.height, Math.ceil((rect.y + rect.height + 1) * scaleY));
+    shown.save();
+    shown.beginPath();
+    shown.rect(left, top, right - left, bottom - top);
+    shown.clip();
+    shown.imageSmoothingEnabled = true;
+    shown.imageSmoothingQuality = 'low'; // bilinear
+    shown.drawImage(source, 0, 0, this.size.width, this.size.height);
+    shown.restore();
+  },
+
+  drawAll() {
+    this.draw({ x: 0, y: 0, width: kWidth, height: kHeight });
+  },
+
+  // The largest size that fits the stage, the canvas placed on whole device pixels in its
+  // middle; below 640x400 the picture shrinks. Once the program is there to fit it.
   fit() {
+    if (!page.running) return;
     const canvas = $('screen');
-    const bar = $('bar').getBoundingClientRect().height;
-    const width = window.innerWidth;
-    const height = Math.max(1, window.innerHeight - bar);
-    let scale = Math.floor(Math.min(width / kWidth, height / kHeight));
-    if (scale < 1) scale = Math.min(width / kWidth, height / kHeight);
-    canvas.style.width = kWidth * scale + 'px';
-    canvas.style.height = kHeight * scale + 'px';
+    const stage = $('stage').getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const size = fittedPlace(Math.floor(stage.width * ratio), Math.floor(stage.height * ratio), keepsWholeScale());
+    if (this.size === null || size.width !== this.size.width || size.height !== this.size.height || size.whole !== this.size.whole) {
+      this.size = size;
+      canvas.width = size.width;
+      canvas.height = size.height;
+      if (size.exact || size.whole === 1) {
+        this.enlarged = null;
+      } else {
+        this.enlarged = this.enlarged || document.createElement('canvas');
+        this.enlarged.width = kWidth * size.whole;
+        this.enlarged.height = kHeight * size.whole;
+      }
+      this.drawAll();
+    }
+    canvas.style.width = size.width / ratio + 'px';
+    canvas.style.height = size.height / ratio + 'px';
+    canvas.style.left = size.x / ratio + 'px';
+    canvas.style.top = size.y / ratio + 'px';
   },
 };
+
+// The page's box is the visual viewport (what an on-screen keyboard or a pinch leaves to be
+// seen), the stage what the bar leaves of it. The bar's function keys show where the screen's
+// strip comes out smaller than a finger.
+const kFingerSize = 44;
+
+function layOut() {
+  const body = document.body;
+  const viewport = window.visualViewport;
+  if (viewport) {
+    body.style.left = viewport.offsetLeft + 'px';
+    body.style.top = viewport.offsetTop + 'px';
+    body.style.width = viewport.width + 'px';
+    body.style.height = viewport.height + 'px';
+  } else {
+    body.style.height = window.innerHeight + 'px';
+  }
+  canvasView.fit();
+  const scale = $('screen').getBoundingClientRect().width / kWidth;
+  const small = Math.min(kStrip.box, kHeight - kStrip.y) * scale < kFingerSize;
+  if (small !== body.classList.contains('small-strip')) {
+    // The row takes height from the stage or gives it back: the fit is made again.
+    body.classList.toggle('small-strip', small);
+    canvasView.fit();
+  }
+  placeInputField();
+}
 
 // ---- The bell ----
 
@@ -343,13 +561,13 @@ function printManuscript() {
   _free(answer);
   documents.pop();
   if (documents.length === 0) {
-    say('まだ さくぶんが きろくされて いません。さくぶんを きろくしてから「原稿用紙でいんさつ」を おしてください。');
+    say('まだ さくぶんが きろくされて いません。さくぶんを きろくしてから「げんこうようしで いんさつ」を おしてください。');
     return;
   }
   printSheets(documents.map((svg, index) => {
     const sheet = document.createElement('img');
     sheet.className = 'sheet manuscript';
-    sheet.alt = `原稿用紙 ${index + 1}まいめ`;
+    sheet.alt = `げんこうようし ${index + 1}まいめ`;
     sheet.src = kSvgData + encodeURIComponent(svg);
     return sheet;
   }));
@@ -397,9 +615,26 @@ function importFiles(files) {
   return chain.then(() => keepFocus());
 }
 
+// Why drive A: cannot hold a file of this name (the program's rules of names), or ''.
+function importNameRefusal(name) {
+  const size = lengthBytesUTF8(name) + 1;
+  const text = _malloc(size);
+  stringToUTF8(name, text, size);
+  const answer = _dondon_import_name_refusal(text);
+  _free(text);
+  const refusal = UTF8ToString(answer);
+  _free(answer);
+  return refusal;
+}
+
 async function importFile(file) {
   if (!kTextName.test(file.name)) {
     say(`「${file.name}」は さくぶんの ファイル(.TXT)では ありません。`);
+    return;
+  }
+  const refusal = importNameRefusal(file.name);
+  if (refusal) {
+    say(`「${file.name}」: ${refusal} なまえを かえてから いれてください。`);
     return;
   }
   const path = kDriveA + '/' + file.name;
@@ -421,8 +656,13 @@ async function importFile(file) {
     return;
   }
   const temporary = kDriveA + '/.import.tmp';
-  FS.writeFile(temporary, body);
-  FS.rename(temporary, path);
+  try {
+    FS.writeFile(temporary, body);
+    FS.rename(temporary, path);
+  } catch (error) {
+    say(`「${file.name}」を A: に いれられませんでした。`);
+    return;
+  }
   if (await new Promise((resolve) => drives.sync(resolve))) return;
   say(`「${file.name}」を A: に いれました。`);
 }
@@ -560,6 +800,7 @@ let lastSavedHere = null;
 
 const page = {
   firstFrameAt: null,
+  running: false, // the program is loaded: it fits the picture
   present: (rgba, rect, last) => canvasView.present(rgba, rect, last),
   takeInput: () => input.take(),
   waitForInput: (milliseconds, wakeUp) => input.wait(milliseconds, wakeUp),
@@ -583,14 +824,22 @@ const page = {
       return lastSavedHere;
     }
   },
+  // The text a closed tab left, kept at this start in a recovery file: its name, Shift-JIS.
+  keptIn(name) {
+    const shown = new TextDecoder('shift_jis').decode(name);
+    say(`まえに かいていた さくぶんを ${shown} に のこしました。はじめの がめんの 1 で ひらけます。`);
+  },
   programEnded(failed) {
     say(failed ? 'とまりました。キーを おすと はじめから です。' : 'おわりました。キーを おすと はじめから です。');
     input.ended = true;
   },
   expectInput,
-  // For the page's own checks: the program idle, the keys' times to their frames.
+  // For the page's own checks: the program idle, the keys' times to their frames, the frame
+  // as the program drew it (640x400), and the whole frame scaled to the page's canvas again.
   whenIdle: () => input.whenIdle(),
   latencies: () => input.latencies.slice(),
+  frame: () => canvasView.frame,
+  redraw: () => canvasView.drawAll(),
   files: () => drives.files(),
 };
 
@@ -611,20 +860,29 @@ function startInOneTabOnly() {
     return;
   }
   addRunDependency('one-tab');
-  navigator.locks.request('dondon-drive-a', { ifAvailable: true }, (lock) => {
-    if (lock === null) {
-      say('DonDon Jr. は ほかの タブで ひらいています。そちらを つかってください。');
-      return undefined;
-    }
+  const start = () => {
     drives.mount();
     removeRunDependency('one-tab');
     return new Promise(() => {}); // held as long as the tab is open
+  };
+  navigator.locks.request('dondon-drive-a', { ifAvailable: true }, (lock) => {
+    if (lock !== null) return start();
+    say('DonDon Jr. は ほかの タブで ひらいています。そちらを とじると、ここで はじまります。');
+    navigator.locks.request('dondon-drive-a', () => {
+      say('');
+      return start();
+    });
+    return undefined;
   });
 }
 
 Module.page = page;
 Module.preRun = [startInOneTabOnly];
-Module.onRuntimeInitialized = refuseRequests;
+Module.onRuntimeInitialized = () => {
+  refuseRequests();
+  page.running = true;
+  layOut();
+};
 // A browser that refuses to run the program (too old for the page's policy) says so.
 Module.onAbort = () => say('このブラウザでは DonDon Jr. が うごきません。あたらしい ブラウザで ひらいてください。');
 window.dondonPage = page;
@@ -633,12 +891,12 @@ window.addEventListener('DOMContentLoaded', () => {
   setUpInputFields();
   setUpTouch();
   setUpFiles();
-  canvasView.fit();
-  placeInputField();
-  window.addEventListener('resize', () => {
-    canvasView.fit();
-    placeInputField();
-  });
+  layOut();
+  window.addEventListener('resize', layOut);
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', layOut);
+    window.visualViewport.addEventListener('scroll', layOut);
+  }
   window.addEventListener('focus', keepFocus);
   // Text being written is kept anyway; the question only saves a child a recovery file.
   window.addEventListener('beforeunload', (event) => {

@@ -1,8 +1,10 @@
 // Keeps the site's own files so that both pages, the child's and the teacher's, open without a
-// network once either has been loaded.
+// network once either has been loaded, and at once on a slow one: every request is answered from
+// the kept files, and each start of a page fetches a new version in the background for the next.
 const kCache = 'dondon-web-2';
 const kFiles = [
-  './', 'index.html', 'page.css', 'dondon-web.js', 'dondon-web.wasm',
+  './', 'index.html', 'page.css', 'dondon-web.js', 'dondon-web.wasm', 'dondon.webmanifest',
+  'icons/dondon-192.png', 'icons/dondon-512.png',
   'sensei.html', 'sensei.css', 'dondon-report-web.js', 'dondon-report-web.wasm',
 ];
 
@@ -19,16 +21,22 @@ self.addEventListener('activate', (event) => {
   );
 });
 
-// The site's own files from the network when it answers (a new version is taken up), else kept.
+// The whole site fetched again and kept only when every file came: the program's .js and .wasm
+// must stay of one version.
+async function update() {
+  const responses = await Promise.all(kFiles.map((file) => fetch(file, { cache: 'no-cache' })));
+  if (!responses.every((response) => response.ok)) return;
+  const cache = await caches.open(kCache);
+  await Promise.all(kFiles.map((file, i) => cache.put(file, responses[i])));
+}
+
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin) return;
   event.respondWith(
-    fetch(event.request)
-      .then((response) => {
-        const copy = response.clone();
-        if (response.ok) caches.open(kCache).then((cache) => cache.put(event.request, copy));
-        return response;
-      })
-      .catch(() => caches.match(event.request, { ignoreSearch: true })),
+    caches.match(event.request, { ignoreSearch: true }).then((kept) => {
+      if (kept === undefined) return fetch(event.request);
+      if (event.request.mode === 'navigate') event.waitUntil(update().catch(() => {}));
+      return kept;
+    }),
   );
 });

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,6 +15,7 @@
 #include "files/foreign_composition.h"
 #include "frontends/host/genko_pdf/manuscript_pdf.h"
 #include "frontends/host/host_output_folder.h"
+#include "frontends/host/program_arguments.h"
 #include "frontends/host/whole_file.h"
 #include "genko/manuscript_layout.h"
 #include "genko/manuscript_svg.h"
@@ -27,12 +29,24 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRefused = 1;
-constexpr int kBadInvocation = 2;
-constexpr std::string_view kUsage =
-    "usage: dondon-genko [--out DIR] [--pdf|--svg] [SETTING]... FILE...\n"
-    "       dondon-genko --text [SETTING]... FILE\n"
-    "settings: --paper a4|b4  --grid green|red  --title-indent 2|3  --indent-brackets\n"
-    "          --hang-below  --no-small-kana-first";
+constexpr platform::ProgramUsage kUsage = {
+    "dondon-genko",
+    "[--out DIR] [--pdf|--svg] [SETTING]... FILE...\n"
+    "--text [SETTING]... FILE",
+    "作文を原稿用紙に書きます。PDF（ふつう）か、1枚ずつの SVG か、--text で文字の並びに。\n"
+    "Writes compositions on manuscript paper: as PDF, one SVG file a sheet, or --text as text.\n"
+    "\n"
+    "  --out DIR               書いたファイルは DIR へ / the files go into DIR (default: .)\n"
+    "  --pdf | --svg           PDF か SVG か / PDF (the default) or SVG\n"
+    "  --text                  ひとつの FILE の並びを画面に / one FILE's layout on standard "
+    "output\n"
+    "SETTING:\n"
+    "  --paper a4|b4           用紙 / the paper (default: a4)\n"
+    "  --grid green|red        マスの色 / the grid's colour (default: green)\n"
+    "  --title-indent 2|3      題名の前のあき / empty squares before the title (default: 2)\n"
+    "  --indent-brackets       かぎで始まる段落も下げる / indent a paragraph opening a bracket\n"
+    "  --hang-below            句読点をマスの下に / hang marks below the grid\n"
+    "  --no-small-kana-first   小さい字を行の頭に置かない / no small kana first on a line\n"};
 
 enum class Output { kPdf, kSvg, kText };
 
@@ -43,14 +57,21 @@ struct Options {
   std::vector<fs::path> files;
 };
 
-// The options, or nothing after saying what is wrong.
-std::optional<Options> ParseOptions(const std::vector<std::string_view>& args) {
+// The options, or what is wrong with them.
+std::variant<Options, std::string> ParseOptions(std::span<const std::string_view> args) {
   Options options;
   for (std::size_t index = 0; index < args.size(); ++index) {
     const std::string_view arg = args[index];
     const auto value = [&]() -> std::optional<std::string_view> {
       if (index + 1 < args.size()) return args[++index];
       return std::nullopt;
+    };
+    const auto oneOf = [&](std::string_view first, std::string_view second) {
+      const auto chosen = value();
+      return chosen == first || chosen == second ? chosen : std::nullopt;
+    };
+    const auto wants = [&arg](std::string_view what) {
+      return std::string(arg) + " のあとには " + std::string(what) + " を書きます";
     };
     if (arg == "--pdf") {
       options.output = Output::kPdf;
@@ -60,20 +81,20 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args) {
       options.output = Output::kText;
     } else if (arg == "--out") {
       const auto directory = value();
-      if (!directory) return std::nullopt;
+      if (!directory) return wants("フォルダ");
       options.outDirectory = *directory;
     } else if (arg == "--paper") {
-      const auto paper = value();
-      if (paper != "a4" && paper != "b4") return std::nullopt;
+      const auto paper = oneOf("a4", "b4");
+      if (!paper) return wants("a4 か b4");
       options.settings.paper = paper == "a4" ? genko::Paper::kA4 : genko::Paper::kB4;
     } else if (arg == "--grid") {
-      const auto colour = value();
-      if (colour != "green" && colour != "red") return std::nullopt;
+      const auto colour = oneOf("green", "red");
+      if (!colour) return wants("green か red");
       options.settings.colour =
           colour == "red" ? genko::GridColour::kRed : genko::GridColour::kGreen;
     } else if (arg == "--title-indent") {
-      const auto squares = value();
-      if (squares != "2" && squares != "3") return std::nullopt;
+      const auto squares = oneOf("2", "3");
+      if (!squares) return wants("2 か 3");
       options.settings.titleIndent = squares == "2" ? 2 : 3;
     } else if (arg == "--indent-brackets") {
       options.settings.indentOpeningBracket = true;
@@ -82,13 +103,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& args) {
     } else if (arg == "--no-small-kana-first") {
       options.settings.smallKanaStartLine = false;
     } else if (arg.starts_with("--")) {
-      return std::nullopt;
+      return "知らないオプションです: " + std::string(arg);
     } else {
       options.files.emplace_back(arg);
     }
   }
-  if (options.files.empty()) return std::nullopt;
-  if (options.output == Output::kText && options.files.size() != 1) return std::nullopt;
+  if (options.files.empty()) return "作文のファイルがありません";
+  if (options.output == Output::kText && options.files.size() != 1) {
+    return "--text で並べるファイルはひとつです";
+  }
   return options;
 }
 
@@ -96,25 +119,11 @@ void Say(const fs::path& file, std::string_view message) {
   std::cerr << "dondon-genko: " << file.string() << ": " << message << '\n';
 }
 
-std::string_view UnreadText(platform::Unread why) {
-  switch (why) {
-    case platform::Unread::kNotRegular:
-      return "not a regular file";
-    case platform::Unread::kTooLarge:
-      return files::kTooLargeReason;
-    case platform::Unread::kMissing:
-    case platform::Unread::kLeadsOutside:
-    case platform::Unread::kUnreadable:
-      break;
-  }
-  return "cannot be read";
-}
-
 // The composition in `file`, or nothing after saying why it cannot be one.
 std::unique_ptr<document::Document> ReadCompositionFile(const fs::path& file) {
   const platform::FileBytes bytes = platform::ReadRegularFile(file, platform::kLongestFile);
   if (const auto* why = std::get_if<platform::Unread>(&bytes)) {
-    Say(file, UnreadText(*why));
+    Say(file, platform::UnreadReason(*why, files::kTooLargeReason));
     return nullptr;
   }
   auto read = files::ReadForeignComposition(std::get<std::string>(bytes),
@@ -173,11 +182,11 @@ bool WriteSheets(const fs::path& file, const document::Document& document, const
     sheets = laidOut.size();
     platform::ManuscriptPdf pdf = platform::PdfOfManuscript(laidOut, options.settings);
     if (pdf.bytes.empty()) {
-      Say(file, "no PDF made: the Mincho font (fonts-ipaexfont-mincho) cannot be read");
+      Say(file, "PDF を作れません: 明朝体のフォント (fonts-ipaexfont-mincho) が読めません");
       return false;
     }
     if (!pdf.missing.empty()) {
-      Say(file, "the font has no glyph for " + Missing(pdf.missing) + "; drawn as a box");
+      Say(file, "フォントに " + Missing(pdf.missing) + " の字がないので、四角に書きました");
     }
     first = stem + ".pdf";
     folder.Create(first).Write(pdf.bytes);
@@ -186,7 +195,7 @@ bool WriteSheets(const fs::path& file, const document::Document& document, const
     Say(file, *failure);
     return false;
   }
-  std::cout << file.string() << ": " << sheets << (sheets == 1 ? " sheet" : " sheets") << ", "
+  std::cout << file.string() << ": 原稿用紙 " << sheets << "枚、"
             << (options.outDirectory / first).string()
             << (sheets > 1 && options.output == Output::kSvg ? " …" : "") << '\n';
   return true;
@@ -212,11 +221,15 @@ bool WouldReplaceAnInput(const Options& options, const std::string& stem) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::optional<Options> options = ParseOptions({argv + 1, argv + argc});
-  if (!options) {
-    std::cerr << kUsage << '\n';
-    return kBadInvocation;
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const auto answered = platform::AnswerHelpOrVersion(kUsage, args, std::cout)) {
+    return *answered;
   }
+  const auto parsed = ParseOptions(args);
+  if (const auto* message = std::get_if<std::string>(&parsed)) {
+    return platform::RefuseArguments(kUsage, *message, std::cerr);
+  }
+  const Options* options = &std::get<Options>(parsed);
   // Each output's name is settled before anything is written, so that no output is named as
   // another input's or as an input itself (x.pdf given, x.pdf made).
   const std::vector<std::string> stems = genko::OutputStems(

@@ -13,6 +13,7 @@
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
 #include "frontends/host/printer/host_printer.h"
+#include "frontends/host/program_arguments.h"
 #include "frontends/host/recovery_shelter.h"
 #include "frontends/host/whole_file.h"
 #include "frontends/replay/fixed_clock.h"
@@ -25,11 +26,9 @@
 
 namespace {
 
-constexpr int kBadInvocation = 2;
-
 int Fail(std::string_view message) {
   std::cerr << "dondon-replay: " << message << '\n';
-  return kBadInvocation;
+  return platform::kWrongArguments;
 }
 
 int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptStep> steps) {
@@ -67,9 +66,13 @@ int Replay(const platform::ReplayOptions& options, std::vector<platform::ScriptS
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const auto answered =
+          platform::AnswerHelpOrVersion(platform::kReplayUsage, args, std::cout)) {
+    return *answered;
+  }
   const auto parsed = platform::ParseReplayOptions(args);
   if (const auto* message = std::get_if<std::string>(&parsed)) {
-    return Fail(*message + "\n" + std::string(platform::kReplayUsage));
+    return platform::RefuseArguments(platform::kReplayUsage, *message, std::cerr);
   }
   const auto& options = std::get<platform::ReplayOptions>(parsed);
 

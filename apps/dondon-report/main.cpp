@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontends/host/host_output_folder.h"
+#include "frontends/host/program_arguments.h"
 #include "report/class_report.h"
 #include "report/command_line.h"
 #include "report/input_files.h"
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFailed = 1;
-constexpr int kBadInvocation = 2;
 
 int Fail(int status, std::string_view message) {
   std::cerr << "dondon-report: " << message << '\n';
@@ -112,23 +112,25 @@ int Run(const report::CommandLine& line, const char* argv0) {
   // the folder the report goes to.
   for (const fs::path& input : line.inputs) {
     if (Within(input, line.out)) {
-      return Fail(kBadInvocation, "the output folder " + line.out.string() + " holds the input " +
-                                      input.string() + "; choose another --out");
+      return Fail(platform::kWrongArguments, "the output folder " + line.out.string() +
+                                                 " holds the input " + input.string() +
+                                                 "; choose another --out");
     }
     if (Within(line.out, input) && HoldsOtherFiles(line.out)) {
-      return Fail(kBadInvocation, "the output folder " + line.out.string() +
-                                      " lies among the inputs and holds other files; choose "
-                                      "another --out");
+      return Fail(platform::kWrongArguments,
+                  "the output folder " + line.out.string() +
+                      " lies among the inputs and holds other files; choose "
+                      "another --out");
     }
   }
-  std::string error;
-  const auto lists = report::ReadWordLists(WordListFolder(argv0), error);
-  if (!lists) return Fail(kFailed, error);
+  const auto read = report::ReadWordLists(WordListFolder(argv0));
+  if (const auto* failure = std::get_if<std::string>(&read)) return Fail(kFailed, *failure);
+  const report::WordLists& lists = std::get<report::WordLists>(read);
 
   ProgressLine progress;
   platform::HostOutputFolder folder(line.out);
   const auto written = report::WriteClassReport(
-      report::ListInputs(line.inputs, line.out, ZipInflate()), *lists, line.options, MadeTime(),
+      report::ListInputs(line.inputs, line.out, ZipInflate()), lists, line.options, MadeTime(),
       folder,
       [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); },
       [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
@@ -136,8 +138,8 @@ int Run(const report::CommandLine& line, const char* argv0) {
   if (const auto* failure = std::get_if<std::string>(&written)) return Fail(kFailed, *failure);
   const report::ClassReport& built = std::get<report::ClassReport>(written);
   std::cout << "dondon-report: " << built.compositions.size() << " compositions, "
-            << built.unreadable.size() << " files not read; " << (line.out / "index.html").string()
-            << '\n';
+            << built.unreadable.size() << " files not read; "
+            << (line.out / report::kClassPageName).string() << '\n';
   return 0;
 }
 
@@ -145,9 +147,12 @@ int Run(const report::CommandLine& line, const char* argv0) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const auto answered = platform::AnswerHelpOrVersion(report::kUsage, args, std::cout)) {
+    return *answered;
+  }
   const auto parsed = report::ParseCommandLine(args);
   if (const auto* message = std::get_if<std::string>(&parsed)) {
-    return Fail(kBadInvocation, *message + "\n" + std::string(report::kUsage));
+    return platform::RefuseArguments(report::kUsage, *message, std::cerr);
   }
   try {
     return Run(std::get<report::CommandLine>(parsed), argv[0]);

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "frontends/web/wasm/page_answers.h"
@@ -17,6 +18,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_export(const char* bytes, std::size
                                                     int encoding) {
   return platform::web::ExportAnswer(std::string_view(bytes, length),
                                      std::string_view(name, nameLength), encoding);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import_name_refusal(const char* name) {
+  return platform::web::ImportNameRefusalAnswer(name);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t* dondon_fit_screen(int width, int height,
+                                                                int wholeOnly) {
+  return platform::web::FitScreenAnswer(width, height, wholeOnly != 0);
 }
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_manuscript_sheets() {
   return platform::web::ManuscriptSheetsAnswer();

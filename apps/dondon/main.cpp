@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <variant>
 #include <vector>
 
 #include "analysis/kanji_table.h"
@@ -16,6 +18,7 @@
 #include "frontends/host/host_clock.h"
 #include "frontends/host/host_disk.h"
 #include "frontends/host/printer/host_printer.h"
+#include "frontends/host/program_arguments.h"
 #include "frontends/host/recovery_shelter.h"
 #include "frontends/host/state_folder_copy.h"
 #include "frontends/host/termination_signals.h"
@@ -32,6 +35,31 @@
 #include "program/program.h"
 
 namespace {
+
+constexpr platform::ProgramUsage kUsage = {
+    "dondon", "[--compositions-folder]",
+    "作文を書くプログラムです。窓をひらき、タイトル画面から始めます。\n"
+    "The composition writer, in a window of its own, starting at its title screen.\n"
+    "\n"
+    "  --compositions-folder   ドライブ A: は文書フォルダの「さくぶん」/ drive A: is the\n"
+    "                          documents folder's さくぶん (else the current folder)\n"};
+
+// Whether --compositions-folder is asked, or what is wrong. A composition named is not opened:
+// the title screen is where one is chosen, and one line says so.
+std::variant<bool, std::string> CompositionsFolderAsked(std::span<const std::string_view> args) {
+  bool asked = false;
+  for (const std::string_view arg : args) {
+    if (arg == "--compositions-folder") {
+      asked = true;
+    } else if (arg.starts_with("-")) {
+      return "unknown option " + std::string(arg);
+    } else {
+      std::cerr << "dondon: " << arg
+                << " is not opened from the command line; choose it from the title screen\n";
+    }
+  }
+  return asked;
+}
 
 // DONDON_SCALE: how many times the screen the window asks for at the start, 1 to 8; without
 // it the window takes the display's usable area.
@@ -164,8 +192,15 @@ int Run(bool compositionsFolder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool compositionsFolder = argc > 1 && std::string_view(argv[1]) == "--compositions-folder";
-  const int status = Run(compositionsFolder);
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  if (const auto answered = platform::AnswerHelpOrVersion(kUsage, args, std::cout)) {
+    return *answered;
+  }
+  const auto compositionsFolder = CompositionsFolderAsked(args);
+  if (const auto* wrong = std::get_if<std::string>(&compositionsFolder)) {
+    return platform::RefuseArguments(kUsage, *wrong, std::cerr);
+  }
+  const int status = Run(std::get<bool>(compositionsFolder));
   SDL_Quit();
   return status;
 }

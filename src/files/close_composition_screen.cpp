@@ -1,5 +1,6 @@
 #include "files/close_composition_screen.h"
 
+#include <optional>
 #include <string_view>
 
 #include "files/composition_file.h"
@@ -55,8 +56,7 @@ constexpr screen::Place kWhyANewName{17, 30};
 
 int AskChoice(program::Program& program) {
   screen::Screen& screen = program.screen;
-  screen.SetMode(0, 3, 1, 1);
-  screen.Clear();
+  ClearDialoguePage(screen);
   screen.DrawBox(kQuestionFrame, screen::kMagenta);
   screen::WriteAt(screen, kQuestion, kQuestionMark, true);
   screen::WriteMessageAt(screen, kQuestion.row + 1, kQuestion.column, kEnding, true);
@@ -100,30 +100,37 @@ void TellNotSaved(program::Program& program, int code) {
 }
 
 // Asks a new name, as choice 2 does, and saves under it; the name is kept when the save works.
-int SaveUnderNewName(program::Program& program) {
+// The disk's code; nullopt when the child left the name's question.
+std::optional<int> SaveUnderNewName(program::Program& program) {
   screen::Screen& screen = program.screen;
   screen::WriteMessageAt(screen, kCurrentName, kCurrentNameOpen, false);
   screen.Print(program.FileName, false);
   screen.Print(sjis::MessageText(kCurrentNameClose), true);
   int existingFile = 0;
-  std::string newName = EnterFileName(program, existingFile);
-  const int code = SaveComposition(program, newName);
-  if (code == platform::kDiskOk) program.FileName = std::move(newName);
+  std::optional<std::string> newName = EnterFileName(program, existingFile);
+  if (!newName) return std::nullopt;
+  const int code = SaveComposition(program, *newName);
+  if (code == platform::kDiskOk) program.FileName = std::move(*newName);
   return code;
 }
 
 }  // namespace
 
-Saved SaveOrRename(program::Program& program, int choice) {
+void ClearDialoguePage(screen::Screen& screen) {
+  screen.SetMode(0, 3, 1, 1);
+  screen.Clear();
+}
+
+std::optional<int> SaveOrRename(program::Program& program, int choice) {
   if (choice == 1) {
     const OwnSave saved = SaveOverItsOwnFile(program);
-    if (saved.code != platform::kFileExists) return {saved.code, false};
+    if (saved.code != platform::kFileExists) return saved.code;
     // The file is not this composition's as it was read: a new name, so that both stay.
     screen::WriteMessageAt(program.screen, kWhyANewName, WhyANewName(saved.check), false);
-    return {SaveUnderNewName(program), true};
+    return SaveUnderNewName(program);
   }
-  if (choice == 2) return {SaveUnderNewName(program), true};
-  return {platform::kDiskOk, false};
+  if (choice == 2) return SaveUnderNewName(program);
+  return platform::kDiskOk;
 }
 
 Closing CloseComposition(program::Program& program) {
@@ -132,12 +139,13 @@ Closing CloseComposition(program::Program& program) {
     switch (choice) {
       case 1:
       case 2: {
-        const Saved saved = SaveOrRename(program, choice);
-        if (saved.code != platform::kDiskOk) {
-          TellNotSaved(program, saved.code);
+        const std::optional<int> code = SaveOrRename(program, choice);
+        if (!code) continue;  // the name's question left: back to the dialogue
+        if (*code != platform::kDiskOk) {
+          TellNotSaved(program, *code);
           continue;  // back to the dialogue
         }
-        if (!saved.underNewName) return Closing::kEndRun;
+        if (choice == 1) return Closing::kEndRun;  // also when it was saved under a new name
         program.screen.Clear();
         return Closing::kBackToComposition;
       }

@@ -1,6 +1,7 @@
 #include "files/composition_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "files/composition_format.h"
@@ -29,23 +30,26 @@ void TellAndWait(program::Program& program, std::string_view message) {
 
 }  // namespace
 
-void LoadOrCreateComposition(program::Program& program) {
+bool LoadOrCreateComposition(program::Program& program) {
   bool afterError = false;
   while (program.FileName.empty()) {
     int existingFile = 1;
-    program.FileName = EnterFileName(program, existingFile, afterError);
+    std::optional<std::string> name = EnterFileName(program, existingFile, afterError);
+    if (!name) return false;
+    program.FileName = std::move(*name);
     afterError = false;
     if (existingFile == 0) {
       program.document.LineCount = kNewCompositionLines;  // the main menu emptied the slots
-      if (CreateEmptyFile(program, program.FileName)) return;
+      if (CreateEmptyFile(program, program.FileName)) return true;
       afterError = true;  // the handler told why
     } else if (ReadComposition(program)) {
-      return;
+      return true;
     }
     program.FileName.clear();
     screen::WriteAt(program.screen, kMessagePlace, std::string(50, ' '),
                     false);  // the message that told why
   }
+  return true;
 }
 
 bool ReadComposition(program::Program& program) {

@@ -10,9 +10,10 @@
 
 namespace files {
 
-// With an empty program.FileName: asks for a name until a file is read or a new one is created.
-// With a name: does nothing.
-void LoadOrCreateComposition(program::Program& program);
+// With an empty program.FileName: asks for a name until a file is read or a new one is created;
+// false when the child leaves the name's question instead, the name still empty. With a name:
+// does nothing.
+bool LoadOrCreateComposition(program::Program& program);
 
 // Reads program.FileName into slots 1 onward, sets LineCount to the lines read plus one and
 // notes the file as the composition's origin. A file whose reading left bytes out is opened

@@ -51,7 +51,8 @@ void DrawBrowserFrame(screen::Screen& screen) {
 
 }  // namespace
 
-std::string EnterFileName(program::Program& program, int& existingFile, bool afterError) {
+std::optional<std::string> EnterFileName(program::Program& program, int& existingFile,
+                                         bool afterError) {
   screen::Screen& screen = program.screen;
   screen::WriteAt(screen, kAboveTheBox, std::string(60, ' '), false);
   DrawNameBox(screen);
@@ -62,7 +63,10 @@ std::string EnterFileName(program::Program& program, int& existingFile, bool aft
       screen::WriteMessageAt(screen, kNamePromptPlace, kNamePrompt, false);
       screen::WriteAt(screen, kNameAnswer, std::string(20, ' '), false);
       screen.Locate(kNameAnswer.row, kNameAnswer.column);
-      typed = screen::AskTypedText(screen, program.keyboard, "");
+      std::optional<std::string> answer = screen::AskTypedTextOrLeave(screen, program.keyboard, "");
+      if (!answer) return std::nullopt;
+      // With the input method on, "a:" comes as "あ：".
+      typed = WithHalfWidthDrive(std::move(*answer));
     } while (typed.size() < 2 || typed[1] != ':');
     screen::WriteAt(screen, kBelowTheBox, std::string(65, ' '), false);
     std::optional<std::string> name =

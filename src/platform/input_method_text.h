@@ -13,4 +13,11 @@ struct CommittedText {
 
 CommittedText ToCommittedText(std::string_view utf8);
 
+// The same text where keys are read (a menu, a y/n question, a number answer, "press any key"):
+// each character that is a key on the keyboard is that key, its full-width form too (an input
+// method left on types １ for 1 and ｙ for y), so that it is read as the key and never as the
+// two bytes of a full-width character. `bytes` holds one key a byte; `dropped` counts the
+// characters that are no key.
+CommittedText ToCommittedKeys(std::string_view utf8);
+
 }  // namespace platform

@@ -2,17 +2,24 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "analysis/composition_heading.h"
 #include "genko/manuscript_svg.h"
 #include "report/child_names.h"
+#include "report/in_parallel.h"
 #include "report/text_format.h"
 #include "sjis/sjis.h"
 
 namespace report {
 namespace {
+
+// Compositions held whole at once, their figures made on every core: enough to keep the cores
+// busy, few enough that a class of any size is held a batch at a time.
+constexpr std::size_t kBatch = 64;
 
 std::string PageName(std::size_t number) {
   char name[32];
@@ -76,21 +83,36 @@ ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
   ClassPlan plan;
   plan.report.options = options;
   plan.report.unreadable = std::move(listing.unreadable);
-  std::vector<ChildClue> clues;
+  // Each file read and its name line found on every core; what was found taken in order.
+  struct Found {
+    std::optional<std::string> refusal;
+    std::string name;  // UTF-8
+  };
+  std::vector<Found> found(listing.files.size());
+  std::mutex progressGuard;
   std::size_t done = 0;
-  std::vector<InputEntry*> read;
-  for (InputEntry& input : listing.files) {
-    const auto loaded = Load(input);
-    if (const auto* refused = std::get_if<std::string>(&loaded)) {
-      plan.report.unreadable.push_back({input.file.path, *refused});
+  InParallel(listing.files.size(), [&](std::size_t i) {
+    auto loaded = Load(listing.files[i]);
+    if (auto* refused = std::get_if<std::string>(&loaded)) {
+      found[i].refusal = std::move(*refused);
     } else {
-      const analysis::CompositionHeading heading =
-          analysis::FindHeading(*std::get<LoadedComposition>(loaded).document);
-      clues.push_back({input.folder, sjis::ToUtf8(heading.name), Utf8Path(input.file.path.stem()),
-                       input.source});
+      found[i].name =
+          sjis::ToUtf8(analysis::FindHeading(*std::get<LoadedComposition>(loaded).document).name);
+    }
+    const std::lock_guard<std::mutex> lock(progressGuard);
+    if (progress) progress(++done, listing.files.size());
+  });
+  std::vector<ChildClue> clues;
+  std::vector<InputEntry*> read;
+  for (std::size_t i = 0; i < listing.files.size(); ++i) {
+    InputEntry& input = listing.files[i];
+    if (found[i].refusal) {
+      plan.report.unreadable.push_back({input.file.path, *found[i].refusal});
+    } else {
+      clues.push_back(
+          {input.folder, std::move(found[i].name), Utf8Path(input.file.path.stem()), input.source});
       read.push_back(&input);
     }
-    if (progress) progress(++done, listing.files.size());
   }
   const std::vector<std::string> children = ChildNames(clues);
   plan.report.order = OrderOf(read);
@@ -116,37 +138,57 @@ ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
   return plan;
 }
 
-void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& each,
-               const Progress& progress) {
+void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
+               const WriteOutputs& write, const Progress& progress) {
   ClassReport& report = plan.report;
   std::vector<std::string> children;
   for (const ReportedComposition& planned : report.compositions) {
     children.push_back(planned.input.child);
   }
   report.compositions.clear();
-  for (std::size_t i = 0; i < plan.inputs.size(); ++i) {
-    InputEntry& input = plan.inputs[i];
-    auto loaded = Load(input);
-    if (const auto* refused = std::get_if<std::string>(&loaded)) {
-      // Changed since it was first read.
-      report.unreadable.push_back({input.file.path, *refused});
-    } else {
+  std::size_t pages = 0;
+  for (std::size_t start = 0; start < plan.inputs.size(); start += kBatch) {
+    const std::size_t count = std::min(kBatch, plan.inputs.size() - start);
+    std::vector<std::optional<ReportedComposition>> batch(count);
+    std::vector<std::string> refusals(count);
+    InParallel(count, [&](std::size_t k) {
+      InputEntry& input = plan.inputs[start + k];
+      auto loaded = Load(input);
+      if (auto* refused = std::get_if<std::string>(&loaded)) {
+        refusals[k] = std::move(*refused);  // changed since it was first read
+        return;
+      }
       const LoadedComposition& composition = std::get<LoadedComposition>(loaded);
-      ReportedComposition& reported = report.compositions.emplace_back();
-      reported.input = std::move(input.file);
-      reported.input.child = children[i];
+      ReportedComposition& reported = batch[k].emplace();
+      reported.input = input.file;
+      reported.input.child = children[start + k];
       reported.fileEncoding = composition.encoding;
       reported.fileLineEnds = composition.lineEnds;
       reported.substituted = composition.substituted;
       reported.figures = AnalyseComposition(*composition.document, report.options.table, lists,
                                             report.options.grade);
       if (report.options.genko) reported.sheets = genko::ManuscriptSvgSheets(*composition.document);
-      reported.page = PageName(report.compositions.size());
-      if (each) each(report, reported);
-      KeepClassFigures(reported);
+    });
+    for (auto& reported : batch) {
+      if (reported) reported->page = PageName(++pages);
     }
-    input = {};
-    if (progress) progress(i + 1, plan.inputs.size());
+    std::vector<std::vector<std::string>> made(count);
+    InParallel(count, [&](std::size_t k) {
+      if (!batch[k]) return;
+      if (make) made[k] = make(report, *batch[k]);
+      KeepClassFigures(*batch[k]);
+    });
+    for (std::size_t k = 0; k < count; ++k) {
+      InputEntry& input = plan.inputs[start + k];
+      if (batch[k]) {
+        report.compositions.push_back(std::move(*batch[k]));
+        if (write) write(report.compositions.back(), made[k]);
+      } else {
+        report.unreadable.push_back({input.file.path, refusals[k]});
+      }
+      input = {};
+      if (progress) progress(start + k + 1, plan.inputs.size());
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 // A whole class's compositions read and analysed, in the order the report shows them. The class
-// is read twice, one composition at a time: first to learn who wrote each and so their order,
-// then to analyse each in that order, handing its full figures on and keeping of them only what
-// the class's own pages need.
+// is read twice: first to learn who wrote each and so their order, then, a batch at a time, to
+// analyse each in that order, handing on what is made of its full figures and keeping of them
+// only what the class's own pages need.
 #pragma once
 
 #include <cstddef>
@@ -65,13 +65,19 @@ struct ClassPlan {
 ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
                           const Progress& progress);
 
-// Each composition with all its figures, before they are cut down to the class's.
-using EachComposition =
-    std::function<void(const ClassReport& report, const ReportedComposition& composition)>;
+// What is made of each composition from all its figures, before they are cut down to the
+// class's: called for several compositions at once on the machine's cores, so it may only read
+// the report (its options) and the composition.
+using MakeOutputs = std::function<std::vector<std::string>(const ClassReport& report,
+                                                           const ReportedComposition& composition)>;
+// What was made, handed on in the report's order, one composition after another.
+using WriteOutputs =
+    std::function<void(const ReportedComposition& composition, std::vector<std::string>& made)>;
 
-// Reads and analyses the inputs planned into `plan.report`.
-void ReadClass(ClassPlan& plan, const WordLists& lists, const EachComposition& each,
-               const Progress& progress);
+// Reads and analyses the inputs planned into `plan.report`, a batch of them at a time on every
+// core.
+void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
+               const WriteOutputs& write, const Progress& progress);
 
 // "ファイルの日付の順", "ZIPの日付の順", "日付の順", "名前の順（…）"; "file_date", "zip_date",
 // "date", "name": for other programs.

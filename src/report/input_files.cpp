@@ -22,25 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kLongestZip = std::size_t{1} << 30;
 constexpr std::string_view kZipTooLarge = "ZIPファイルが大きすぎます（1024 MBまで）";
 
-std::string UnreadReason(platform::Unread why, std::string_view tooLarge) {
-  switch (why) {
-    case platform::Unread::kMissing:
-      return "見つかりません";
-    case platform::Unread::kNotRegular:
-      return "ふつうのファイルではありません";
-    case platform::Unread::kTooLarge:
-      return std::string(tooLarge);
-    case platform::Unread::kLeadsOutside:
-      return "フォルダの外へのリンクなので読みません";
-    case platform::Unread::kUnreadable:
-      break;
-  }
-  return "読めません";
-}
-
 InputBytes Loaded(platform::FileBytes bytes) {
   if (auto* read = std::get_if<std::string>(&bytes)) return std::move(*read);
-  return NotRead{UnreadReason(std::get<platform::Unread>(bytes), files::kTooLargeReason)};
+  return NotRead{platform::UnreadReason(std::get<platform::Unread>(bytes), files::kTooLargeReason)};
 }
 
 // The file clock's epoch differs from the system clock's in C++20 libraries that lack
@@ -200,7 +184,7 @@ InputListing ListInputs(const std::vector<fs::path>& arguments, const fs::path& 
         AddZip(argument, std::make_shared<const std::string>(std::move(*bytes)), inflate, listing);
       } else {
         listing.unreadable.push_back(
-            {argument, UnreadReason(std::get<platform::Unread>(zip), kZipTooLarge)});
+            {argument, platform::UnreadReason(std::get<platform::Unread>(zip), kZipTooLarge)});
       }
     } else if (fs::is_regular_file(argument, failed)) {
       listing.files.push_back({{argument, "", ModificationTime(argument), DateSource::File},

@@ -7,7 +7,7 @@
 namespace report {
 
 bool IsReportFileName(std::string_view name) {
-  if (name == "index.html" || name == "class.csv" || name == "report.json") return true;
+  if (name == kClassPageName || name == kClassCsvName || name == kReportJsonName) return true;
   constexpr std::string_view kPage = "composition-";
   constexpr std::string_view kPageEnd = ".html";
   if (!name.starts_with(kPage) || !name.ends_with(kPageEnd)) return false;
@@ -20,24 +20,34 @@ std::variant<ClassReport, std::string> WriteClassReport(
     InputListing inputs, const WordLists& lists, const ReportOptions& options, std::time_t made,
     platform::OutputFolder& folder, const Progress& reading, const Progress& writing) {
   ClassPlan plan = PlanClassReport(std::move(inputs), options, reading);
-  platform::OutputFile& csv = folder.Create("class.csv");
-  platform::OutputFile& json = folder.Create("report.json");
+  platform::OutputFile& csv = folder.Create(std::string(kClassCsvName));
+  platform::OutputFile& json = folder.Create(std::string(kReportJsonName));
   csv.Write(ClassCsvHeader());
   json.Write(ReportJsonHead(plan.report));
+  bool first = true;
   ReadClass(
       plan, lists,
-      [&](const ClassReport& report, const ReportedComposition& composition) {
+      [](const ClassReport& report, const ReportedComposition& composition) {
+        return std::vector<std::string>{CompositionPage(report, composition),
+                                        ClassCsvRow(composition),
+                                        ReportJsonComposition(composition, true)};
+      },
+      [&](const ReportedComposition& composition, std::vector<std::string>& made) {
         platform::OutputFile& page = folder.Create(composition.page);
-        page.Write(CompositionPage(report, composition));
+        page.Write(made[0]);
         page.Finish();
-        csv.Write(ClassCsvRow(composition));
-        json.Write(ReportJsonComposition(composition, report.compositions.size() == 1));
+        csv.Write(made[1]);
+        // Made as the first, each later one follows a comma.
+        if (!first) json.Write(",");
+        json.Write(made[2]);
+        first = false;
       },
       writing);
   json.Write(ReportJsonTail(plan.report));
-  WriteClassPage(plan.report, made, folder.Create("index.html"));
+  WriteClassPage(plan.report, made, folder.Create(std::string(kClassPageName)));
   if (const auto failure =
-          folder.Commit(IsReportFileName, {"class.csv", "report.json", "index.html"})) {
+          folder.Commit(IsReportFileName, {std::string(kClassCsvName), std::string(kReportJsonName),
+                                           std::string(kClassPageName)})) {
     return *failure;
   }
   return std::move(plan.report);

@@ -17,6 +17,11 @@
 
 namespace report {
 
+// The names of the report's class-wide files: the page a teacher opens, and the two data files.
+inline constexpr std::string_view kClassPageName = "index.html";
+inline constexpr std::string_view kClassCsvName = "class.csv";
+inline constexpr std::string_view kReportJsonName = "report.json";
+
 // True for the names the report writes into its folder: index.html, class.csv, report.json and
 // composition-NNN.html. An earlier report's files of these names are replaced or removed.
 bool IsReportFileName(std::string_view name);

@@ -1,6 +1,7 @@
 #include "report/word_list.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "report/character_kinds.h"
 #include "sjis/sjis.h"
@@ -94,7 +95,7 @@ std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_
 
 }  // namespace
 
-std::optional<WordList> ParseWordList(std::string_view text, WordListError& error) {
+std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
   WordList list;
   int lineNumber = 0;
   while (!text.empty()) {
@@ -112,8 +113,7 @@ std::optional<WordList> ParseWordList(std::string_view text, WordListError& erro
     const bool exception = word.front() == '!';
     const auto converted = WordOf(exception ? word.substr(1) : word);
     if (!converted) {
-      error.line = lineNumber;
-      return std::nullopt;
+      return WordListError{lineNumber};
     }
     if (exception) {
       list.exceptions.push_back(*converted);
@@ -121,8 +121,7 @@ std::optional<WordList> ParseWordList(std::string_view text, WordListError& erro
     }
     const std::size_t gap = converted->find(U'…');
     if (gap == 0) {
-      error.line = lineNumber;
-      return std::nullopt;
+      return WordListError{lineNumber};
     }
     ListedWord listed{*converted, std::string(advice), converted->substr(0, gap), U"", false};
     if (gap + 1 == converted->size()) {

@@ -7,10 +7,10 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace report {
@@ -42,7 +42,7 @@ struct WordHit {
 struct WordListError {
   int line = 0;
 };
-std::optional<WordList> ParseWordList(std::string_view text, WordListError& error);
+std::variant<WordList, WordListError> ParseWordList(std::string_view text);
 
 // Every place in `text` where a listed word stands as a word and no exception covering it
 // explains; the longest word wins where several begin at one place, and hits do not overlap.

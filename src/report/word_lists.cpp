@@ -2,38 +2,35 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace report {
 namespace {
 
-bool ReadList(const std::filesystem::path& file, WordList& list, std::string& error) {
+std::variant<WordList, std::string> ReadList(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read the word list " + file.string();
-    return false;
-  }
+  if (!in) return "cannot read the word list " + file.string();
   std::ostringstream text;
   text << in.rdbuf();
-  WordListError at;
-  const auto parsed = ParseWordList(text.str(), at);
-  if (!parsed) {
-    error = file.string() + ":" + std::to_string(at.line) +
-            ": not a word the program can hold (UTF-8, characters of Shift-JIS)";
-    return false;
+  auto parsed = ParseWordList(text.str());
+  if (const auto* at = std::get_if<WordListError>(&parsed)) {
+    return file.string() + ":" + std::to_string(at->line) +
+           ": not a word the program can hold (UTF-8, characters of Shift-JIS)";
   }
-  list = *parsed;
-  return true;
+  return std::move(std::get<WordList>(parsed));
 }
 
 }  // namespace
 
-std::optional<WordLists> ReadWordLists(const std::filesystem::path& directory, std::string& error) {
+std::variant<WordLists, std::string> ReadWordLists(const std::filesystem::path& directory) {
   WordLists lists;
-  if (!ReadList(directory / "spoken-forms.txt", lists.spokenForms, error) ||
-      !ReadList(directory / "doubled-expressions.txt", lists.doubledExpressions, error) ||
-      !ReadList(directory / "ra-dropping-verbs.txt", lists.raDroppingVerbs, error) ||
-      !ReadList(directory / "openers.txt", lists.openers, error)) {
-    return std::nullopt;
+  for (const auto& [name, list] : {std::pair{"spoken-forms.txt", &lists.spokenForms},
+                                   {"doubled-expressions.txt", &lists.doubledExpressions},
+                                   {"ra-dropping-verbs.txt", &lists.raDroppingVerbs},
+                                   {"openers.txt", &lists.openers}}) {
+    auto read = ReadList(directory / name);
+    if (auto* failure = std::get_if<std::string>(&read)) return std::move(*failure);
+    *list = std::move(std::get<WordList>(read));
   }
   return lists;
 }

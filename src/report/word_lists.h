@@ -3,8 +3,8 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <variant>
 
 #include "report/word_list.h"
 
@@ -17,7 +17,7 @@ struct WordLists {
   WordList openers;             // openers.txt: words a sentence begins with
 };
 
-// The four lists from `directory`; on failure nullopt with `error` saying which file and line.
-std::optional<WordLists> ReadWordLists(const std::filesystem::path& directory, std::string& error);
+// The four lists from `directory`, or what is wrong, naming the file and the line.
+std::variant<WordLists, std::string> ReadWordLists(const std::filesystem::path& directory);
 
 }  // namespace report

@@ -28,14 +28,19 @@ void EraseLastCharacter(Screen& screen, std::string& line) {
   screen.Locate(row, column);
 }
 
+// Whether Esc leaves the question or is ignored as the other control codes are.
+enum class OnEsc { kIgnore, kLeave };
+
 // Reads one line from the keyboard with echo from the cursor on, up to Enter. The line stays
 // on the cursor's row and never reaches column 80, so that the line end after it is the one
 // that moves on (and scrolls on row 19); a character that does not fit rings the bell.
-// Backspace erases the last character; other control codes and special keys are ignored. A
-// read that brings several characters at once (a word of the input method, keys in one burst)
-// is taken character by character; Enter among them ends the line and the rest is dropped.
-// The keyboard hears before every read what the line takes and where the next character goes.
-std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard, platform::InputKind kind) {
+// Backspace erases the last character; other control codes and special keys are ignored, and
+// so is Esc unless it leaves (nullopt). A read that brings several characters at once (a word
+// of the input method, keys in one burst) is taken character by character; Enter or a leaving
+// Esc among them ends the line and the rest is dropped. The keyboard hears before every read
+// what the line takes and where the next character goes.
+std::optional<std::string> ReadTypedLine(Screen& screen, platform::Keyboard& keyboard,
+                                         platform::InputKind kind, OnEsc onEsc) {
   const std::size_t room = static_cast<std::size_t>(kColumns - screen.Column());
   std::string line;
   for (;;) {
@@ -48,6 +53,8 @@ std::string ReadTypedLine(Screen& screen, platform::Keyboard& keyboard, platform
         ++i;  // a special key: its code byte goes with it
       } else if (byte == platform::LastKeyByte(platform::Key::Enter)) {
         return line;
+      } else if (byte == platform::LastKeyByte(platform::Key::Escape) && onEsc == OnEsc::kLeave) {
+        return std::nullopt;
       } else if (byte == platform::LastKeyByte(platform::Key::Backspace)) {
         if (!line.empty()) EraseLastCharacter(screen, line);
       } else if (static_cast<unsigned char>(byte) >= 32 && byte != 127) {
@@ -113,16 +120,19 @@ std::optional<double> TypedNumber(std::string_view field) {
 }
 
 // Asks until `accept` takes the answer; every refusal writes the notice on a new line and
-// asks the same prompt again on the line after it.
+// asks the same prompt again on the line after it. Esc, where it leaves, gives nullopt after
+// the same line end as Enter.
 template <typename Accept>
 auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt,
-         platform::InputKind kind, Accept accept) {
+         platform::InputKind kind, OnEsc onEsc, Accept accept)
+    -> decltype(accept(std::string_view())) {
   for (;;) {
     screen.Print(prompt, false);
     screen.Print("? ", false);
-    const std::string line = ReadTypedLine(screen, keyboard, kind);
+    const std::optional<std::string> line = ReadTypedLine(screen, keyboard, kind, onEsc);
     screen.Print("", true);
-    if (const auto answer = accept(line)) return *answer;
+    if (!line) return std::nullopt;
+    if (auto answer = accept(*line)) return answer;
     screen.Print(sjis::MessageText(kRetryNotice), true);
   }
 }
@@ -130,16 +140,21 @@ auto Ask(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt,
 }  // namespace
 
 std::string AskTypedText(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt) {
-  return Ask(screen, keyboard, prompt, platform::InputKind::Text, TypedField);
+  return *Ask(screen, keyboard, prompt, platform::InputKind::Text, OnEsc::kIgnore, TypedField);
+}
+
+std::optional<std::string> AskTypedTextOrLeave(Screen& screen, platform::Keyboard& keyboard,
+                                               std::string_view prompt) {
+  return Ask(screen, keyboard, prompt, platform::InputKind::Text, OnEsc::kLeave, TypedField);
 }
 
 double AskTypedNumber(Screen& screen, platform::Keyboard& keyboard, std::string_view prompt) {
-  return Ask(screen, keyboard, prompt, platform::InputKind::Keys,
-             [](std::string_view line) -> std::optional<double> {
-               const std::optional<std::string> field = TypedField(line);
-               if (!field) return std::nullopt;
-               return TypedNumber(*field);
-             });
+  return *Ask(screen, keyboard, prompt, platform::InputKind::Keys, OnEsc::kIgnore,
+              [](std::string_view line) -> std::optional<double> {
+                const std::optional<std::string> field = TypedField(line);
+                if (!field) return std::nullopt;
+                return TypedNumber(*field);
+              });
 }
 
 }  // namespace screen

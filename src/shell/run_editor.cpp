@@ -26,25 +26,28 @@ void ResetWindow(editor::EditorWindow& window) {
 }
 
 // Blanks the line where the opening's messages stand, then opens the composition; a name that
-// cannot be had is asked again by LoadOrCreateComposition itself.
-void OpenComposition(program::Program& program) {
+// cannot be had is asked again by LoadOrCreateComposition itself. False when the child left
+// the question of the name.
+bool OpenComposition(program::Program& program) {
   program.screen.Locate(files::kMessagePlace.row, files::kMessagePlace.column);
   program.screen.Print(std::string(35, ' '), false);
-  files::LoadOrCreateComposition(program);
+  return files::LoadOrCreateComposition(program);
 }
 
 // The editor screen from scratch: the composition opened, the title bar, the readout and the
-// window from the top of the text.
-void StartEditorScreen(program::Program& program, editor::EditorWindow& window) {
+// window from the top of the text. False, with nothing opened, when the child left the question
+// of its name.
+bool StartEditorScreen(program::Program& program, editor::EditorWindow& window) {
   program.screen.SetMode(0, 1, 0, 0);
   ResetWindow(window);
-  OpenComposition(program);
+  if (!OpenComposition(program)) return false;
   program.CompositionOpen = true;
   screen::DrawTitleBar(program.screen, program.FunctionKeyStrip, program.FileName);
   editor::WritePositionReadout(program.screen, window);
   window.WindowLineSource[1] = 1;
   editor::LayoutWindow(program.document, window);
   editor::DrawWindow(program.screen, window, 1);
+  return true;
 }
 
 }  // namespace
@@ -52,7 +55,7 @@ void StartEditorScreen(program::Program& program, editor::EditorWindow& window) 
 void RunEditor(program::Program& program, const MainMenu& mainMenu) {
   editor::EditorWindow window;
   do {
-    StartEditorScreen(program, window);
+    if (!StartEditorScreen(program, window)) break;  // back to the menu that started it
     while (window.EditorRequest == editor::kKeepReading) {
       editor::AssertWindowInvariants(program.document, window);
       program.screen.Locate(window.CursorRow, window.CursorColumn);

@@ -1,5 +1,6 @@
 #include "whole_text/word_listing_screen.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,13 +27,13 @@ bool IsListingName(std::string_view name, std::string_view compositionName) {
   return name.size() >= 2 && name[1] == ':' && !platform::SameName(name, compositionName);
 }
 
-std::string AskListingName(program::Program& program) {
-  std::string name;
-  do {
+// The listing's name; nullopt when the child left the question.
+std::optional<std::string> AskListingName(program::Program& program) {
+  for (;;) {
     int existingFile = 0;
-    name = files::EnterFileName(program, existingFile);
-  } while (!IsListingName(name, program.FileName));
-  return name;
+    std::optional<std::string> name = files::EnterFileName(program, existingFile);
+    if (!name || IsListingName(*name, program.FileName)) return name;
+  }
 }
 
 // Wider than the other confirmations' panel, for the listing's longer lines.
@@ -56,15 +57,16 @@ void WriteWordListing(program::Program& program) {
   const std::string word = screen::AskTypedText(screen, program.keyboard,
                                                 sjis::MessageText("しらべることばはなんですか"));
   WriteMessages(screen, 20, {{10, "D^_^D　いちらんひょうのなまえをきめてね。"}});
-  const std::string listingName = AskListingName(program);
-
+  const std::optional<std::string> listingName = AskListingName(program);
   screen.Clear();
+  if (!listingName) return;  // back to the composition, nothing written
+
   screen.SetColour(screen::kBlinking + screen::kGreen);
   WriteMessages(screen, 15, {{11, "い ま し ら べ て い ま す ！"}});
   screen.SetColour(screen::kWhite);
   const std::vector<std::string> listing =
       WordListingLines(program.document, word, program.FileName, program.clock.Today());
-  if (files::WriteCompositionFile(program.disk, listingName, listing) == platform::kDiskOk) return;
+  if (files::WriteCompositionFile(program.disk, *listingName, listing) == platform::kDiskOk) return;
   // The file is written whole or not at all, so a failed write leaves no half listing behind.
   screen.Clear();
   WriteMessages(screen, 5,

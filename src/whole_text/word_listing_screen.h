@@ -5,7 +5,8 @@
 
 namespace whole_text {
 
-// After Enter, asks the word and the listing's file name and writes the listing there.
+// After Enter, asks the word and the listing's file name and writes the listing there; Esc at
+// the name goes back to the composition with nothing written.
 void WriteWordListing(program::Program& program);
 
 }  // namespace whole_text

@@ -151,7 +151,8 @@ TEST_F(CloseCompositionTest, ANewNameInAMissingDirectoryKeepsTheOldName) {
 }
 
 // Choice 1 replaces only the file this composition came from, as it was (the same file, time,
-// size and bytes): otherwise it says why and asks a name as choice 2 does, and both files stay.
+// size and bytes): otherwise it says why and asks a name as choice 2 does, and both files stay;
+// saved under the new name, the run ends as choice 1 ends it.
 TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
   struct Case {
     const char* what;
@@ -199,7 +200,7 @@ TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
       EXPECT_EQ(RowFrom(18, 33), Sjis("（いまのなまえ　　 a:\\SAKU.TXT ）"));
     });
     ASSERT_TRUE(Close({newName, kEnter}));
-    EXPECT_EQ(closing, files::Closing::kBackToComposition);
+    EXPECT_EQ(closing, files::Closing::kEndRun);
     EXPECT_EQ(program.FileName, newName);
     ASSERT_NE(disk.File(newName), nullptr);
     EXPECT_EQ(*disk.File(newName), "new\r\n\r\n\x1a");
@@ -209,6 +210,22 @@ TEST_F(CloseCompositionTest, OneAsksANameWhereItWouldReplaceAnotherFile) {
     ASSERT_TRUE(Close({"1"}));
     EXPECT_EQ(closing, files::Closing::kEndRun);
     EXPECT_EQ(*disk.File(newName), "newer\r\n\r\n\x1a");
+  }
+}
+
+// Esc at the question of a new name, by choice 2 or by choice 1 over another's file, leaves
+// it: the dialogue again, nothing saved.
+TEST_F(CloseCompositionTest, EscAtTheNewNameGoesBackToTheDialogue) {
+  for (const char* choice : {"2", "1"}) {
+    SCOPED_TRACE(choice);
+    program.Origin.reset();  // SAKU.TXT is another's, so that 1 asks a name
+    Type({choice, "a:NEU", kEsc});
+    Then([&] { ExpectDialogue(); });
+    ASSERT_TRUE(Close({"4"}));
+    EXPECT_EQ(closing, files::Closing::kBackToComposition);
+    EXPECT_EQ(*disk.File("a:\\SAKU.TXT"), "old\r\n\x1a");
+    EXPECT_EQ(disk.File("a:\\NEU"), nullptr);
+    EXPECT_EQ(program.FileName, "a:\\SAKU.TXT");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "files/directory_browser_screen.h"
@@ -38,7 +39,7 @@ class FileNameEntryTest : public testing_support::ProgramTest {
     });
     return returned;
   }
-  std::string name;
+  std::optional<std::string> name;
   int existingFile = 1;
 };
 
@@ -164,6 +165,25 @@ TEST_F(FileNameEntryTest, EscClearsTheListAndAsksAgain) {
   EXPECT_EQ(screen.Pixel(screen.DrawingPage(), 14, 100), 3);
 }
 
+// Esc where the name is typed leaves the question; Esc in the browser goes back to the typing,
+// and an answer that names no drive, the empty one too, is asked again.
+TEST_F(FileNameEntryTest, EscAtTheNameLeavesTheQuestion) {
+  ASSERT_TRUE(Enter(1, {"a:", kEnter, kEsc, kEnter, "SAKU.TXT", kEnter, "a:SA", kEsc}));
+  EXPECT_EQ(name, std::nullopt);
+  EXPECT_EQ(existingFile, 1);
+  EXPECT_FALSE(files::ErrorHandlerArmed(program));
+}
+
+// The drive as the input method types it with its kana or full-width letters on.
+TEST_F(FileNameEntryTest, AFullWidthDriveIsReadAsTheDrive) {
+  EXPECT_FALSE(Enter(1, {Sjis("あ："), kEnter}));
+  EXPECT_EQ(RowFrom(2, 5), "a:\\*.*");
+  EXPECT_EQ(RowFrom(4, 5), "SAKU.TXT");
+  EXPECT_EQ(RowFrom(15, 52), Sjis("? あ："));  // the answer stays as it was typed
+  ASSERT_TRUE(Enter(1, {Sjis("ａ：") + "MEMO.TXT", kEnter, kEnter}));
+  EXPECT_EQ(name, "a:\\MEMO.TXT");
+}
+
 TEST_F(FileNameEntryTest, AMissingDiskIsToldAndTheNameAskedAgain) {
   EXPECT_FALSE(Enter(1, {"b:", kEnter}));
   EXPECT_EQ(RowFrom(11, 30), Sjis("(+_+; フロッピーディスクをいれてね。"));
@@ -223,7 +243,7 @@ class PagingTest : public testing_support::ProgramTest {
       EXPECT_EQ(RowSpan(row, 5, 17), entry <= last ? Entry(entry) : "") << "row " << row;
     }
   }
-  std::string name;
+  std::optional<std::string> name;
   int existingFile = 1;
 };
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/sjis_text.h"
+
 namespace {
 
 TEST(CompleteFileName, TurnsTheTypedNameIntoAPattern) {
@@ -24,6 +26,35 @@ TEST(CompleteFileName, TurnsTheTypedNameIntoAPattern) {
       {"a:\x83\x5c", "a:\\\x83\x5c"},
   };
   for (const Case& c : cases) EXPECT_EQ(files::CompleteFileName(c.typed), c.pattern) << c.typed;
+}
+
+TEST(WithHalfWidthDrive, ReadsOnlyALeadingFullWidthDrive) {
+  struct Case {
+    const char* typed;  // UTF-8
+    const char* read;
+  };
+  const Case cases[] = {
+      {"ａ：", "a:"},
+      {"Ｂ：SAKU.TXT", "B:SAKU.TXT"},
+      {"ａ:\\SUB\\", "a:\\SUB\\"},
+      {"あ：", "a:"},
+      {"お：ｓａｋｕ", "o:ｓａｋｕ"},  // the rest as typed
+      {"ア：", "a:"},
+      {"い：", "i:"},
+      // Nothing else: a name asked again stays one, a name taken stays as it was.
+      {"か：", "か："},
+      {"あい：", "あい："},
+      {"ａ", "ａ"},
+      {"ａ；", "ａ；"},
+      {"ｱ:", "ｱ:"},
+      {"a:ａ：", "a:ａ："},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(files::WithHalfWidthDrive(testing_support::Sjis(c.typed)),
+              testing_support::Sjis(c.read))
+        << c.typed;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/host_files.h"
 #include "support/manuscript_rows.h"
 #include "support/sjis_text.h"
 
@@ -51,11 +52,7 @@ std::string InfoField(const std::string& info, const std::string& field) {
   return "";
 }
 
-struct Ran {
-  int status;
-  std::string out;
-  std::string err;
-};
+using Ran = testing_support::ProgramRun;
 
 // A fresh directory for one test, and dondon-genko run in it.
 class DondonGenko : public testing::Test {
@@ -80,12 +77,7 @@ class DondonGenko : public testing::Test {
   }
 
   Ran Genko(const std::string& args) {
-    const fs::path out = directory_ / "stdout";
-    const fs::path err = directory_ / "stderr";
-    const std::string command = "cd '" + directory_.string() + "' && '" DONDON_GENKO_PATH "' " +
-                                args + " >'" + out.string() + "' 2>'" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+    return testing_support::RunInFolder(directory_, "'" DONDON_GENKO_PATH "' " + args);
   }
   std::string Tool(const std::string& command) {
     const fs::path out = directory_ / "tool-output";
@@ -131,7 +123,7 @@ TEST_F(DondonGenko, PdfGivesTheTextBackInReadingOrder) {
   Composition("saku.txt", paragraphs);
   const Ran run = Genko("--out . saku.txt");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "saku.txt: 2 sheets, ./saku.pdf\n");
+  EXPECT_EQ(run.out, "saku.txt: 原稿用紙 2枚、./saku.pdf\n");
   EXPECT_EQ(run.err, "");
   std::string composition;
   for (const std::string& paragraph : paragraphs) composition += paragraph;
@@ -156,7 +148,7 @@ TEST_F(DondonGenko, CharacterTheFontLacksIsABoxNamedInOneWarning) {
   const Ran run = Genko("sum.txt");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
-            "dondon-genko: sum.txt: the font has no glyph for ∑ (U+2211); drawn as a box\n");
+            "dondon-genko: sum.txt: フォントに ∑ (U+2211) の字がないので、四角に書きました\n");
   EXPECT_EQ(WithoutWhitespace(Tool("pdftotext sum.pdf -")), "∑あ∑。");
 }
 
@@ -174,7 +166,7 @@ TEST_F(DondonGenko, FileThatIsNoCompositionIsRefused) {
       "dondon-genko: picture.png: 文字ではないバイトがあります（文章のファイルではありません）\n"
       "dondon-genko: empty.txt: 中身がありません\n"
       "dondon-genko: broken.txt: Shift-JIS でも UTF-8 でも UTF-16 でもありません\n"
-      "dondon-genko: missing.txt: cannot be read\n");
+      "dondon-genko: missing.txt: 見つかりません\n");
   EXPECT_TRUE(fs::exists(directory() / "good.pdf"));
   for (const char* name : {"picture.pdf", "empty.pdf", "broken.pdf"}) {
     EXPECT_FALSE(fs::exists(directory() / name)) << name;
@@ -200,7 +192,7 @@ TEST_F(DondonGenko, SvgIsOneFilePerSheet) {
   fs::create_directory(directory() / "out");
   const Ran run = Genko("--svg --out out ame.txt");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "ame.txt: 2 sheets, out/ame-1.svg …\n");
+  EXPECT_EQ(run.out, "ame.txt: 原稿用紙 2枚、out/ame-1.svg …\n");
   for (const char* name : {"out/ame-1.svg", "out/ame-2.svg"}) {
     EXPECT_EQ(ReadFile(directory() / name).rfind("<?xml", 0), 0u) << name;
   }
@@ -224,7 +216,7 @@ TEST_F(DondonGenko, EveryInputHasAnOutputOfItsOwnThatIsNoInput) {
   const std::string input = ReadFile(Composition("x.pdf", kComposition));
   const Ran pdf = Genko("x.pdf");
   ASSERT_EQ(pdf.status, 0) << pdf.err;
-  EXPECT_EQ(pdf.out, "x.pdf: 1 sheet, ./x-genko.pdf\n");
+  EXPECT_EQ(pdf.out, "x.pdf: 原稿用紙 1枚、./x-genko.pdf\n");
   EXPECT_EQ(ReadFile(directory() / "x.pdf"), input);
   EXPECT_EQ(ReadFile(directory() / "x-genko.pdf").rfind("%PDF", 0), 0u);
 
@@ -266,17 +258,33 @@ TEST_F(DondonGenko, AFifoOrAHugeFileIsRefusedUnread) {
   const Ran run = Genko("fifo.txt huge.txt");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err,
-            "dondon-genko: fifo.txt: not a regular file\n"
+            "dondon-genko: fifo.txt: ふつうのファイルではありません\n"
             "dondon-genko: huge.txt: 大きすぎます（作文のファイルではないようです）\n");
 }
 
+// Each wrong command line is told what is wrong with it, then how to call the program.
 TEST_F(DondonGenko, WrongArgumentsShowHowToCallIt) {
   Composition("a.txt", {"あ"});
-  for (const char* args :
-       {"", "--text a.txt a.txt", "--paper a3 a.txt", "--colour a.txt", "--out"}) {
-    const Ran run = Genko(args);
-    EXPECT_EQ(run.status, 2) << args;
-    EXPECT_EQ(run.err.rfind("usage: dondon-genko", 0), 0u) << args;
+  const struct {
+    const char* args;
+    const char* said;
+  } cases[] = {
+      {"", "作文のファイルがありません"},
+      {"--text a.txt a.txt", "--text で並べるファイルはひとつです"},
+      {"--paper a3 a.txt", "--paper のあとには a4 か b4 を書きます"},
+      {"--grid", "--grid のあとには green か red を書きます"},
+      {"--colour a.txt", "知らないオプションです: --colour"},
+      {"--out", "--out のあとには フォルダ を書きます"},
+  };
+  for (const auto& c : cases) {
+    const Ran run = Genko(c.args);
+    EXPECT_EQ(run.status, 2) << c.args;
+    EXPECT_EQ(
+        run.err.rfind("dondon-genko: " + std::string(c.said) + "\n使い方 / usage: dondon-genko", 0),
+        0u)
+        << c.args << "\n"
+        << run.err;
+    EXPECT_EQ(run.out, "") << c.args;
   }
 }
 

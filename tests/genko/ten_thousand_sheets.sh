@@ -19,7 +19,7 @@ with open(sys.argv[1], "wb") as f:
 PY
 said=$(prlimit --as=67108864 "$genko" --svg --out "$work/out" "$work/long.txt")
 echo "$said"
-[[ $said == "$work/long.txt: 10001 sheets, $work/out/long-1.svg …" ]]
+[[ $said == "$work/long.txt: 原稿用紙 10001枚、$work/out/long-1.svg …" ]]
 sheets=$(find "$work/out" -name 'long-*.svg' | wc -l)
 [[ $sheets -eq 10001 ]]
 grep -q '</svg>' "$work/out/long-10001.svg"

@@ -67,6 +67,15 @@ check_install() {
   rm -rf "$prefix"
   cmake --install "$build" --prefix "$prefix" >/dev/null
   check_files "$prefix"
+  # Every installed program tells its version and its usage without a display.
+  local version program
+  version=$(sed -n 's/^project(dondon VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../../CMakeLists.txt")
+  for program in dondon dondon-replay dondon-genko dondon-report; do
+    [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --version)" = "$program $version" ] ||
+      fail "the installed $program did not tell its version $version"
+    env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/$program" --help | grep -q "usage: $program" ||
+      fail "the installed $program did not tell its usage"
+  done
   # The installed replay tool runs on its own: a script that cannot be read is refused with 2.
   local status=0 scratch
   scratch=$(mktemp -d)

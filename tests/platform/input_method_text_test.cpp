@@ -28,5 +28,29 @@ TEST(ToCommittedText, ShiftJisWithUnmappableCharactersDropped) {
   }
 }
 
+TEST(ToCommittedKeys, KeysInHalfOrFullWidthEachOneByteAndNothingElse) {
+  struct Case {
+    std::string_view utf8;
+    std::string keys;
+    int dropped;
+  };
+  const Case cases[] = {
+      {"１", "1", 0},  // 82 50 as Shift-JIS: never the Down key's last byte
+      {"ｙ", "y", 0},
+      {"Ｎ", "N", 0},
+      {"12", "12", 0},
+      {"！～", "!~", 0},  // the ends of the full-width run
+      {"\xe3\x80\x80", " ", 0},
+      {"あ", "", 1},
+      {"ｱ", "", 1},  // half-width katakana is text, not a key
+      {"２あ\xffｎ", "2n", 2},
+  };
+  for (const auto& c : cases) {
+    const CommittedText keys = ToCommittedKeys(c.utf8);
+    EXPECT_EQ(keys.bytes, c.keys) << c.utf8;
+    EXPECT_EQ(keys.dropped, c.dropped) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "report/composition_figures.h"
@@ -208,16 +209,17 @@ TEST(ReportChecks, SentenceLimitsByGrade) {
 }
 
 TEST(ReportWordList, CommentsAdviceExceptionsAndAWordWithoutShiftJisForm) {
-  report::WordListError error;
-  const auto list = report::ParseWordList("# note\nけど  けれど # why\n\n!やけど\n", error);
-  ASSERT_TRUE(list);
+  const auto parsed = report::ParseWordList("# note\nけど  けれど # why\n\n!やけど\n");
+  const auto* list = std::get_if<report::WordList>(&parsed);
+  ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->words.size(), 1u);
   EXPECT_EQ(list->words[0].word, U"けど");
   EXPECT_EQ(list->words[0].advice, "けれど");
   ASSERT_EQ(list->exceptions.size(), 1u);
   EXPECT_EQ(list->exceptions[0], U"やけど");
-  EXPECT_FALSE(report::ParseWordList("けど\n😀\n", error));
-  EXPECT_EQ(error.line, 2);
+  const auto refused = report::ParseWordList("けど\n😀\n");
+  ASSERT_TRUE(std::holds_alternative<report::WordListError>(refused));
+  EXPECT_EQ(std::get<report::WordListError>(refused).line, 2);
 }
 
 }  // namespace

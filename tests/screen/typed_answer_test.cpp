@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,6 +84,29 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"InputMethodWordInOneRead", {Sjis("作文を"), kBackspace, kEnter}, "作文", 0},
         TextCase{"BurstEndingWithEnter", {"ab\r"}, "ab", 0}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(TypedAnswer, EscLeavesAQuestionThatMayBeLeft) {
+  struct Case {
+    std::vector<std::string> keys;
+    std::optional<std::string> answer;
+  };
+  const std::string esc = testing_support::kEsc;
+  const Case cases[] = {
+      {{esc}, std::nullopt},
+      {{"ab", esc, "c", kEnter}, std::nullopt},  // what was typed goes with it
+      {{"ab" + esc + "c\r"}, std::nullopt},      // in a burst, the rest is dropped
+      {{"a,b", kEnter, esc}, std::nullopt},      // also when asked again
+      {{"ab", kEnter}, "ab"},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.Locate(3, 1);
+    ScriptedKeyboard keyboard = Keys(c.keys);
+    EXPECT_EQ(AskTypedTextOrLeave(screen, keyboard, "Q"), c.answer) << c.keys.front();
+    EXPECT_EQ(RowText(screen, 3).substr(0, 4), c.keys.front() == esc ? "Q?" : "Q? a");
+    EXPECT_EQ(screen.Column(), 1);  // the line ended as after Enter
+  }
+}
 
 TEST(TypedAnswer, EchoesPromptAndTypingFromTheCursor) {
   Screen screen;

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <variant>
 
 #include "report/word_lists.h"
 
@@ -11,10 +13,11 @@ namespace testing_support {
 
 inline const report::WordLists& ShippedWordLists() {
   static const report::WordLists lists = [] {
-    std::string error;
-    auto read = report::ReadWordLists(std::string(DONDON_SOURCE_DIR) + "/data/report", error);
-    if (!read) throw std::runtime_error(error);
-    return *read;
+    auto read = report::ReadWordLists(std::string(DONDON_SOURCE_DIR) + "/data/report");
+    if (const auto* failure = std::get_if<std::string>(&read)) {
+      throw std::runtime_error(*failure);
+    }
+    return std::get<report::WordLists>(std::move(read));
   }();
   return lists;
 }

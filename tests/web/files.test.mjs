@@ -130,6 +130,7 @@ test('text typed and never saved comes back as a recovery file when the tab was 
     await page.close();
     const again = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(again), ['RECOV001.TXT']);
+    assert.match(await again.text('#notice'), /a:\\RECOV001\.TXT に のこしました/);
     // The typed lines, then the editor's empty lines and the end byte as every composition file.
     const kept = await readStoredFile(again, 'RECOV001.TXT');
     assert.equal(kept.at(-1), 0x1a);
@@ -138,6 +139,7 @@ test('text typed and never saved comes back as a recovery file when the tab was 
     await again.close();
     const third = await openSite(context, site.server.url);
     assert.deepEqual(await storedNames(third), ['RECOV001.TXT']);
+    assert.doesNotMatch(await third.text('#notice'), /RECOV/);
   } finally {
     await context.close();
   }
@@ -226,6 +228,66 @@ test("a composition leaves named after its child and title, in the encoding the 
     await waitIdle(page);
     await page.click('#export-open');
     assert.equal(await page.evaluate(() => document.querySelector('#export-encoding input[value="1"]').checked), true);
+  } finally {
+    await context.close();
+  }
+});
+
+test('storage the browser takes away while the page runs is told as that, not as a full disk', async () => {
+  const context = await site.browser.newContext();
+  // The browser closes a storage it clears under the page: the connections are kept to be closed.
+  const watched = site.server.prelude(() => {
+    window.openedStorage = [];
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+      const request = open.apply(this, args);
+      request.addEventListener('success', () => window.openedStorage.push(request.result));
+      return request;
+    };
+  });
+  try {
+    const page = await openSite(context, watched);
+    await page.evaluate(() => window.openedStorage.forEach((storage) => storage.close()));
+    const script = join(root, 'tests/scenarios/new-composition-saved-under-its-default-name/script.txt');
+    await play(page, scriptTokens(readFileSync(script, 'utf8')), async () => {});
+    const notice = await page.text('#notice');
+    assert.match(notice, /ブラウザに けされました/);
+    assert.doesNotMatch(notice, /いっぱい/);
+  } finally {
+    await context.close();
+  }
+});
+
+// Names given as another system or a hostile page may give them, dropped on the page.
+test('a name the drive would hide or cannot hold is refused with a line, and nothing is stored', async () => {
+  const cases = [
+    { name: '.hidden.txt', says: 'かくれて' },
+    { name: '..\\..\\win.txt', says: '「\\」' },
+    { name: 'C:\\Windows\\x.txt', says: '「\\」' },
+    { name: 'a/b.txt', says: 'いれられません' },
+    { name: 'why?.txt', says: 'きごう' },
+  ];
+  const context = await site.browser.newContext();
+  try {
+    const page = await openSite(context, site.server.url);
+    await page.evaluate(() => {
+      window.failures = [];
+      window.addEventListener('error', (event) => window.failures.push(event.message));
+      window.addEventListener('unhandledrejection', (event) => window.failures.push(String(event.reason)));
+    });
+    for (const { name, says } of cases) {
+      await page.evaluate(() => { document.getElementById('notice').textContent = ''; });
+      await page.evaluate((fileName) => {
+        const dropped = new DataTransfer();
+        dropped.items.add(new File(['あいう\n'], fileName, { type: 'text/plain' }));
+        document.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+      }, name);
+      await page.waitFor(() => document.getElementById('notice').textContent !== '');
+      const notice = await page.text('#notice');
+      assert.ok(notice.includes(says) && notice.includes('いれられません'), `${name}: ${notice}`);
+    }
+    assert.deepEqual(await page.evaluate(() => FS.readdir('/drives/A')).then((names) => names.filter((n) => n !== '.' && n !== '..')), []);
+    assert.deepEqual(await page.evaluate(() => window.failures), []);
   } finally {
     await context.close();
   }

@@ -5,8 +5,9 @@ import { mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { PNG } from 'pngjs';
 import {
-  lacks, openSite, play, root, runReplay, scriptTokens, siteAndBrowser,
+  lacks, openSite, play, root, runReplay, scriptTokens, siteAndBrowser, waitIdle,
 } from './support.mjs';
 
 const site = siteAndBrowser();
@@ -106,18 +107,73 @@ test('a page loaded once opens again without a network', async () => {
   }
 });
 
-test('a second tab of the site does not start the program while the first one runs it', async () => {
+test('a page loaded once opens from its kept files at once on a network that never answers, and updates in the background', async () => {
+  const context = await site.browser.newContext();
+  try {
+    const page = await openSite(context, site.server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    site.server.stalled = true;
+    await page.reload();
+    await page.waitFor(() => window.dondonPage && window.dondonPage.firstFrameAt !== null);
+    site.server.stalled = false;
+    // The start asked for a new version all the same, without waiting for it.
+    const asked = site.server.requests.length;
+    await page.reload();
+    await waitIdle(page);
+    for (let tries = 0; tries < 100 && !site.server.requests.slice(asked).includes('/dondon-web.wasm'); tries++) {
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    assert.ok(site.server.requests.slice(asked).includes('/dondon-web.wasm'), site.server.requests.slice(asked).join(' '));
+  } finally {
+    site.server.stalled = false;
+    await context.close();
+  }
+});
+
+// What a browser reads to install the page as an app: its manifest and icons.
+test('the app manifest names the page, starts it full screen, and its icons are there at their sizes', async () => {
+  const context = await site.browser.newContext();
+  try {
+    const page = await openSite(context, site.server.url);
+    const href = await page.evaluate(() => document.querySelector('link[rel="manifest"]').href);
+    const response = await fetch(href);
+    assert.equal(response.headers.get('content-type'), 'application/manifest+json');
+    const manifest = await response.json();
+    assert.equal(manifest.name, 'DonDon Jr.');
+    assert.equal(new URL(manifest.start_url, href).href, site.server.url);
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+    const sizes = [];
+    for (const icon of manifest.icons) {
+      const bytes = Buffer.from(await (await fetch(new URL(icon.src, href))).arrayBuffer());
+      const png = PNG.sync.read(bytes);
+      assert.equal(`${png.width}x${png.height}`, icon.sizes);
+      sizes.push(icon.sizes);
+    }
+    assert.deepEqual(sizes.sort(), ['192x192', '512x512']);
+    // Kept for a start without a network, as the rest of the site.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const kept = await page.evaluate(async (urls) => {
+      const found = await Promise.all(urls.map((url) => caches.match(url)));
+      return found.map((answer) => answer !== undefined);
+    }, [href, ...manifest.icons.map((icon) => new URL(icon.src, href).href)]);
+    assert.deepEqual(kept, [true, true, true]);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a second tab of the site waits while the first one runs the program, and starts when it closes', async () => {
   const context = await site.browser.newContext();
   try {
     const first = await openSite(context, site.server.url);
     const second = await context.newPage();
     await second.goto(site.server.url);
     await second.waitFor(() => document.getElementById('notice').textContent.includes('ほかの タブ'));
+    assert.match(await second.text('#notice'), /とじると、ここで はじまります/);
     assert.equal(await second.evaluate(() => window.dondonPage.firstFrameAt), null);
-    // Closing the first tab lets a new one run it.
     await first.close();
-    await second.reload();
     await second.waitFor(() => window.dondonPage.firstFrameAt !== null);
+    assert.equal(await second.text('#notice'), '');
   } finally {
     await context.close();
   }

@@ -4,7 +4,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import {
-  canvasPixels, differingPixels, lacks, openSite, play, pngPixels, putFiles, root, runReplay,
+  framesDiffer, lacks, openSite, play, playedAsReplay, pngPixels, putFiles, root, runReplay,
   scriptTokens, siteAndBrowser,
 } from './support.mjs';
 
@@ -19,18 +19,6 @@ const kScenarios = [
 ];
 
 const site = siteAndBrowser();
-
-// Blinking text may be in its hidden phase when the canvas is read; the replay's picture shows
-// it visible, so a frame is read again a little later before it counts as different.
-async function framesDiffer(page, expected) {
-  let differing = 0;
-  for (let attempt = 0; attempt < 8; attempt++) {
-    differing = differingPixels(await canvasPixels(page), expected);
-    if (differing === 0) return 0;
-    await new Promise((resolve) => setTimeout(resolve, 120));
-  }
-  return differing;
-}
 
 for (const name of kScenarios) {
   test(`the canvas equals the replay's pictures: ${name}`, async () => {
@@ -59,24 +47,7 @@ for (const name of kScenarios) {
   });
 }
 
-// A script played another way must draw the same pictures.
-async function sameAsReplay(tokens, playInPage) {
-  const { writeFileSync, mkdtempSync } = await import('node:fs');
-  const { tmpdir } = await import('node:os');
-  const script = join(mkdtempSync(join(tmpdir(), 'dondon-script-')), 'script.txt');
-  writeFileSync(script, tokens);
-  const { out } = runReplay(script, null);
-  const context = await site.browser.newContext();
-  try {
-    const page = await openSite(context, site.server.url);
-    await playInPage(page);
-    await page.evaluate(() => window.dondonPage.whenIdle());
-    const differing = await framesDiffer(page, pngPixels(join(out, 'final.png')));
-    assert.equal(differing, 0, `${differing} pixels differ`);
-  } finally {
-    await context.close();
-  }
-}
+const sameAsReplay = (script, playInPage) => playedAsReplay(site, script, playInPage);
 
 test('a tap on a box of the function-key strip and the on-screen keys press their keys', async () => {
   await sameAsReplay('"2" "あい" <Enter> "う" <Left> <F3>', async (page) => {
@@ -136,5 +107,38 @@ test('the keys a browser keeps for itself (F5, Backspace, Tab, Ctrl+letters) rea
     await page.press('F5');
     await page.evaluate(() => window.dondonPage.whenIdle());
     assert.equal(await page.evaluate(() => performance.timeOrigin), origin, 'F5 reloaded the page');
+  });
+});
+
+// An input method left on where keys are read (the browser's password field does not always
+// turn it off): what it commits is read as keys, a full-width digit or y/n as that key.
+const kKeysCommitted = [
+  { name: 'a full-width 1 at the main menu', script: '"1"', commits: ['１'] },
+  { name: 'a full-width 2 then 4 at the closing question', script: '"2" "あ" <F1> "4"', commits: ['２', 'あ', 'F1', '４'] },
+  { name: 'a full-width n at a y/n question', script: '"2" "あいう。" <F4> "n"', commits: ['２', 'あいう。', 'F4', 'ｎ'] },
+  { name: 'y and n committed at once, one answer each', script: '"2" "あいう。" <F4> "y" "n"', commits: ['２', 'あいう。', 'F4', 'ｙｎ'] },
+];
+
+for (const { name, script, commits } of kKeysCommitted) {
+  test(`committed text where keys are read is keys: ${name}`, async () => {
+    await sameAsReplay(script, async (page) => {
+      for (const commit of commits) {
+        if (/^F\d+$/.test(commit)) await page.press(commit);
+        else await page.commitText(commit);
+        await page.evaluate(() => window.dondonPage.whenIdle());
+      }
+    });
+  });
+}
+
+test('a tap on the strip while a word is being converted commits the word, then presses the key', { skip: lacks('compose') }, async () => {
+  await sameAsReplay('"2" "うん" <F3>', async (page) => {
+    await page.commitText('2');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    await page.compose('うん');
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    const box = await page.box('#screen');
+    const scale = box.width / 640;
+    await page.clickAt(box.x + (2 + 2 * 64 + 24) * scale, box.y + 368 * scale);
   });
 });

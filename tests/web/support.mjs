@@ -14,13 +14,15 @@
 //   page.download(() => page.click(...)) -> { name, bytes }  page.pdf(file)
 //   page.goto(url)  page.reload()  page.close()  context.requestLog() -> URLs from now on
 // The site's server logs what it serves (site.server.requests), goes offline on request
-// (site.server.offline = true) and serves the site with a script run before the page's own
+// (site.server.offline = true) or leaves requests unanswered (site.server.stalled = true), and
+// serves the site with a script run before the page's own
 // (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
 // cannot do a thing (compose, print, pageSize, requests, touch, pixelRatio), and a case that
 // needs it is skipped there with that reason: test(name, { skip: lacks('print') }, ...).
+import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync } from 'node:fs';
+import { createReadStream, existsSync, mkdtempSync, readFileSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { extname, join, normalize } from 'node:path';
@@ -39,6 +41,8 @@ const kTypes = {
   '.js': 'text/javascript',
   '.css': 'text/css',
   '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png',
 };
 
 // A static file server for the site, as `python3 -m http.server` would serve it. Under
@@ -46,21 +50,39 @@ const kTypes = {
 // engine's "script before the page" would run it: WebKitWebDriver has no such command.
 export async function serveSite() {
   const preludes = [];
+  const parked = []; // the connections of requests left unanswered
+  let stalled = false;
   const served = {
     requests: [],
     offline: false,
+    // Answering again, the requests left unanswered are dropped: a browser holds only a few
+    // connections to one server, and those would hold its next requests.
+    get stalled() {
+      return stalled;
+    },
+    set stalled(value) {
+      stalled = value;
+      if (!value) parked.splice(0).forEach((socket) => socket.destroy());
+    },
     url: null,
     prelude(fn) {
       preludes.push(`(${fn})();\n`);
       return `${served.url}prelude-${preludes.length}/`;
     },
-    close: () => server.close(),
+    close: () => {
+      parked.forEach((socket) => socket.destroy());
+      server.close();
+    },
   };
   const server = createServer((request, response) => {
     served.requests.push(request.url);
-    // A network that does not answer.
+    // A network that does not answer, or one that takes the request and never answers.
     if (served.offline) {
       request.socket.destroy();
+      return;
+    }
+    if (served.stalled) {
+      parked.push(request.socket);
       return;
     }
     let path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -159,9 +181,10 @@ export async function play(page, tokens, atSnap) {
   await page.evaluate(() => window.dondonPage.whenIdle());
 }
 
+// The frame as the program drew it, 640x400, whatever size the page shows it at.
 export async function canvasPixels(page) {
   const data = await page.evaluate(() => {
-    const canvas = document.getElementById('screen');
+    const canvas = window.dondonPage.frame();
     const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
     for (let i = 0; i < pixels.length; i += 8192) text += String.fromCharCode.apply(null, pixels.subarray(i, i + 8192));
@@ -218,4 +241,34 @@ export async function readStoredFile(page, name) {
     return btoa(text);
   }, '/drives/A/' + name);
   return base64 === null ? null : Buffer.from(base64, 'base64');
+}
+
+// Blinking text may be in its hidden phase when the canvas is read; the replay's picture shows
+// it visible, so a frame is read again a little later before it counts as different.
+export async function framesDiffer(page, expected) {
+  let differing = 0;
+  for (let attempt = 0; attempt < 8; attempt++) {
+    differing = differingPixels(await canvasPixels(page), expected);
+    if (differing === 0) return 0;
+    await new Promise((resolve) => setTimeout(resolve, 120));
+  }
+  return differing;
+}
+
+// A replay script played another way in the page (`playInPage`) must end on the same picture.
+// `options` are the page's context's (touch, ratio).
+export async function playedAsReplay(held, script, playInPage, options = {}) {
+  const file = join(mkdtempSync(join(tmpdir(), 'dondon-script-')), 'script.txt');
+  writeFileSync(file, script);
+  const { out } = runReplay(file, null);
+  const context = await held.browser.newContext(options);
+  try {
+    const page = await openSite(context, held.server.url);
+    await playInPage(page);
+    await page.evaluate(() => window.dondonPage.whenIdle());
+    const differing = await framesDiffer(page, pngPixels(join(out, 'final.png')));
+    assert.equal(differing, 0, `${differing} pixels differ`);
+  } finally {
+    await context.close();
+  }
 }

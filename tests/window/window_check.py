@@ -14,9 +14,10 @@
                    go back; Enter, 1 and the first answer save and end without a recovery file;
                    the second (by the arrows or a click) ends without saving and keeps the text
                    in a recovery file, and says where before the window goes (the terminal by
-                   its host path); a refused save
-                   is said and answered and the other file kept; a termination signal while
-                   asking keeps the text and ends
+                   its host path); a save that would replace another's file asks a name in the
+                   window, saves under it and ends, or Esc there asks the question again, and
+                   the other file is kept; a termination signal while asking keeps the text
+                   and ends
   close-unchanged  closing the window on a composition its file holds, or a termination signal
                    then, ends at once and writes no recovery file anywhere, and says nothing of
                    one
@@ -229,7 +230,8 @@ def check_shows_as_replayed(build, script_text, keys, shot, bound_keysym=None):
 
 
 CLICK_MIDDLE = "click"  # an answer: a click on the dialog's middle answer
-SAVE_REFUSED = "refused"  # 1, whose save is refused, then Enter on the notice that says so
+NEW_NAME = "named"  # 1, whose save would replace another's file: the name asked is typed
+NAME_LEFT = "left"  # 1 as above, Esc at the name, and 2 at the question that comes again
 TERMINATE = "SIGTERM"  # a termination signal while the question is asked
 WHERE_KEPT = "kept"  # Enter on the notice of where the text was kept, which holds the window
 
@@ -250,10 +252,17 @@ def check_close_dialog(build):
                 continue
             session.request_close(program.window)
             wait_for(lambda: question.shown(program), what="the question")
-            if answer is SAVE_REFUSED:
-                session.keys("1")  # saving is refused: the notice is answered and the program runs on
+            if answer is NEW_NAME:
+                session.keys("1")
                 time.sleep(0.5)
+                session.type("a:NIBAN.TXT")
                 session.keys("Return")
+            elif answer is NAME_LEFT:
+                session.keys("1")
+                time.sleep(0.5)
+                session.keys("Escape")
+                wait_for(lambda: question.shown(program), what="the question again")
+                session.keys("2")
             elif answer is TERMINATE:
                 program.process.terminate()
             elif answer is CLICK_MIDDLE:
@@ -280,14 +289,16 @@ def check_close_dialog(build):
     # Each answer goes back first (the question comes again only if the program ran on), then
     # saves and ends ("saved", with no recovery file) or ends without saving ("kept": the text in
     # a recovery file alone).
-    # A file of the new composition's name is another child's: saving over it is refused.
+    # A file of the new composition's name is another child's: saving over it is refused, and
+    # a new name is asked.
     others = {"ｱﾀﾗｼｲ.txt": b"first\r\n\x1a"}
     cases = [
         ({}, ["Escape", "Return"], "saved"),      # Esc goes back; Enter takes the first answer
         ({}, ["3", "1"], "saved"),                # the answers' numbers
         ({}, ["3", "Down", "Return", WHERE_KEPT], "kept"),    # the arrows choose
         ({}, ["Escape", CLICK_MIDDLE, WHERE_KEPT], "kept"),   # a click answers
-        (others, [SAVE_REFUSED, "2", WHERE_KEPT], "kept"),
+        (others, [NEW_NAME], "saved"),
+        (others, [NAME_LEFT, WHERE_KEPT], "kept"),
         ({}, [TERMINATE], "kept"),                # a signal does not wait for an answer
     ]
     for existing, answers, outcome in cases:

@@ -1,11 +1,12 @@
 // dondon-icon: draws the program's icon on the virtual screen, with its font and colours, and
 // writes it as PNG files in the layout of an icon theme:
-//   dondon-icon DIR NAME  ->  DIR/48x48/apps/NAME.png, DIR/128x128/..., DIR/256x256/...
+//   dondon-icon DIR NAME  ->  DIR/48x48/apps/NAME.png, DIR/128x128/..., DIR/192x192/...,
+//                             DIR/256x256/..., DIR/512x512/... (192 and 512 are the web app's)
 //
 // The icon is a piece of the title screen in miniature: "作文" in blue on the cyan panel with
 // its shadow and magenta frame, the green cursor bar under the second character, inside a green
-// border. It is drawn natively 48 and 64 pixels square; 128 and 256 are the 64-pixel drawing
-// scaled by whole numbers, so every pixel stays sharp.
+// border. It is drawn natively 48 and 64 pixels square; 128, 192, 256 and 512 are the 64-pixel
+// drawing scaled by whole numbers, so every pixel stays sharp.
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -104,8 +105,7 @@ int main(int argc, char** argv) {
   try {
     const Picture large = DrawIcon(64);
     WriteIcon(argv[1], argv[2], DrawIcon(48));
-    WriteIcon(argv[1], argv[2], ScaleUp(large, 2));
-    WriteIcon(argv[1], argv[2], ScaleUp(large, 4));
+    for (const int factor : {2, 3, 4, 8}) WriteIcon(argv[1], argv[2], ScaleUp(large, factor));
   } catch (const std::exception& error) {
     std::cerr << "dondon-icon: " << error.what() << '\n';
     return 1;

@@ -70,6 +70,22 @@ FileBytes ReadOpened(int descriptor, std::size_t limit) {
 
 }  // namespace
 
+std::string UnreadReason(Unread why, std::string_view tooLarge) {
+  switch (why) {
+    case Unread::kMissing:
+      return "見つかりません";
+    case Unread::kNotRegular:
+      return "ふつうのファイルではありません";
+    case Unread::kTooLarge:
+      return std::string(tooLarge);
+    case Unread::kLeadsOutside:
+      return "フォルダの外へのリンクなので読みません";
+    case Unread::kUnreadable:
+      break;
+  }
+  return "読めません";
+}
+
 FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
   return ReadOpened(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), limit);
 }

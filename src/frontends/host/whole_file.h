@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace platform {
@@ -20,6 +21,10 @@ enum class Unread {
 };
 
 using FileBytes = std::variant<std::string, Unread>;
+
+// Why the file was not read, in Japanese as the programs tell a teacher; `tooLarge` says what
+// the limit was.
+std::string UnreadReason(Unread why, std::string_view tooLarge);
 
 // `path`, links followed as the caller named them.
 FileBytes ReadRegularFile(const std::filesystem::path& path, std::size_t limit);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frontends/host/drive_map.h"
+#include "frontends/host/program_arguments.h"
 #include "platform/clock.h"
 
 namespace platform {
@@ -23,9 +24,16 @@ struct ReplayOptions {
   std::filesystem::path script;
 };
 
-inline constexpr std::string_view kReplayUsage =
-    "usage: dondon-replay [--drive L=DIR]... [--date YYYY-MM-DD] [--printer DIR] [--out DIR] "
-    "SCRIPT";
+inline constexpr ProgramUsage kReplayUsage = {
+    "dondon-replay", "[--drive L=DIR]... [--date YYYY-MM-DD] [--printer DIR] [--out DIR] SCRIPT",
+    "作文のプログラムを窓なしで動かします。SCRIPT "
+    "のキーを打ち、画面をスナップショットに書きます。\n"
+    "Runs the program without a window: types the keys of SCRIPT, writes the screen as snapshots.\n"
+    "\n"
+    "  --drive L=DIR           ドライブ L: は DIR / drive L: is DIR (A: is the current folder)\n"
+    "  --date YYYY-MM-DD       時計はこの日 / the clock shows this day\n"
+    "  --printer DIR           印刷は DIR へ / print jobs are written into DIR\n"
+    "  --out DIR               スナップショットは DIR へ / snapshots go into DIR (default: .)\n"};
 
 // The options, or a message saying what is wrong with them.
 std::variant<ReplayOptions, std::string> ParseReplayOptions(std::span<const std::string_view> args);

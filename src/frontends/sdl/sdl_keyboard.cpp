@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frontends/window/composing_keys.h"
 #include "platform/input_method_text.h"
 #include "platform/key_codes.h"
 
@@ -156,8 +157,14 @@ std::string SdlKeyboard::Handle(const SDL_Event& event) {
 // Where text is read, printable text comes only from the input method's text events; where keys
 // are read, there are none and a printable key gives its own character.
 std::string SdlKeyboard::KeyPress(const SDL_Keysym& key) {
-  // While the input method composes, its keys (Enter, Backspace, the arrows) belong to it.
-  if (!preedit_.utf8.empty()) return "";
+  const bool shift = (key.mod & KMOD_SHIFT) != 0;
+  const auto special = SpecialKey(key.sym, shift);
+  // While the input method composes, its keys (Enter, Backspace, the arrows) belong to it; a
+  // function key it left over is told with the bell.
+  if (!preedit_.utf8.empty()) {
+    if (special && RingsWhileComposing(*special)) bell_.Ring();
+    return "";
+  }
   if (key.sym == SDLK_F11) {
     window_.ToggleFullScreen();
     return "";
@@ -166,8 +173,7 @@ std::string SdlKeyboard::KeyPress(const SDL_Keysym& key) {
   if (control && key.sym >= SDLK_a && key.sym <= SDLK_z) {
     return std::string(1, ControlKeyByte(static_cast<char>('a' + (key.sym - SDLK_a))));
   }
-  const bool shift = (key.mod & KMOD_SHIFT) != 0;
-  if (const auto special = SpecialKey(key.sym, shift)) return std::string(KeyBytes(*special));
+  if (special) return std::string(KeyBytes(*special));
   if (kind_ == InputKind::Text || (key.mod & (KMOD_ALT | KMOD_GUI)) != 0) return "";
   const char32_t keypad = (key.mod & KMOD_NUM) != 0 ? KeypadCharacter(key.sym) : 0;
   const char character =

@@ -255,7 +255,7 @@ TEST_F(SavingOnHostTest, ASecondSaveOfTheSameNameAsksANameAndKeepsTheFirstFile) 
                                                      : "おなじなまえのファイルがもうあるよ。")),
               std::string::npos)
         << sjis::ToUtf8(keyboard_.toldOn);
-    EXPECT_EQ(second, files::Closing::kBackToComposition);
+    EXPECT_EQ(second, files::Closing::kEndRun);
     EXPECT_EQ(ReadHostFile(root_ / sjis::ToUtf8(name)), firstFile);
     EXPECT_EQ(ReadHostFile(root_ / "NIBAN.TXT"), "second\r\n\r\n\x1a");
   }
@@ -311,7 +311,7 @@ TEST_F(SavingOnHostTest, AFileWhoseTimeChangedSinceItWasReadAsksANameEvenWithThe
   ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << std::strerror(errno);
 
   keyboard_.Give({"1", "a:\\NIBAN.TXT", kEnter});
-  EXPECT_EQ(files::CloseComposition(program_), files::Closing::kBackToComposition);
+  EXPECT_EQ(files::CloseComposition(program_), files::Closing::kEndRun);
   EXPECT_NE(keyboard_.toldOn.find(Sjis("ほかでこのファイルがかきかえられたよ。")),
             std::string::npos)
       << sjis::ToUtf8(keyboard_.toldOn);

@@ -1,12 +1,12 @@
 // dondon-replay as a program: what it says and the status it exits with when it cannot start.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
+
+#include "support/host_files.h"
 
 namespace {
 
@@ -25,16 +25,9 @@ class ReplayToolTest : public testing::Test {
 
   // Runs the tool in the scratch directory; its exit status, with what it wrote to stderr.
   int Run(const std::string& arguments) {
-    const std::string command = "cd '" + work_.string() + "' && '" DONDON_REPLAY_PATH "' " +
-                                arguments + " 2> said; echo $? > status";
-    std::system(command.c_str());
-    std::ifstream said(work_ / "said");
-    std::ostringstream text;
-    text << said.rdbuf();
-    said_ = text.str();
-    int status = -1;
-    std::ifstream(work_ / "status") >> status;
-    return status;
+    const auto run = testing_support::RunInFolder(work_, "'" DONDON_REPLAY_PATH "' " + arguments);
+    said_ = run.err;
+    return run.status;
   }
 
   fs::path work_;

@@ -33,16 +33,16 @@ void CompositionKeeper::Update(const program::Program& program) {
   dondon_keep_composition(kept_.data(), kept_.size());
 }
 
-void OfferLastRunsComposition(program::Program& program) {
+std::optional<std::string> OfferLastRunsComposition(program::Program& program) {
   std::size_t length = 0;
   const std::unique_ptr<char, decltype(&std::free)> kept(dondon_kept_composition(&length),
                                                          &std::free);
-  if (kept == nullptr) return;
+  if (kept == nullptr) return std::nullopt;
   const std::string_view bytes(kept.get(), length);
   const std::size_t cut = bytes.find('\0');
   if (cut == std::string_view::npos) {
     dondon_keep_composition(nullptr, 0);
-    return;
+    return std::nullopt;
   }
   program.FileName = bytes.substr(0, cut);
   const files::CompositionLines composition = files::ParseComposition(bytes.substr(cut + 1));
@@ -52,7 +52,13 @@ void OfferLastRunsComposition(program::Program& program) {
   // A composition that holds no text leaves no file; nothing is lost by forgetting it.
   const bool nothingToKeep = std::all_of(composition.lines.begin(), composition.lines.end(),
                                          [](const std::string& line) { return line.empty(); });
-  if (nothingToKeep || files::WriteRecoveryFile(program)) dondon_keep_composition(nullptr, 0);
+  if (nothingToKeep) {
+    dondon_keep_composition(nullptr, 0);
+    return std::nullopt;
+  }
+  auto written = files::WriteRecoveryFile(program);
+  if (written) dondon_keep_composition(nullptr, 0);
+  return written;
 }
 
 }  // namespace platform::web

@@ -3,6 +3,7 @@
 // file in A:.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "program/program.h"
@@ -21,7 +22,8 @@ class CompositionKeeper {
 
 // What the last run kept, written as a recovery file in A: (as the window program writes one
 // when it is closed) and then forgotten; kept on when the file could not be written. `scratch`
-// is a program of its own that holds the composition for the writing and nothing else.
-void OfferLastRunsComposition(program::Program& scratch);
+// is a program of its own that holds the composition for the writing and nothing else. The
+// name of the recovery file written, nullopt when none was.
+std::optional<std::string> OfferLastRunsComposition(program::Program& scratch);
 
 }  // namespace platform::web

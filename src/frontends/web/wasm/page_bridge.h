@@ -43,6 +43,10 @@ char* dondon_kept_composition(std::size_t* length);
 void dondon_note_saved(const char* name, std::size_t length);
 char* dondon_last_saved(std::size_t* length);
 
+// The composition the last run left was kept at this start in the file `name` (Shift-JIS): the
+// page says where.
+void dondon_kept_in(const char* name, std::size_t length);
+
 // The program ended (its end was chosen, or it stopped on an error): the page says so.
 void dondon_program_ended(int failed);
 }

@@ -27,7 +27,9 @@ void RunInThePage() {
   HostClock clock;
   const auto offerKeptComposition = [&] {
     const auto scratch = std::make_unique<program::Program>(screen, keyboard, disk, printer, clock);
-    OfferLastRunsComposition(*scratch);
+    if (const auto keptIn = OfferLastRunsComposition(*scratch)) {
+      dondon_kept_in(keptIn->data(), keptIn->size());
+    }
   };
   offerKeptComposition();
   FrontEnd frontEnd;

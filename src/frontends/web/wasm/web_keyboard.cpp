@@ -22,6 +22,8 @@ WebKeyboard::WebKeyboard(const screen::Screen& screen, WebCanvas& canvas,
     : FrontEndKeyboard(screen), canvas_(canvas), beforeWait_(std::move(beforeWait)) {}
 
 void WebKeyboard::ExpectInput(InputKind kind, int row, int column) {
+  // Keys committed together belong to the question they were typed at.
+  if (kind != kind_) committedKeys_.clear();
   kind_ = kind;
   textRow_ = row;
   textColumn_ = column;
@@ -46,6 +48,11 @@ std::string WebKeyboard::NextKey() {
 }
 
 std::string WebKeyboard::QueuedKey() {
+  if (!committedKeys_.empty()) {
+    std::string key(1, committedKeys_.front());
+    committedKeys_.erase(0, 1);
+    return key;
+  }
   int kind = 0;
   int shift = 0;
   int control = 0;
@@ -58,7 +65,15 @@ std::string WebKeyboard::QueuedKey() {
       continue;
     }
     std::string key;
-    if (kind == kDondonText) {
+    if (kind == kDondonText && kind_ == InputKind::Keys) {
+      // An input method the browser left on where keys are read: each character one key.
+      preedit_ = {};
+      const CommittedText keys = ToCommittedKeys(input.get());
+      for (int i = 0; i < keys.dropped; ++i) RingBell();
+      if (keys.bytes.empty()) continue;
+      committedKeys_ = keys.bytes.substr(1);
+      key = keys.bytes.substr(0, 1);
+    } else if (kind == kDondonText) {
       preedit_ = {};
       const CommittedText text = ToCommittedText(input.get());
       for (int i = 0; i < text.dropped; ++i) RingBell();

@@ -37,7 +37,8 @@ class WebKeyboard : public screen::FrontEndKeyboard {
   InputKind kind_ = InputKind::Text;
   int textRow_ = 1;
   int textColumn_ = 1;
-  Preedit preedit_;  // the input method's text while it is being composed
+  Preedit preedit_;            // the input method's text while it is being composed
+  std::string committedKeys_;  // the rest of committed text read as keys, one key a read
 };
 
 }  // namespace platform::web
