@@ -360,19 +360,20 @@ function keepsWholeScale() {
   }
 }
 
-// The shown size for a stage of `width` x `height` CSS pixels at `ratio` device pixels to one:
-// the canvas's size in device pixels and the whole factor of the enlarging step.
-function fittedSize(width, height, ratio, wholeOnly) {
-  let factor = Math.min((width * ratio) / kWidth, (height * ratio) / kHeight);
-  if (wholeOnly && factor >= 1) factor = Math.floor(factor);
-  const shownWidth = Math.max(1, Math.floor(kWidth * factor));
-  const shownHeight = Math.max(1, Math.floor(kHeight * factor));
-  const whole = Math.max(1, Math.floor(factor));
-  return { width: shownWidth, height: shownHeight, whole, exact: shownWidth === kWidth * whole && shownHeight === kHeight * whole };
+// Where the picture goes on a stage of `width` x `height` device pixels, as the window program
+// fits its screen: its place and size in device pixels, the whole factor of the enlarging step,
+// and `exact` when the two are the same.
+function fittedPlace(width, height, wholeOnly) {
+  const answer = _dondon_fit_screen(width, height, wholeOnly ? 1 : 0);
+  const [x, y, shownWidth, shownHeight] = HEAP32.slice(answer >> 2, (answer >> 2) + 4);
+  _free(answer);
+  const whole = Math.max(1, Math.floor(Math.min(shownWidth / kWidth, shownHeight / kHeight)));
+  return { x, y, width: shownWidth, height: shownHeight, whole, exact: shownWidth === kWidth * whole && shownHeight === kHeight * whole };
 }
 
 const canvasView = {
   frame: null, // the program's frame, 640x400
+  frameContext: null,
   enlarged: null, // the frame enlarged by the whole factor, when a smooth step follows
   changed: null, // the part of the frame changed since it was last scaled
   size: null,
@@ -387,10 +388,13 @@ const canvasView = {
       this.frame = document.createElement('canvas');
       this.frame.width = kWidth;
       this.frame.height = kHeight;
+      // Kept in memory, not in the graphics card: the program's pixels are copied in at every
+      // change, and read from there.
+      this.frameContext = this.frame.getContext('2d', { alpha: false, willReadFrequently: true });
     }
     const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
     const frame = new ImageData(pixels, kWidth, kHeight);
-    this.context(this.frame).putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
+    this.frameContext.putImageData(frame, 0, 0, rect.x, rect.y, rect.width, rect.height);
     // The frame's rectangles are scaled together once its last one is in.
     const changed = this.changed;
     this.changed = changed === null ? { x: rect.x, y: rect.y, width: rect.width, height: rect.height } : {
@@ -451,12 +455,13 @@ const canvasView = {
   },
 
   // The largest size that fits the stage, the canvas placed on whole device pixels in its
-  // middle; below 640x400 the picture shrinks.
+  // middle; below 640x400 the picture shrinks. Once the program is there to fit it.
   fit() {
+    if (!page.running) return;
     const canvas = $('screen');
     const stage = $('stage').getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
-    const size = fittedSize(stage.width, stage.height, ratio, keepsWholeScale());
+    const size = fittedPlace(Math.floor(stage.width * ratio), Math.floor(stage.height * ratio), keepsWholeScale());
     if (this.size === null || size.width !== this.size.width || size.height !== this.size.height || size.whole !== this.size.whole) {
       this.size = size;
       canvas.width = size.width;
@@ -472,8 +477,8 @@ const canvasView = {
     }
     canvas.style.width = size.width / ratio + 'px';
     canvas.style.height = size.height / ratio + 'px';
-    canvas.style.left = Math.floor((stage.width * ratio - size.width) / 2) / ratio + 'px';
-    canvas.style.top = Math.floor((stage.height * ratio - size.height) / 2) / ratio + 'px';
+    canvas.style.left = size.x / ratio + 'px';
+    canvas.style.top = size.y / ratio + 'px';
   },
 };
 
@@ -787,6 +792,7 @@ let lastSavedHere = null;
 
 const page = {
   firstFrameAt: null,
+  running: false, // the program is loaded: it fits the picture
   present: (rgba, rect, last) => canvasView.present(rgba, rect, last),
   takeInput: () => input.take(),
   waitForInput: (milliseconds, wakeUp) => input.wait(milliseconds, wakeUp),
@@ -864,7 +870,11 @@ function startInOneTabOnly() {
 
 Module.page = page;
 Module.preRun = [startInOneTabOnly];
-Module.onRuntimeInitialized = refuseRequests;
+Module.onRuntimeInitialized = () => {
+  refuseRequests();
+  page.running = true;
+  layOut();
+};
 // A browser that refuses to run the program (too old for the page's policy) says so.
 Module.onAbort = () => say('このブラウザでは DonDon Jr. が うごきません。あたらしい ブラウザで ひらいてください。');
 window.dondonPage = page;

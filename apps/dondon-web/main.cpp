@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "frontends/web/wasm/page_answers.h"
@@ -14,6 +15,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import(const char* bytes, std::size
 }
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_import_name_refusal(const char* name) {
   return platform::web::ImportNameRefusalAnswer(name);
+}
+extern "C" EMSCRIPTEN_KEEPALIVE std::int32_t* dondon_fit_screen(int width, int height,
+                                                                int wholeOnly) {
+  return platform::web::FitScreenAnswer(width, height, wholeOnly != 0);
 }
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_manuscript_sheets() {
   return platform::web::ManuscriptSheetsAnswer();

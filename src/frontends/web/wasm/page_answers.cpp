@@ -9,6 +9,7 @@
 #include "frontends/web/imported_name.h"
 #include "frontends/web/wasm/last_saved_manuscript.h"
 #include "frontends/web/wasm/web_disk.h"
+#include "frontends/window/window_view.h"
 
 namespace platform::web {
 
@@ -37,6 +38,16 @@ char* CopiedString(const std::string& text) {
 
 char* ImportNameRefusalAnswer(std::string_view name) {
   return CopiedString(ImportedNameRefusal(name));
+}
+
+std::int32_t* FitScreenAnswer(int width, int height, bool wholeOnly) {
+  const Viewport fit = FitScreen(width, height, wholeOnly ? Scaling::kWhole : Scaling::kSharp);
+  auto* answer = static_cast<std::int32_t*>(std::malloc(4 * sizeof(std::int32_t)));
+  answer[0] = fit.x;
+  answer[1] = fit.y;
+  answer[2] = fit.width;
+  answer[3] = fit.height;
+  return answer;
 }
 
 char* ManuscriptSheetsAnswer() {
