@@ -117,8 +117,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   const std::string saved = files::FormatComposition(std::vector<std::string>(
       before.TextBuffer.begin() + 1, before.TextBuffer.begin() + 1 + before.LineCount));
   bool returned = false;
+  bool left = false;  // the child left the name's question: nothing is opened
   try {
-    if (work == 0) files::LoadOrCreateComposition(program);
+    if (work == 0) left = !files::LoadOrCreateComposition(program);
     if (work == 1) files::CloseComposition(program);
     if (work == 2) whole_text::WriteWordListing(program);
     returned = true;
@@ -149,8 +150,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     return 0;
   }
-  if (!returned) {
+  if (!returned || left) {
     if (program.document.TextBuffer != before.TextBuffer) Fail("a composition half loaded");
+    if (left && (written > 0 || !program.FileName.empty())) Fail("a question left opened a file");
     return 0;
   }
   const std::string* file = disk.File(program.FileName);

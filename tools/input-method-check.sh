@@ -5,7 +5,9 @@
 # beside it after a second conversion) and the word committed; then the keys that must mean
 # themselves with the input method on: 4 in the closing dialogue goes back, y and n answer F4's
 # question, a word typed into F6's question is converted, 3 in the main menu goes back to the
-# composition, 3 in the closing dialogue discards it and 3 in the main menu then ends.
+# composition; a word converted in the middle of a line; 3 in the closing dialogue discards the
+# composition, 1 in the main menu asks a name, a: typed with the input method on lists drive A:,
+# Esc twice goes back to the main menu, and 3 there ends.
 # Optional, not part of CI: it needs a large install (ibus, ibus-mozc) and a user other than
 # root with a HOME of its own. The last lines say what each step showed.
 #
@@ -22,6 +24,7 @@ apt-get install -y -qq --no-install-recommends ibus ibus-mozc dbus-x11 xdotool i
 id "$user" >/dev/null 2>&1 || useradd -m -s /bin/bash "$user"
 home=$(getent passwd "$user" | cut -d: -f6)
 mkdir -p "$out/work" "$home/.config/mozc"
+printf 'x\r\n\x1a' >"$out/work/SAKU.TXT"  # drive A:'s one composition, for the name's listing
 cp "$build/dondon" "$out/dondon"
 cat > "$home/.config/mozc/ibus_config.textproto" <<'CONFIG'
 engines {
@@ -70,12 +73,23 @@ xdotool key space && sleep 1
 # (すてる) leave it for the main menu, where 3 ends the program.
 xdotool key ctrl+t && sleep 1 && xdotool key 3 && sleep 1
 import -window root "$out/9-menu-3-back-to-the-editor.png"
-xdotool key F1 && sleep 1 && xdotool key 3 && sleep 1 && xdotool key 3 && sleep 2
+# A word converted in the middle of a line: the rest of the line moves along behind it.
+xdotool key Left && xdotool type --delay 150 neko && xdotool key space && sleep 1.5
+import -window root "$out/10-composing-mid-line.png"
+xdotool key Return && sleep 1
+# F1 and 3 (すてる), then 1 in the main menu: the name typed with the input method on, a: as
+# あ：, lists drive A:; Esc in the list goes back to the typing, Esc there to the main menu.
+xdotool key F1 && sleep 1 && xdotool key 3 && sleep 1 && xdotool key 1 && sleep 1
+xdotool type --delay 150 'a:' && xdotool key Return && sleep 0.5 && xdotool key Return && sleep 1
+import -window root "$out/11-name-a-colon-lists-drive-a.png"
+xdotool key Escape && sleep 0.5 && xdotool key Escape && sleep 1
+import -window root "$out/12-name-left-with-esc.png"
+xdotool key 3 && sleep 2
 if kill -0 "$pid" 2>/dev/null; then
-  echo "closing dialogue 3, main menu 3: the program did not end" >"$out/ended.txt"
+  echo "closing dialogue 3, name left, main menu 3: the program did not end" >"$out/ended.txt"
   kill "$pid"
 else
-  echo "closing dialogue 3, main menu 3: the program ended" >"$out/ended.txt"
+  echo "closing dialogue 3, name left, main menu 3: the program ended" >"$out/ended.txt"
 fi
 wait "$pid" || true
 ibus exit || true

@@ -23,7 +23,7 @@ packages=(cmake ninja-build g++ pkg-config libsdl2-dev libx11-dev zlib1g-dev lib
 if [ "$tests" = yes ]; then
   packages+=(clang clang-format libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils desktop-file-utils appstream man-db dpkg-dev
-    xvfb xauth xdotool x11-utils emscripten chromium dosfstools fusefat mtools
+    xvfb xauth xdotool x11-utils openbox emscripten chromium dosfstools fusefat mtools
     firefox-esr webkit2gtk-driver
     python3 xfonts-shinonome pcf2bdf)
 fi

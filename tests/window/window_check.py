@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks of the window program under Xvfb, with no window manager, one per call:
+"""Checks of the window program under Xvfb, with no window manager unless one says so, one per call:
 
     window_check.py CHECK BUILD_DIR
 
@@ -35,6 +35,7 @@ Screenshots go to $DONDON_WINDOW_SHOTS when it is set. Exits 77 (skipped) withou
 xdotool.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -193,6 +194,40 @@ def check_full_screen(build):
         fail(f"the picture spans {box}; the whole frame spans (0, 0, 1600, 1000)")
     if after != before:
         fail(f"after full screen the window is at {after}, before it was at {before}")
+
+
+def check_full_screen_managed(build):
+    """Under a window manager, F11 and F11 again bring the window back where it stood, time
+    after time."""
+    if shutil.which("openbox") is None:
+        print("skipped: openbox not installed")
+        sys.exit(SKIPPED)
+    with xvfb_session.Session(1366, 768) as session:
+        manager = subprocess.Popen(["openbox", "--sm-disable"], env=session.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            time.sleep(1)
+            program = Program(session, build)
+            wait_for(lambda: session.geometry(program.window)[1] > 0, what="the window framed")
+            time.sleep(0.5)
+            before = session.geometry(program.window)
+            places = []
+            for _ in range(3):
+                session.keys("F11")
+                wait_for(lambda: session.geometry(program.window)[2:] == (1366, 768),
+                         what="full screen")
+                time.sleep(0.5)
+                session.keys("F11")
+                wait_for(lambda: session.geometry(program.window)[2:] == before[2:],
+                         what="the window back")
+                time.sleep(1)
+                places.append(session.geometry(program.window))
+            program.end()
+        finally:
+            manager.terminate()
+            manager.wait(timeout=5)
+    if any(place != before for place in places):
+        fail(f"the window stood at {before}; after each F11 round trip at {places}")
 
 
 def replayed(build, script_text):
@@ -477,6 +512,7 @@ def main():
         "fits-scale3-1366x768": lambda: check_fits(build, 1366, 768, "3", (1228, 768)),
         "fits-scale2-1600x1000": lambda: check_fits(build, 1600, 1000, "2", (1280, 800)),
         "full-screen": lambda: check_full_screen(build),
+        "full-screen-managed": lambda: check_full_screen_managed(build),
         "keys-and-text": lambda: check_shows_as_replayed(
             build, '"2" "a" "b" "c"', lambda session: session.type("abc"), "keys-and-text"),
         # The Compose key, where there is one, composes as ever: ± from Compose, +, -.

@@ -46,6 +46,16 @@ bool IsXrgb(const SDL_Surface* surface) {
 
 constexpr PixelRect kWholeScreen{0, 0, screen::kWidth, screen::kHeight};
 
+// True when a window manager draws a frame around the window: its frame's sizes are known.
+bool WindowManagerFrames(SDL_Window* window) {
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  return SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 &&
+         (top > 0 || left > 0 || bottom > 0 || right > 0);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(std::optional<int> scale, Scaling scaling,
@@ -281,9 +291,17 @@ void SdlWindow::ToggleFullScreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
   if (full) {
     SDL_SetWindowFullscreen(window_, 0);
-    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
-    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    if (!framed_) {
+      SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+      SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
+  } else if (WindowManagerFrames(window_)) {
+    // A window manager keeps the window's place and size across full screen itself; placing
+    // the window again here, before it has framed it anew, puts it a frame's height lower.
+    framed_ = true;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
+    framed_ = false;
     SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
     SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
     SDL_Rect bounds{};

@@ -102,6 +102,7 @@ class SdlWindow {
   int lastTextColumn_ = screen::kColumns;
   bool placed_ = false;  // the candidate window stands at the text cell
   SDL_Rect windowed_{};  // where the window stood before it went full screen
+  bool framed_ = false;  // it went full screen in a window manager's frame, which keeps its place
 };
 
 }  // namespace platform

@@ -25,7 +25,8 @@ std::span<const PixelRect> WindowPicture::Update(const screen::Screen& screen, b
       composing_ = true;
     }
     // The frame's repaints may have covered part of it.
-    preeditArea_ = DrawPreedit(preedit, place.row, place.column, place.lastColumn, composed_);
+    preeditArea_ = DrawPreeditInTheLine(preedit, place.row, place.column, place.lastColumn,
+                                        frame_.Pixels(), composed_);
     if (preeditArea_.height > 0) changed_.push_back(preeditArea_);
   }
   preedit_ = preedit;

@@ -184,8 +184,8 @@ bool ShowsBlinkingText(const screen::Screen& screen) {
   return false;
 }
 
-PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
-                      std::span<std::uint32_t> rgba) {
+PreeditDrawn DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                         std::span<std::uint32_t> rgba) {
   lastColumn = std::clamp(lastColumn, 2, screen::kColumns);
   row = std::max(row, 1);
   column = std::clamp(column, 1, lastColumn);
@@ -208,7 +208,31 @@ PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColum
     ++index;
   }
   if (firstRow == 0) return {};
-  return {0, (firstRow - 1) * kCellHeight, screen::kWidth, (lastRow - firstRow + 1) * kCellHeight};
+  return {{0, (firstRow - 1) * kCellHeight, screen::kWidth, (lastRow - firstRow + 1) * kCellHeight},
+          row,
+          column};
+}
+
+PixelRect DrawPreeditInTheLine(const Preedit& preedit, int row, int column, int lastColumn,
+                               std::span<const std::uint32_t> frame,
+                               std::span<std::uint32_t> rgba) {
+  const PreeditDrawn drawn = DrawPreedit(preedit, row, column, lastColumn, rgba);
+  if (drawn.rows.height == 0 || drawn.endRow > screen::kRows) return drawn.rows;
+  // The same bounds as DrawPreedit's, which started the text there.
+  lastColumn = std::clamp(lastColumn, 2, screen::kColumns);
+  row = std::max(row, 1);
+  column = std::clamp(column, 1, lastColumn);
+  const int cells = std::min(lastColumn - column + 1, lastColumn - drawn.endColumn + 1);
+  for (int y = 0; y < kCellHeight && cells > 0; ++y) {
+    const auto from =
+        frame.begin() + static_cast<std::ptrdiff_t>(((row - 1) * kCellHeight + y) * screen::kWidth +
+                                                    (column - 1) * kCellWidth);
+    const auto to = rgba.begin() + static_cast<std::ptrdiff_t>(
+                                       ((drawn.endRow - 1) * kCellHeight + y) * screen::kWidth +
+                                       (drawn.endColumn - 1) * kCellWidth);
+    std::copy_n(from, cells * kCellWidth, to);
+  }
+  return drawn.rows;
 }
 
 int CellWidth(std::string_view utf8) {

@@ -70,14 +70,28 @@ struct Preedit {
   bool operator==(const Preedit&) const = default;
 };
 
+// Where a drawn preedit stands: the bands of text rows it drew on, the screen's width wide (an
+// empty rectangle when it drew nothing), and the cell after its last character.
+struct PreeditDrawn {
+  PixelRect rows;
+  int endRow = 0;
+  int endColumn = 0;
+};
+
 // Draws the text being composed over a rasterised frame, starting at the text cell (row,
 // column) from 1: black on white, the segment being converted white on black, underlined. It
 // wraps as the typed text will: a character that would go past `lastColumn` starts the next row
 // at column 1; it is cut off at the bottom of the screen. A character without a Shift-JIS form
-// shows as the font's replacement glyph. Returns the bands of text rows it drew on, the screen's
-// width wide; an empty rectangle when it drew nothing.
-PixelRect DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
-                      std::span<std::uint32_t> rgba);
+// shows as the font's replacement glyph.
+PreeditDrawn DrawPreedit(const Preedit& preedit, int row, int column, int lastColumn,
+                         std::span<std::uint32_t> rgba);
+
+// The preedit drawn into `rgba` (a copy of `frame`) as DrawPreedit draws it, the rest of its
+// line (the cells from `column` to `lastColumn` in `frame`) moved along behind it, as it will
+// move when the word is committed; what would pass `lastColumn` is left out until then. Returns
+// the bands of text rows it drew on.
+PixelRect DrawPreeditInTheLine(const Preedit& preedit, int row, int column, int lastColumn,
+                               std::span<const std::uint32_t> frame, std::span<std::uint32_t> rgba);
 
 // How many text cells UTF-8 text takes in the screen font (a full-width character two).
 int CellWidth(std::string_view utf8);

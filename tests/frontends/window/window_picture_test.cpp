@@ -68,7 +68,9 @@ TEST(WindowPicture, ShowsTheFrameWithThePreeditAndTellsWhatChanged) {
     EXPECT_EQ(std::vector<PixelRect>(changed.begin(), changed.end()), step.changed);
     screen::Rasterise(screen, step.blinkVisible, expected);
     if (!step.preedit.utf8.empty()) {
-      DrawPreedit(step.preedit, step.place.row, step.place.column, step.place.lastColumn, expected);
+      const std::vector<std::uint32_t> frame = expected;
+      DrawPreeditInTheLine(step.preedit, step.place.row, step.place.column, step.place.lastColumn,
+                           frame, expected);
     }
     const std::vector<std::uint32_t> pixels(picture.Pixels().begin(), picture.Pixels().end());
     ASSERT_EQ(pixels, expected);

@@ -181,5 +181,49 @@ TEST(DrawPreedit, WrapsAtTheLineWidthAndReversesTheSegmentBeingConverted) {
   EXPECT_EQ(cellPaper(3, 4), blue);
 }
 
+// The text after the cursor moves along behind the preedit, as it will when the word is
+// committed; what would pass the line's end is left out meanwhile.
+TEST(DrawPreeditInTheLine, MovesTheRestOfTheLineAlongBehindIt) {
+  screen::Screen screen;
+  screen.Locate(2, 1);
+  screen.Print("abcdef", false);
+  screen.Locate(3, 1);
+  screen.Print("next", false);
+  std::vector<std::uint32_t> frame(640 * 400);
+  screen::Rasterise(screen, true, frame);
+  // The 8x20 pixels of a cell, row by row.
+  const auto cell = [](const std::vector<std::uint32_t>& rgba, int row, int column) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < 20; ++y) {
+      const auto start = rgba.begin() + ((row - 1) * 20 + y) * 640 + (column - 1) * 8;
+      pixels.insert(pixels.end(), start, start + 8);
+    }
+    return pixels;
+  };
+  struct Case {
+    const char* what;
+    int lastColumn;
+    int shownTo;  // the last column the moved text reaches
+  };
+  for (const Case& c : {Case{"room for all of it", 76, 8}, Case{"its end left out", 6, 6}}) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint32_t> rgba = frame;
+    const PixelRect rows = DrawPreeditInTheLine({"XY"}, 2, 3, c.lastColumn, frame, rgba);
+    EXPECT_EQ(rows, (PixelRect{0, 20, 640, 20}));
+    std::vector<std::uint32_t> preedit = frame;
+    DrawPreedit({"XY"}, 2, 3, c.lastColumn, preedit);
+    for (int column = 1; column <= 4; ++column) {
+      EXPECT_EQ(cell(rgba, 2, column), cell(preedit, 2, column)) << column;
+    }
+    for (int column = 5; column <= c.shownTo; ++column) {
+      EXPECT_EQ(cell(rgba, 2, column), cell(frame, 2, column - 2)) << column;  // c, d, ...
+    }
+    for (int column = c.shownTo + 1; column <= 80; ++column) {
+      EXPECT_EQ(cell(rgba, 2, column), cell(frame, 2, column)) << column;  // past the line
+    }
+    EXPECT_EQ(cell(rgba, 3, 1), cell(frame, 3, 1));  // the next line untouched
+  }
+}
+
 }  // namespace
 }  // namespace platform
