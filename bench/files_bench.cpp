@@ -62,6 +62,20 @@ Fixture& Shared() {
   return fixture;
 }
 
+// A program over the fixture's drives, holding its composition, with nothing at its keys.
+struct OnTheFixture {
+  explicit OnTheFixture(const Fixture& fixture)
+      : disk(fixture.drives), program(screen, keyboard, disk, printer, clock) {
+    program.document = fixture.document;
+  }
+  platform::HostDisk disk;
+  screen::Screen screen;
+  NoKeys keyboard;
+  platform::Printer printer;
+  platform::FixedClock clock{{1992, 4, 1}};
+  program::Program program;
+};
+
 // Seconds per copy of `source` with cp (started through the shell), over 50 copies.
 double SecondsPerCopy(const fs::path& source) {
   const Fixture& fixture = Shared();
@@ -170,13 +184,8 @@ void BM_SaveOverItsOwnFile(benchmark::State& state) {
   for (int i = 0; i < state.range(0); ++i) {
     std::ofstream(fixture.directory / folder / ("F" + std::to_string(i) + ".TXT")) << "f\r\n\x1a";
   }
-  platform::HostDisk disk(fixture.drives);
-  screen::Screen screen;
-  NoKeys keyboard;
-  platform::Printer printer;
-  platform::FixedClock clock{{1992, 4, 1}};
-  program::Program program(screen, keyboard, disk, printer, clock);
-  program.document = fixture.document;
+  OnTheFixture run(fixture);
+  program::Program& program = run.program;
   program.FileName = "a:\\" + folder + "\\SAKU.TXT";
   if (files::SaveComposition(program, program.FileName) != platform::kDiskOk) {
     state.SkipWithError("the first save failed");
@@ -200,13 +209,8 @@ BENCHMARK(BM_SaveOverItsOwnFile)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecon
 // composition that its file holds: nothing to keep, only the walk over the text.
 void BM_CopyKeeperLook(benchmark::State& state) {
   Fixture& fixture = Shared();
-  platform::HostDisk disk(fixture.drives);
-  screen::Screen screen;
-  NoKeys keyboard;
-  platform::Printer printer;
-  platform::FixedClock clock{{1992, 4, 1}};
-  program::Program program(screen, keyboard, disk, printer, clock);
-  program.document = fixture.document;
+  OnTheFixture run(fixture);
+  program::Program& program = run.program;
   program.FileName = "a:\\SAKU.TXT";
   program.CompositionOpen = true;
   platform::StateFolderCopy copy(fixture.directory / "state");

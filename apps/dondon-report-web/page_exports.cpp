@@ -83,14 +83,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void dondon_forget_inflated() { Inflated().clear
 
 // The Japanese name of the order report.json's "progress_order" key names.
 extern "C" EMSCRIPTEN_KEEPALIVE char* dondon_progress_order_name(const char* key) {
-  for (const report::ProgressOrder order :
-       {report::ProgressOrder::Name, report::ProgressOrder::FileDate,
-        report::ProgressOrder::ZipDate, report::ProgressOrder::Date}) {
-    if (report::ProgressOrderKey(order) == key) {
-      return Answer(std::string(report::ProgressOrderName(order)));
-    }
-  }
-  return Answer("");
+  return Answer(std::string(report::ProgressOrderNameOfKey(key)));
 }
 
 // The sheets on A4 (paper 0) or B4 (1) of the compositions report.json lists at `paths` (each

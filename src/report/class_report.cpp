@@ -209,5 +209,11 @@ std::string_view ProgressOrderName(ProgressOrder order) {
 std::string_view ProgressOrderKey(ProgressOrder order) {
   return kProgressOrderNames[static_cast<int>(order)][1];
 }
+std::string_view ProgressOrderNameOfKey(std::string_view key) {
+  for (const auto& [name, itsKey] : kProgressOrderNames) {
+    if (itsKey == key) return name;
+  }
+  return "";
+}
 
 }  // namespace report

@@ -83,5 +83,7 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
 // "date", "name": for other programs.
 std::string_view ProgressOrderName(ProgressOrder order);
 std::string_view ProgressOrderKey(ProgressOrder order);
+// The name of the order whose key is `key` (as report.json gives it); "" for no such key.
+std::string_view ProgressOrderNameOfKey(std::string_view key);
 
 }  // namespace report

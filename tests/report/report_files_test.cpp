@@ -108,6 +108,13 @@ TEST_F(ReportFilesTest, WhoWroteWhatAndInWhichOrder) {
   platform::MemoryOutputFolder copied;
   const report::ClassReport byName = Report({"flat"}, copied);
   EXPECT_EQ(byName.order, report::ProgressOrder::Name);
+  // A page that has only report.json finds the order's name by its key.
+  for (const auto order : {report::ProgressOrder::Name, report::ProgressOrder::FileDate,
+                           report::ProgressOrder::ZipDate, report::ProgressOrder::Date}) {
+    EXPECT_EQ(report::ProgressOrderNameOfKey(report::ProgressOrderKey(order)),
+              report::ProgressOrderName(order));
+  }
+  EXPECT_EQ(report::ProgressOrderNameOfKey("birthday"), "");
   EXPECT_EQ(Children(byName),
             (std::vector<std::string>{"ensoku ensoku.txt", "あおき はると a-undoukai.txt",
                                       "あおき はると z-ensoku.txt"}));
