@@ -36,11 +36,13 @@ std::vector<std::string> FilesIn(int folder) {
     return names;
   }
   while (const dirent* entry = readdir(directory)) {
+    // The listing tells the kind on most file systems; where it does not, the file does.
     struct stat status {};
-    if (fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
-        !S_ISDIR(status.st_mode)) {
-      names.emplace_back(entry->d_name);
-    }
+    const bool file = entry->d_type != DT_UNKNOWN
+                          ? entry->d_type != DT_DIR
+                          : fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                !S_ISDIR(status.st_mode);
+    if (file) names.emplace_back(entry->d_name);
   }
   closedir(directory);
   return names;
@@ -91,6 +93,13 @@ HostOutputFolder::~HostOutputFolder() {
 }
 
 void HostOutputFolder::Fail(const std::string& what, const std::string& name) {
+  const int error = errno;
+  const std::lock_guard<std::mutex> lock(guard_);
+  errno = error;
+  FailHolding(what, name);
+}
+
+void HostOutputFolder::FailHolding(const std::string& what, const std::string& name) {
   if (!failure_) failure_ = what + " " + (path_ / name).string() + ": " + std::strerror(errno);
 }
 
@@ -102,33 +111,34 @@ bool HostOutputFolder::OpenStaging() {
     const std::string name = std::string(kStagingPrefix) + std::to_string(random());
     if (mkdirat(folder_, name.c_str(), 0700) != 0) {
       if (errno == EEXIST) continue;
-      Fail("cannot write into", "");
+      FailHolding("cannot write into", "");
       return false;
     }
     staging_ = openat(folder_, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (staging_ < 0) {
-      Fail("cannot write into", "");
+      FailHolding("cannot write into", "");
       unlinkat(folder_, name.c_str(), AT_REMOVEDIR);
       return false;
     }
     stagingName_ = name;
     return true;
   }
-  Fail("cannot write into", "");
+  FailHolding("cannot write into", "");
   return false;
 }
 
 OutputFile& HostOutputFolder::Create(const std::string& name) {
+  const std::lock_guard<std::mutex> lock(guard_);
   auto& file = made_.emplace_back(std::make_unique<HostFile>());
   file->folder = this;
   file->name = name;
   if (!IsPlainName(name)) {
     errno = EINVAL;
-    Fail("cannot write", name);
+    FailHolding("cannot write", name);
   } else if (OpenStaging()) {
     file->descriptor =
         openat(staging_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (file->descriptor < 0) Fail("cannot write", name);
+    if (file->descriptor < 0) FailHolding("cannot write", name);
   }
   return *file;
 }
@@ -160,35 +170,52 @@ std::optional<std::string> HostOutputFolder::Commit(
     made_.clear();
     return failure_;
   };
-  if (failure_) return told();
+  for (const auto& file : made_) file->Finish();
 #ifndef __EMSCRIPTEN__  // the browser's file system is memory, with nothing to flush, no syncfs
   // On the disk before any name changes, so that a power cut cannot put an empty file in place.
-  if (staging_ >= 0 && syncfs(staging_) != 0) Fail("cannot write", "");
+  // One sync of the file system rather than an fsync of each file: on a disk without a journal
+  // every fsync waits for the device on its own, several times slower for a class's pages.
+  if (!failure_ && staging_ >= 0 && syncfs(staging_) != 0) Fail("cannot write", "");
 #endif
-  for (const auto& file : made_) file->Finish();
   if (failure_) return told();
 
   const std::vector<HostFile*> order = CommitOrder(made_, last);
   std::set<std::string> own;
   for (const auto& file : made_) own.insert(file->name);
-  const std::vector<std::string> present = FilesIn(folder_);
-  std::vector<std::string> gone;
-  for (auto file = order.rbegin(); file != order.rend(); ++file) {
-    if (std::find(present.begin(), present.end(), (*file)->name) != present.end()) {
-      gone.push_back((*file)->name);
+  const std::vector<std::string> listed = FilesIn(folder_);
+  const std::set<std::string> present(listed.begin(), listed.end());
+  const auto remove = [this](const std::string& name) {
+    if (!failure_ && unlinkat(folder_, name.c_str(), 0) != 0 && errno != ENOENT) {
+      Fail("cannot remove", name);
     }
+  };
+  const auto isLast = [&last](const std::string& name) {
+    return std::find(last.begin(), last.end(), name) != last.end();
+  };
+  // The earlier files of the last names go first, the very last first: while the others change
+  // places, none of them stands over files of two sets. Every other file takes its namesake's
+  // place in the rename itself, so that its name is never missing.
+  for (auto name = last.rbegin(); name != last.rend(); ++name) {
+    if (own.count(*name) && present.count(*name)) remove(*name);
   }
-  for (const std::string& name : present) {
-    if (!own.count(name) && earlier && earlier(name)) gone.push_back(name);
-  }
-  for (const std::string& name : gone) {
-    if (unlinkat(folder_, name.c_str(), 0) != 0 && errno != ENOENT) Fail("cannot remove", name);
-  }
-  for (const HostFile* file : order) {
-    if (!failure_ && renameat(staging_, file->name.c_str(), folder_, file->name.c_str()) != 0) {
+  // The earlier files of the set's kind that it does not make go before the last names come.
+  bool othersGone = false;
+  const auto removeOthers = [&] {
+    for (const std::string& name : listed) {
+      if (!own.count(name) && earlier && earlier(name)) remove(name);
+    }
+    othersGone = true;
+  };
+  for (HostFile* file : order) {
+    if (!othersGone && isLast(file->name)) removeOthers();
+    if (failure_) break;
+    if (renameat(staging_, file->name.c_str(), folder_, file->name.c_str()) != 0) {
       Fail("cannot write", file->name);
+    } else {
+      file->placed = true;
     }
   }
+  if (!othersGone) removeOthers();
   if (fsync(folder_) != 0) Fail("cannot write", "");
   RemoveLeftBehind(folder_, stagingName_);
   return told();
@@ -199,7 +226,7 @@ void HostOutputFolder::RemoveStaging() {
   for (const auto& file : made_) {
     if (file->descriptor >= 0) close(file->descriptor);
     file->descriptor = -1;
-    unlinkat(staging_, file->name.c_str(), 0);
+    if (!file->placed) unlinkat(staging_, file->name.c_str(), 0);
   }
   close(staging_);
   staging_ = -1;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,8 +35,10 @@ class HostOutputFolder : public OutputFolder {
     HostOutputFolder* folder = nullptr;
     std::string name;
     int descriptor = -1;
+    bool placed = false;  // renamed out of the hidden folder
   };
   void Fail(const std::string& what, const std::string& name);
+  void FailHolding(const std::string& what, const std::string& name);
   bool OpenStaging();
   void RemoveStaging();
 
@@ -43,6 +46,7 @@ class HostOutputFolder : public OutputFolder {
   int folder_ = -1;
   int staging_ = -1;
   std::string stagingName_;
+  std::mutex guard_;  // over made_, the hidden folder and failure_: files come from many threads
   std::vector<std::unique_ptr<HostFile>> made_;
   std::optional<std::string> failure_;
 };
