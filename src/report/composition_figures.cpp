@@ -73,6 +73,7 @@ CompositionFigures AnalyseComposition(const document::Document& document,
     analysis::Tally(ends[i].endingClass, split.quotedEnds[i] ? figures.quoted : figures.narrative);
   }
   figures.minorityStyle = Minority(figures);
+  figures.teacher = CountNarrativeStyles(figures.lines, figures.sentences);
 
   figures.findings = RunChecks(figures.lines, figures.sentences, lists, grade);
   for (const Finding& finding : figures.findings)
