@@ -53,7 +53,7 @@ CompositionFigures AnalyseComposition(const document::Document& document,
 
   figures.kanji = analysis::CountKanjiUsage(document, table);
   figures.kanjiVerdict = analysis::JudgeKanjiShare(figures.kanji.shareHundredths);
-  figures.kanjiPlaces = analysis::FindKanjiPlaces(document, analysis::GradeLookupTable(table));
+  figures.kanjiPlaces = analysis::FindKanjiPlaces(document, analysis::GradeLookupTableOf(table));
   ListKanji(figures);
   if (grade) {
     for (const analysis::KanjiPlace& place : figures.kanjiPlaces) {
