@@ -78,7 +78,7 @@ void KeepClassFigures(ReportedComposition& composition) {
 }  // namespace
 
 ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
-                          const Progress& progress, Workers& workers) {
+                          const Progress& progress, platform::Workers& workers) {
   ClassPlan plan;
   plan.report.options = options;
   plan.report.unreadable = std::move(listing.unreadable);
@@ -138,7 +138,7 @@ ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
 }
 
 void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
-               const WriteOutputs& write, const Progress& progress, Workers& workers) {
+               const WriteOutputs& write, const Progress& progress, platform::Workers& workers) {
   ClassReport& report = plan.report;
   std::vector<std::string> children;
   for (const ReportedComposition& planned : report.compositions) {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "analysis/kanji_table.h"
+#include "frontends/host/workers.h"
 #include "report/composition_figures.h"
 #include "report/composition_input.h"
-#include "report/in_parallel.h"
 #include "report/input_files.h"
 #include "report/word_lists.h"
 
@@ -64,7 +64,7 @@ struct ClassPlan {
 };
 
 ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
-                          const Progress& progress, Workers& workers);
+                          const Progress& progress, platform::Workers& workers);
 
 // What is made of each composition from all its figures, before they are cut down to the
 // class's: called for several compositions at once on the machine's cores, so it may only read
@@ -79,7 +79,7 @@ using WriteOutputs =
 // Reads and analyses the inputs planned into `plan.report`, a batch of them at a time on the
 // workers.
 void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
-               const WriteOutputs& write, const Progress& progress, Workers& workers);
+               const WriteOutputs& write, const Progress& progress, platform::Workers& workers);
 
 // "ファイルの日付の順", "ZIPの日付の順", "日付の順", "名前の順（…）"; "file_date", "zip_date",
 // "date", "name": for other programs.

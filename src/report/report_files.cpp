@@ -1,9 +1,9 @@
 #include "report/report_files.h"
 
+#include "frontends/host/workers.h"
 #include "report/class_page.h"
 #include "report/composition_page.h"
 #include "report/data_files.h"
-#include "report/in_parallel.h"
 
 namespace report {
 
@@ -20,7 +20,7 @@ bool IsReportFileName(std::string_view name) {
 std::variant<ClassReport, std::string> WriteClassReport(
     InputListing inputs, const WordLists& lists, const ReportOptions& options, std::time_t made,
     platform::OutputFolder& folder, const Progress& reading, const Progress& writing) {
-  Workers workers;
+  platform::Workers workers;
   ClassPlan plan = PlanClassReport(std::move(inputs), options, reading, workers);
   platform::OutputFile& csv = folder.Create(std::string(kClassCsvName));
   platform::OutputFile& json = folder.Create(std::string(kReportJsonName));

@@ -184,36 +184,28 @@ std::optional<std::string> HostOutputFolder::Commit(
   for (const auto& file : made_) own.insert(file->name);
   const std::vector<std::string> listed = FilesIn(folder_);
   const std::set<std::string> present(listed.begin(), listed.end());
-  const auto remove = [this](const std::string& name) {
-    if (!failure_ && unlinkat(folder_, name.c_str(), 0) != 0 && errno != ENOENT) {
-      Fail("cannot remove", name);
-    }
-  };
   const auto isLast = [&last](const std::string& name) {
     return std::find(last.begin(), last.end(), name) != last.end();
   };
   // The earlier files of the last names go first, the very last first: while the others change
-  // places, none of them stands over files of two sets. Every other file takes its namesake's
-  // place in the rename itself, so that its name is never missing.
+  // places, none of them stands over files of two sets.
   for (auto name = last.rbegin(); name != last.rend(); ++name) {
-    if (own.count(*name) && present.count(*name)) remove(*name);
+    if (own.count(*name) && present.count(*name)) Remove(folder_, {*name});
   }
   // The earlier files of the set's kind that it does not make go before the last names come.
   bool othersGone = false;
   const auto removeOthers = [&] {
+    std::vector<std::string> others;
     for (const std::string& name : listed) {
-      if (!own.count(name) && earlier && earlier(name)) remove(name);
+      if (!own.count(name) && earlier && earlier(name)) others.push_back(name);
     }
+    Remove(folder_, others);
     othersGone = true;
   };
   for (HostFile* file : order) {
     if (!othersGone && isLast(file->name)) removeOthers();
     if (failure_) break;
-    if (renameat(staging_, file->name.c_str(), folder_, file->name.c_str()) != 0) {
-      Fail("cannot write", file->name);
-    } else {
-      file->placed = true;
-    }
+    Place(*file, present.count(file->name) > 0);
   }
   if (!othersGone) removeOthers();
   if (fsync(folder_) != 0) Fail("cannot write", "");
@@ -221,13 +213,50 @@ std::optional<std::string> HostOutputFolder::Commit(
   return told();
 }
 
+void HostOutputFolder::Place(HostFile& file, bool replacing) {
+  const char* name = file.name.c_str();
+#if defined(RENAME_EXCHANGE) && !defined(__EMSCRIPTEN__)
+  // The new file and its earlier namesake change places in one step, so that the name is never
+  // missing; the earlier one, now in the hidden folder, goes with it. Where the file system
+  // cannot exchange, the rename replaces it.
+  if (replacing && renameat2(staging_, name, folder_, name, RENAME_EXCHANGE) == 0) return;
+#else
+  (void)replacing;
+#endif
+  if (renameat(staging_, name, folder_, name) != 0) {
+    Fail("cannot write", file.name);
+  } else {
+    file.staged = false;
+  }
+}
+
+void HostOutputFolder::Remove(int folder, const std::vector<std::string>& names, bool told) {
+  if (told && failure_) return;
+  // Removing a file is mostly freeing its blocks (on a disk mounted to discard them, a wait for
+  // the device each), which goes on side by side: a class's earlier pages are removed on several
+  // threads.
+  if (names.size() > 1 && !workers_) workers_ = std::make_unique<Workers>();
+  const auto remove = [&](std::size_t i) {
+    if (unlinkat(folder, names[i].c_str(), 0) != 0 && errno != ENOENT && told) {
+      Fail("cannot remove", names[i]);
+    }
+  };
+  if (names.size() > 1) {
+    workers_->InParallel(names.size(), remove);
+  } else if (!names.empty()) {
+    remove(0);
+  }
+}
+
 void HostOutputFolder::RemoveStaging() {
   if (staging_ < 0) return;
+  std::vector<std::string> staged;
   for (const auto& file : made_) {
     if (file->descriptor >= 0) close(file->descriptor);
     file->descriptor = -1;
-    if (!file->placed) unlinkat(staging_, file->name.c_str(), 0);
+    if (file->staged) staged.push_back(file->name);
   }
+  Remove(staging_, staged, false);
   close(staging_);
   staging_ = -1;
   unlinkat(folder_, stagingName_.c_str(), AT_REMOVEDIR);

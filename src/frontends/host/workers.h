@@ -1,5 +1,5 @@
-// The compositions of a class are looked at and written out one independent of another, so the
-// report spreads them over the machine's cores.
+// Work of many independent parts spread over the machine's cores: the compositions of a class
+// report, the earlier files an output folder lets go of.
 #pragma once
 
 #include <condition_variable>
@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace report {
+namespace platform {
 
 // Threads started once for a whole run, as many as the machine has cores beside the one that
 // makes them; starting them anew for each batch of a class cost more than some batches' work.
@@ -46,4 +46,4 @@ class Workers {
   std::exception_ptr failed_;
 };
 
-}  // namespace report
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "report/in_parallel.h"
+#include "frontends/host/workers.h"
 
 #include <sys/resource.h>
 
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <utility>
 
-namespace report {
+namespace platform {
 
 Workers::Workers() {
   // Under a limit of address space (prlimit --as) each thread's stack and allocation arena would
@@ -88,4 +88,4 @@ void Workers::TakeWork() {
   }
 }
 
-}  // namespace report
+}  // namespace platform

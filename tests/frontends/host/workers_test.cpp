@@ -1,4 +1,4 @@
-#include "report/in_parallel.h"
+#include "frontends/host/workers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 // Every index is worked on exactly once, however many there are beside the machine's cores,
 // and the same workers serve one call after another.
 TEST(Workers, CallTheWorkOnceForEveryIndex) {
-  report::Workers workers;
+  platform::Workers workers;
   for (const std::size_t count : {0u, 1u, 3u, 1000u, 2u}) {
     std::vector<std::atomic<int>> calls(count);
     workers.InParallel(count, [&](std::size_t i) { ++calls[i]; });
@@ -24,7 +24,7 @@ TEST(Workers, CallTheWorkOnceForEveryIndex) {
 // A call that throws does not end the program from its thread: the caller gets the exception,
 // and the workers go on to serve the next call.
 TEST(Workers, HandTheFirstExceptionToTheCaller) {
-  report::Workers workers;
+  platform::Workers workers;
   EXPECT_THROW(workers.InParallel(100,
                                   [](std::size_t i) {
                                     if (i == 37) throw std::runtime_error("unreadable");
@@ -39,7 +39,7 @@ TEST(Workers, HandTheFirstExceptionToTheCaller) {
 // work than the machine has cores.
 TEST(Workers, AreStartedOnceForManyCalls) {
   std::atomic<unsigned> threads = 0;
-  report::Workers workers;
+  platform::Workers workers;
   for (int call = 0; call < 50; ++call) {
     workers.InParallel(64, [&](std::size_t) {
       thread_local bool counted = false;
