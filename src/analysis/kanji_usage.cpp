@@ -32,9 +32,15 @@ GradeLookupTable::GradeLookupTable(KanjiTable table) : grades_(kLastCode - kFirs
   }
 }
 
+const GradeLookupTable& GradeLookupTableOf(KanjiTable table) {
+  static const GradeLookupTable year1989(KanjiTable::Year1989);
+  static const GradeLookupTable year2020(KanjiTable::Year2020);
+  return table == KanjiTable::Year2020 ? year2020 : year1989;
+}
+
 KanjiUsage CountKanjiUsage(const document::Document& document, KanjiTable table) {
   KanjiUsage usage;
-  VisitCharacters(document, GradeLookupTable(table),
+  VisitCharacters(document, GradeLookupTableOf(table),
                   [&usage](int, std::size_t, std::string_view character, int kanjiClass) {
                     usage.N += IsCounted(character);
                     if (kanjiClass != kNoKanji) ++usage.C[kanjiClass];

@@ -27,6 +27,10 @@ class GradeLookupTable {
   std::vector<std::uint8_t> grades_;
 };
 
+// The lookup of `table`, made once and shared, as a class report asks it twice for every
+// composition.
+const GradeLookupTable& GradeLookupTableOf(KanjiTable table);
+
 inline constexpr int kKanjiClassCount = 8;
 
 struct KanjiUsage {

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ namespace platform {
 class MemoryOutputFolder : public OutputFolder {
  public:
   OutputFile& Create(const std::string& name) override {
+    const std::lock_guard<std::mutex> lock(guard_);
     auto& file = made_.emplace_back(std::make_unique<MemoryFile>());
     file->name = name;
     return *file;
@@ -38,6 +40,7 @@ class MemoryOutputFolder : public OutputFolder {
     std::string name;
     std::string bytes;
   };
+  std::mutex guard_;  // over made_, as files are created from several threads
   std::vector<std::unique_ptr<MemoryFile>> made_;
   std::map<std::string, std::string> files_;
   std::vector<std::string> order_;

@@ -26,19 +26,23 @@ class OutputFolder {
  public:
   virtual ~OutputFolder() = default;
   // A new file of the set named `name`, a plain file name; it stays valid until Commit. A failure
-  // is kept and told by Commit.
+  // is kept and told by Commit. Several threads may create files at once, and each write its own.
   virtual OutputFile& Create(const std::string& name) = 0;
-  // Every file created is complete, and they take their places in the order they were created,
-  // those named in `last` after all others in that order. Before that the earlier files of the
-  // set's names go, in the reverse of that order (so the set's last file, a report's index, is
-  // the first to go), and then those `earlier` names as its own. The first failure, or nothing.
+  // Every file created is complete, and they take their places: those named in `last` after all
+  // others, in that order; the others in the order of their names, as files made on several
+  // threads come in no order of their own. Each takes the place of the earlier file of its name
+  // in one step, so that no name is ever missing, but for the earlier files of the names in
+  // `last`: those go first of all, in the reverse of that order (a report's index the first), so
+  // that none of them stands over files of two sets. The earlier files that `earlier` names and
+  // the set does not make go before the first of `last` takes its place. The first failure, or
+  // nothing.
   virtual std::optional<std::string> Commit(
       const std::function<bool(std::string_view name)>& earlier,
       const std::vector<std::string>& last) = 0;
 };
 
-// The files `made` in the order a commit puts them in place: as created, those named in `last`
-// after all others, in that order. Each file has its `name`.
+// The files `made` in the order a commit puts them in place: those not named in `last` by name,
+// then those named in `last`, in that order. Each file has its `name`.
 template <typename File>
 std::vector<File*> CommitOrder(const std::vector<std::unique_ptr<File>>& made,
                                const std::vector<std::string>& last) {
@@ -46,6 +50,8 @@ std::vector<File*> CommitOrder(const std::vector<std::unique_ptr<File>>& made,
   for (const auto& file : made) {
     if (std::find(last.begin(), last.end(), file->name) == last.end()) order.push_back(file.get());
   }
+  std::sort(order.begin(), order.end(),
+            [](const File* a, const File* b) { return a->name < b->name; });
   for (const std::string& name : last) {
     for (const auto& file : made) {
       if (file->name == name) order.push_back(file.get());

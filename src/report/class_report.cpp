@@ -10,7 +10,6 @@
 #include "analysis/composition_heading.h"
 #include "genko/manuscript_svg.h"
 #include "report/child_names.h"
-#include "report/in_parallel.h"
 #include "report/text_format.h"
 #include "sjis/sjis.h"
 
@@ -79,7 +78,7 @@ void KeepClassFigures(ReportedComposition& composition) {
 }  // namespace
 
 ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
-                          const Progress& progress) {
+                          const Progress& progress, platform::Workers& workers) {
   ClassPlan plan;
   plan.report.options = options;
   plan.report.unreadable = std::move(listing.unreadable);
@@ -91,7 +90,7 @@ ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
   std::vector<Found> found(listing.files.size());
   std::mutex progressGuard;
   std::size_t done = 0;
-  InParallel(listing.files.size(), [&](std::size_t i) {
+  workers.InParallel(listing.files.size(), [&](std::size_t i) {
     auto loaded = Load(listing.files[i]);
     if (auto* refused = std::get_if<std::string>(&loaded)) {
       found[i].refusal = std::move(*refused);
@@ -139,7 +138,7 @@ ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
 }
 
 void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
-               const WriteOutputs& write, const Progress& progress) {
+               const WriteOutputs& write, const Progress& progress, platform::Workers& workers) {
   ClassReport& report = plan.report;
   std::vector<std::string> children;
   for (const ReportedComposition& planned : report.compositions) {
@@ -149,18 +148,22 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
   std::size_t pages = 0;
   for (std::size_t start = 0; start < plan.inputs.size(); start += kBatch) {
     const std::size_t count = std::min(kBatch, plan.inputs.size() - start);
+    // Read first, as a composition changed since it was first read takes no page: the pages are
+    // numbered before any is made.
+    std::vector<std::variant<LoadedComposition, std::string>> loaded(count);
+    workers.InParallel(count, [&](std::size_t k) { loaded[k] = Load(plan.inputs[start + k]); });
     std::vector<std::optional<ReportedComposition>> batch(count);
-    std::vector<std::string> refusals(count);
-    InParallel(count, [&](std::size_t k) {
-      InputEntry& input = plan.inputs[start + k];
-      auto loaded = Load(input);
-      if (auto* refused = std::get_if<std::string>(&loaded)) {
-        refusals[k] = std::move(*refused);  // changed since it was first read
-        return;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (std::holds_alternative<LoadedComposition>(loaded[k])) {
+        batch[k].emplace().page = PageName(++pages);
       }
-      const LoadedComposition& composition = std::get<LoadedComposition>(loaded);
-      ReportedComposition& reported = batch[k].emplace();
-      reported.input = input.file;
+    }
+    std::vector<std::vector<std::string>> made(count);
+    workers.InParallel(count, [&](std::size_t k) {
+      if (!batch[k]) return;
+      const LoadedComposition composition = std::get<LoadedComposition>(std::move(loaded[k]));
+      ReportedComposition& reported = *batch[k];
+      reported.input = plan.inputs[start + k].file;
       reported.input.child = children[start + k];
       reported.fileEncoding = composition.encoding;
       reported.fileLineEnds = composition.lineEnds;
@@ -168,15 +171,8 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
       reported.figures = AnalyseComposition(*composition.document, report.options.table, lists,
                                             report.options.grade);
       if (report.options.genko) reported.sheets = genko::ManuscriptSvgSheets(*composition.document);
-    });
-    for (auto& reported : batch) {
-      if (reported) reported->page = PageName(++pages);
-    }
-    std::vector<std::vector<std::string>> made(count);
-    InParallel(count, [&](std::size_t k) {
-      if (!batch[k]) return;
-      if (make) made[k] = make(report, *batch[k]);
-      KeepClassFigures(*batch[k]);
+      if (make) made[k] = make(report, reported);
+      KeepClassFigures(reported);
     });
     for (std::size_t k = 0; k < count; ++k) {
       InputEntry& input = plan.inputs[start + k];
@@ -184,7 +180,8 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
         report.compositions.push_back(std::move(*batch[k]));
         if (write) write(report.compositions.back(), made[k]);
       } else {
-        report.unreadable.push_back({input.file.path, refusals[k]});
+        // changed since it was first read
+        report.unreadable.push_back({input.file.path, std::get<std::string>(std::move(loaded[k]))});
       }
       input = {};
       if (progress) progress(start + k + 1, plan.inputs.size());

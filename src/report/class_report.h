@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/kanji_table.h"
+#include "frontends/host/workers.h"
 #include "report/composition_figures.h"
 #include "report/composition_input.h"
 #include "report/input_files.h"
@@ -63,21 +64,22 @@ struct ClassPlan {
 };
 
 ClassPlan PlanClassReport(InputListing listing, const ReportOptions& options,
-                          const Progress& progress);
+                          const Progress& progress, platform::Workers& workers);
 
 // What is made of each composition from all its figures, before they are cut down to the
 // class's: called for several compositions at once on the machine's cores, so it may only read
-// the report (its options) and the composition.
+// the report (its options) and the composition, and make files of its own in an output folder
+// (whose Create serves several threads at once).
 using MakeOutputs = std::function<std::vector<std::string>(const ClassReport& report,
                                                            const ReportedComposition& composition)>;
 // What was made, handed on in the report's order, one composition after another.
 using WriteOutputs =
     std::function<void(const ReportedComposition& composition, std::vector<std::string>& made)>;
 
-// Reads and analyses the inputs planned into `plan.report`, a batch of them at a time on every
-// core.
+// Reads and analyses the inputs planned into `plan.report`, a batch of them at a time on the
+// workers.
 void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
-               const WriteOutputs& write, const Progress& progress);
+               const WriteOutputs& write, const Progress& progress, platform::Workers& workers);
 
 // "ファイルの日付の順", "ZIPの日付の順", "日付の順", "名前の順（…）"; "file_date", "zip_date",
 // "date", "name": for other programs.

@@ -53,7 +53,7 @@ CompositionFigures AnalyseComposition(const document::Document& document,
 
   figures.kanji = analysis::CountKanjiUsage(document, table);
   figures.kanjiVerdict = analysis::JudgeKanjiShare(figures.kanji.shareHundredths);
-  figures.kanjiPlaces = analysis::FindKanjiPlaces(document, analysis::GradeLookupTable(table));
+  figures.kanjiPlaces = analysis::FindKanjiPlaces(document, analysis::GradeLookupTableOf(table));
   ListKanji(figures);
   if (grade) {
     for (const analysis::KanjiPlace& place : figures.kanjiPlaces) {
@@ -73,6 +73,7 @@ CompositionFigures AnalyseComposition(const document::Document& document,
     analysis::Tally(ends[i].endingClass, split.quotedEnds[i] ? figures.quoted : figures.narrative);
   }
   figures.minorityStyle = Minority(figures);
+  figures.teacher = CountNarrativeStyles(figures.lines, figures.sentences);
 
   figures.findings = RunChecks(figures.lines, figures.sentences, lists, grade);
   for (const Finding& finding : figures.findings)

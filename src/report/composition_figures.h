@@ -43,6 +43,7 @@ struct CompositionFigures {
   analysis::SentenceEndings quoted;
   std::vector<Sentence> sentences;
   analysis::EndingStyle minorityStyle = analysis::EndingStyle::None;  // of the narrative, if mixed
+  NarrativeStyles teacher;  // the narrative as a teacher reads its style
   // what the report adds
   std::vector<Finding> findings;
   std::array<int, kCheckCount> findingCounts{};

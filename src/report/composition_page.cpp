@@ -1,7 +1,5 @@
 #include "report/composition_page.h"
 
-#include <map>
-
 #include "genko/manuscript_layout.h"
 #include "report/figure_names.h"
 #include "report/page_style.h"
@@ -26,13 +24,14 @@ bool IsSentenceLevel(Check kind) { return kChecks[static_cast<int>(kind)].wholeS
 
 // What the text shows of each character and each sentence.
 struct Marks {
-  std::vector<std::vector<int>> wordFinding;  // per line and character: finding number or 0
-  std::vector<std::vector<bool>> kanji;       // not yet taught by the grade
-  std::map<std::size_t, std::vector<int>> sentenceFindings;  // sentence: finding numbers
+  std::vector<std::vector<int>> wordFinding;       // per line and character: finding number or 0
+  std::vector<std::vector<bool>> kanji;            // not yet taught by the grade
+  std::vector<std::vector<int>> sentenceFindings;  // per sentence: finding numbers
 };
 
 Marks MarksOf(const CompositionFigures& f, const ReportOptions& options) {
   Marks marks;
+  marks.sentenceFindings.resize(f.sentences.size());
   for (const std::u32string& line : f.lines) {
     marks.wordFinding.emplace_back(line.size(), 0);
     marks.kanji.emplace_back(line.size(), false);
@@ -71,21 +70,21 @@ std::string SentenceClasses(const CompositionFigures& f, std::size_t index) {
   return classes;
 }
 
-std::string EndTag(const CompositionFigures& f, std::size_t index, const Marks& marks) {
+void AppendEndTag(std::string& html, const CompositionFigures& f, std::size_t index,
+                  const Marks& marks) {
   const Sentence& s = f.sentences[index];
-  std::string tag = "<sup class=\"tag\">" + std::string(EndingClassName(s.endingClass));
+  Append(html, "<sup class=\"tag\">", EndingClassName(s.endingClass));
   const std::string_view style = StyleName(kEndingClasses[s.endingClass].style);
-  if (!style.empty()) tag += "・" + std::string(style);
-  tag += "</sup>";
-  if (const auto found = marks.sentenceFindings.find(index);
-      found != marks.sentenceFindings.end()) {
-    tag += "<sup class=\"fn\">";
-    for (const int number : found->second) {
-      tag += "<a href=\"#f" + std::to_string(number) + "\">" + std::to_string(number) + "</a>";
+  if (!style.empty()) Append(html, "・", style);
+  html += "</sup>";
+  if (const std::vector<int>& numbers = marks.sentenceFindings[index]; !numbers.empty()) {
+    html += "<sup class=\"fn\">";
+    for (const int number : numbers) {
+      const std::string text = std::to_string(number);
+      Append(html, "<a href=\"#f", text, "\">", text, "</a>");
     }
-    tag += "</sup>";
+    html += "</sup>";
   }
-  return tag;
 }
 
 // What a character of the text is marked as, each a class of the span around it: inside
@@ -131,19 +130,25 @@ void AppendEscaped(std::string& html, char32_t c) {
 // speech tinted, the sentence end followed by its ending class and finding numbers.
 std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
   std::string html = "<div class=\"text\">\n";
+  std::size_t characters = 0;
+  for (const std::u32string& line : f.lines) characters += line.size();
+  html.reserve(characters * 4 + f.sentences.size() * 96);
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // The sentences of a line by the character they begin (narrative ones) and end at.
+  std::vector<std::size_t> beginsAt;
+  std::vector<std::size_t> endsAt;
   std::size_t nextSentence = 0;
   for (std::size_t l = 0; l < f.lines.size(); ++l) {
     const std::u32string& line = f.lines[l];
     const int lineNumber = static_cast<int>(l) + 1;
     if (line.empty() && l + 1 == f.lines.size()) break;  // the empty line after the last
-    html += "<p id=\"l" + std::to_string(lineNumber) + "\">";
-    // The sentences of this line, narrative ones by where they begin.
-    std::map<std::size_t, std::size_t> narrativeBegins;
-    std::map<std::size_t, std::size_t> ends;
+    Append(html, "<p id=\"l", std::to_string(lineNumber), "\">");
+    beginsAt.assign(line.size(), kNone);
+    endsAt.assign(line.size(), kNone);
     while (nextSentence < f.sentences.size() && f.sentences[nextSentence].line == lineNumber) {
       const Sentence& s = f.sentences[nextSentence];
-      if (!s.quoted) narrativeBegins[s.begin] = nextSentence;
-      ends[s.end] = nextSentence;
+      if (!s.quoted && s.begin < line.size()) beginsAt[s.begin] = nextSentence;
+      if (s.end < line.size()) endsAt[s.end] = nextSentence;
       ++nextSentence;
     }
     int inner = 0;  // the classes of the open character span
@@ -155,10 +160,10 @@ std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
     };
     for (std::size_t i = 0; i < line.size(); ++i) {
       const char32_t c = line[i];
-      if (const auto begins = narrativeBegins.find(i); begins != narrativeBegins.end()) {
+      if (const std::size_t begins = beginsAt[i]; begins != kNone) {
         closeInner();
-        html += "<span class=\"" + SentenceClasses(f, begins->second) + "\" id=\"s" +
-                std::to_string(begins->second) + "\">";
+        Append(html, "<span class=\"", SentenceClasses(f, begins), "\" id=\"s",
+               std::to_string(begins), "\">");
         sentenceOpen = true;
       }
       if (c == U'「' || c == U'『') ++depth;
@@ -171,13 +176,13 @@ std::string MarkedText(const CompositionFigures& f, const Marks& marks) {
         inner = classes;
       }
       AppendEscaped(html, c);
-      if (const auto ending = ends.find(i); ending != ends.end()) {
-        const bool quoted = f.sentences[ending->second].quoted;
-        if (quoted) {
-          html += EndTag(f, ending->second, marks);
+      if (const std::size_t ending = endsAt[i]; ending != kNone) {
+        if (f.sentences[ending].quoted) {
+          AppendEndTag(html, f, ending, marks);
         } else {
           closeInner();
-          html += EndTag(f, ending->second, marks) + "</span>";
+          AppendEndTag(html, f, ending, marks);
+          html += "</span>";
           sentenceOpen = false;
         }
       }
@@ -208,10 +213,13 @@ std::string FindingsList(const CompositionFigures& f) {
     const Sentence& s = f.sentences[finding.sentence];
     std::u32string_view text =
         std::u32string_view(f.lines[s.line - 1]).substr(s.begin, s.end - s.begin + 1);
-    html += "<li id=\"f" + std::to_string(i + 1) + "\"><b>" +
-            std::string(kChecks[static_cast<int>(finding.kind)].title) + "</b>：" +
-            EscapeHtml(finding.detail) + " <a href=\"#s" + std::to_string(finding.sentence) +
-            "\">" + std::to_string(s.line) + "行目</a>「" + EscapeHtml(Utf8Of(text)) + "」</li>\n";
+    Append(html, "<li id=\"f", std::to_string(i + 1), "\"><b>",
+           kChecks[static_cast<int>(finding.kind)].title, "</b>：");
+    AppendEscapedHtml(html, finding.detail);
+    Append(html, " <a href=\"#s", std::to_string(finding.sentence), "\">", std::to_string(s.line),
+           "行目</a>「");
+    for (const char32_t c : text) AppendEscaped(html, c);
+    html += "」</li>\n";
   }
   return html + "</ol>\n";
 }
@@ -282,7 +290,7 @@ std::string ParagraphSection(const CompositionFigures& f) {
 }
 
 std::string EndingSection(const CompositionFigures& f) {
-  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
+  const NarrativeStyles& teacher = f.teacher;
   std::string html =
       "<h2>文末（F5 "
       "と同じ数）</h2>\n<p>プログラム（F5）の判定：ていねいな言いかたとふつうの言いかたが<b>" +

@@ -91,7 +91,7 @@ std::string ClassCsvHeader() {
 
 std::string ClassCsvRow(const ReportedComposition& c) {
   const CompositionFigures& f = c.figures;
-  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
+  const NarrativeStyles& teacher = f.teacher;
   std::vector<std::string> fields = {c.input.child,
                                      Utf8Path(c.input.path),
                                      DateText(c.input.date),
@@ -130,7 +130,7 @@ std::string ReportJsonHead(const ClassReport& report) {
 std::string ReportJsonComposition(const ReportedComposition& c, bool first) {
   std::string json = first ? "\n    {" : ",\n    {";
   const CompositionFigures& f = c.figures;
-  const NarrativeStyles teacher = CountNarrativeStyles(f.lines, f.sentences);
+  const NarrativeStyles& teacher = f.teacher;
   json += "\"path\": " + JsonString(Utf8Path(c.input.path)) +
           ", \"child\": " + JsonString(c.input.child) +
           ", \"date\": " + JsonString(DateText(c.input.date)) +
@@ -190,24 +190,25 @@ std::string ReportJsonComposition(const ReportedComposition& c, bool first) {
   json += ",\n     \"sentences\": [";
   for (std::size_t i = 0; i < f.sentences.size(); ++i) {
     const Sentence& s = f.sentences[i];
-    json += std::string(i ? ", " : "") + "{\"line\": " + std::to_string(s.line) +
-            ", \"from\": " + std::to_string(s.begin + 1) +
-            ", \"to\": " + std::to_string(s.end + 1) +
-            ", \"ending\": " + JsonString(EndingClassName(s.endingClass)) +
-            ", \"quoted\": " + Bool(s.quoted) + ", \"length\": " + std::to_string(s.length) +
-            ", \"commas\": " + std::to_string(s.commas) + "}";
+    Append(json, i ? ", " : "", "{\"line\": ", std::to_string(s.line),
+           ", \"from\": ", std::to_string(s.begin + 1), ", \"to\": ", std::to_string(s.end + 1),
+           ", \"ending\": ");
+    AppendJsonString(json, EndingClassName(s.endingClass));
+    Append(json, ", \"quoted\": ", Bool(s.quoted), ", \"length\": ", std::to_string(s.length),
+           ", \"commas\": ", std::to_string(s.commas), "}");
   }
   json += "]";
   json += ",\n     \"checks\": [";
   for (std::size_t i = 0; i < f.findings.size(); ++i) {
     const Finding& finding = f.findings[i];
-    json += std::string(i ? ", " : "") +
-            "{\"check\": " + JsonString(kChecks[static_cast<int>(finding.kind)].key) +
-            ", \"sentence\": " + std::to_string(finding.sentence) +
-            ", \"line\": " + std::to_string(finding.line) +
-            ", \"from\": " + std::to_string(finding.begin + 1) +
-            ", \"to\": " + std::to_string(finding.begin + finding.length) +
-            ", \"detail\": " + JsonString(finding.detail) + "}";
+    Append(json, i ? ", " : "", "{\"check\": ");
+    AppendJsonString(json, kChecks[static_cast<int>(finding.kind)].key);
+    Append(json, ", \"sentence\": ", std::to_string(finding.sentence),
+           ", \"line\": ", std::to_string(finding.line),
+           ", \"from\": ", std::to_string(finding.begin + 1),
+           ", \"to\": ", std::to_string(finding.begin + finding.length), ", \"detail\": ");
+    AppendJsonString(json, finding.detail);
+    json += "}";
   }
   json += "]";
   const Readability& r = f.readability;

@@ -1,5 +1,6 @@
 #include "report/report_files.h"
 
+#include "frontends/host/workers.h"
 #include "report/class_page.h"
 #include "report/composition_page.h"
 #include "report/data_files.h"
@@ -19,7 +20,8 @@ bool IsReportFileName(std::string_view name) {
 std::variant<ClassReport, std::string> WriteClassReport(
     InputListing inputs, const WordLists& lists, const ReportOptions& options, std::time_t made,
     platform::OutputFolder& folder, const Progress& reading, const Progress& writing) {
-  ClassPlan plan = PlanClassReport(std::move(inputs), options, reading);
+  platform::Workers workers;
+  ClassPlan plan = PlanClassReport(std::move(inputs), options, reading, workers);
   platform::OutputFile& csv = folder.Create(std::string(kClassCsvName));
   platform::OutputFile& json = folder.Create(std::string(kReportJsonName));
   csv.Write(ClassCsvHeader());
@@ -27,22 +29,22 @@ std::variant<ClassReport, std::string> WriteClassReport(
   bool first = true;
   ReadClass(
       plan, lists,
-      [](const ClassReport& report, const ReportedComposition& composition) {
-        return std::vector<std::string>{CompositionPage(report, composition),
-                                        ClassCsvRow(composition),
+      [&folder](const ClassReport& report, const ReportedComposition& composition) {
+        // The page from the thread that made it; the class's rows follow in the report's order.
+        platform::OutputFile& page = folder.Create(composition.page);
+        page.Write(CompositionPage(report, composition));
+        page.Finish();
+        return std::vector<std::string>{ClassCsvRow(composition),
                                         ReportJsonComposition(composition, true)};
       },
-      [&](const ReportedComposition& composition, std::vector<std::string>& made) {
-        platform::OutputFile& page = folder.Create(composition.page);
-        page.Write(made[0]);
-        page.Finish();
-        csv.Write(made[1]);
+      [&](const ReportedComposition&, std::vector<std::string>& made) {
+        csv.Write(made[0]);
         // Made as the first, each later one follows a comma.
         if (!first) json.Write(",");
-        json.Write(made[2]);
+        json.Write(made[1]);
         first = false;
       },
-      writing);
+      writing, workers);
   json.Write(ReportJsonTail(plan.report));
   WriteClassPage(plan.report, made, folder.Create(std::string(kClassPageName)));
   if (const auto failure =

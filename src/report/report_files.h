@@ -1,10 +1,11 @@
 // Writes a class report into its folder: a page per composition, class.csv, report.json and
 // index.html, each composition's page and its parts of the two data files written as it is read.
 //
-// The folder puts them in place together, the pages first, then class.csv, report.json and
-// index.html last; the earlier report goes before, index.html first of all. A run that stops
-// early leaves the earlier report whole, or while the files change places no index at all, never
-// an index over pages of two classes.
+// The folder puts them in place together, the pages first, each over its earlier namesake, then
+// class.csv, report.json and index.html last. The earlier index.html goes first of all, and the
+// earlier pages beyond the new ones before the new index comes. A run that stops early leaves the
+// earlier report whole, or while the files change places no index at all, never an index over
+// pages of two classes.
 #pragma once
 
 #include <ctime>

@@ -1,5 +1,7 @@
 #include "report/text_format.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "genko/fixed_number.h"
@@ -20,29 +22,44 @@ std::string Utf8Path(const std::filesystem::path& path) {
   return Utf8Name(std::string(name.begin(), name.end()));
 }
 
-std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  // Runs that need no escape go in whole: most text has none.
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t run = at;
+    while (run < text.size() && text[run] != '"' && text[run] != '\\' &&
+           static_cast<unsigned char>(text[run]) >= 0x20) {
+      ++run;
+    }
+    out.append(text, at, run - at);
+    if (run == text.size()) break;
+    const auto byte = static_cast<unsigned char>(text[run]);
+    if (byte >= 0x20) {
       out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
+      out += text[run];
+    } else {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
       out += escaped;
-    } else {
-      out += c;
     }
+    at = run + 1;
   }
-  return out + "\"";
+  out += '"';
 }
 
-std::string EscapeHtml(std::string_view text) {
+std::string JsonString(std::string_view text) {
   std::string out;
-  out.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
+  out.reserve(text.size() + 2);
+  AppendJsonString(out, text);
+  return out;
+}
+
+void AppendEscapedHtml(std::string& out, std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t special = std::min(text.find_first_of("&<>\"'", at), text.size());
+    out.append(text, at, special - at);
+    if (special == text.size()) break;
+    switch (text[special]) {
       case '&':
         out += "&amp;";
         break;
@@ -55,13 +72,17 @@ std::string EscapeHtml(std::string_view text) {
       case '"':
         out += "&quot;";
         break;
-      case '\'':
-        out += "&#39;";
-        break;
       default:
-        out += c;
+        out += "&#39;";
     }
+    at = special + 1;
   }
+}
+
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  AppendEscapedHtml(out, text);
   return out;
 }
 

@@ -11,11 +11,19 @@ namespace report {
 std::string Utf8Name(std::string_view name);
 std::string Utf8Path(const std::filesystem::path& path);
 
-// `text` as a JSON string, quotes included.
+// `text` as a JSON string, quotes included; appended to `out`, or made.
+void AppendJsonString(std::string& out, std::string_view text);
 std::string JsonString(std::string_view text);
 
-// `text` with &, <, >, " and ' written as HTML entities.
+// `text` with &, <, >, " and ' written as HTML entities; appended to `out`, or made.
+void AppendEscapedHtml(std::string& out, std::string_view text);
 std::string EscapeHtml(std::string_view text);
+
+// Each piece appended in turn, without the string a chain of + makes for every piece.
+template <typename... Pieces>
+void Append(std::string& out, const Pieces&... pieces) {
+  (out.append(std::string_view(pieces)), ...);
+}
 
 // A number held as an integer in units of 10^-decimals, written with at most that many decimals
 // and no trailing zeros, as the program writes its figures: 2340 with 2 decimals is "23.4".

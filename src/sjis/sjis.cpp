@@ -43,21 +43,25 @@ inline char32_t ScalarOrReplacement(std::string_view character) {
 }  // namespace
 
 void AppendUtf8(std::string& out, char32_t scalar) {
+  // One append of the whole sequence: a byte at a time was a good part of writing a page.
+  char bytes[4];
+  std::size_t length = 0;
   if (scalar < 0x80) {
-    out += static_cast<char>(scalar);
+    bytes[length++] = static_cast<char>(scalar);
   } else if (scalar < 0x800) {
-    out += static_cast<char>(0xC0 | (scalar >> 6));
-    out += static_cast<char>(0x80 | (scalar & 0x3F));
+    bytes[length++] = static_cast<char>(0xC0 | (scalar >> 6));
+    bytes[length++] = static_cast<char>(0x80 | (scalar & 0x3F));
   } else if (scalar < 0x10000) {
-    out += static_cast<char>(0xE0 | (scalar >> 12));
-    out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (scalar & 0x3F));
+    bytes[length++] = static_cast<char>(0xE0 | (scalar >> 12));
+    bytes[length++] = static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+    bytes[length++] = static_cast<char>(0x80 | (scalar & 0x3F));
   } else {
-    out += static_cast<char>(0xF0 | (scalar >> 18));
-    out += static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (scalar & 0x3F));
+    bytes[length++] = static_cast<char>(0xF0 | (scalar >> 18));
+    bytes[length++] = static_cast<char>(0x80 | ((scalar >> 12) & 0x3F));
+    bytes[length++] = static_cast<char>(0x80 | ((scalar >> 6) & 0x3F));
+    bytes[length++] = static_cast<char>(0x80 | (scalar & 0x3F));
   }
+  out.append(bytes, length);
 }
 
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& index) {

@@ -4,7 +4,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -87,6 +89,45 @@ TEST_F(HostOutputFolderTest, TheEarlierFilesNamedGoAndOthersStay) {
             (std::vector<std::string>{"index.html", "notes.txt", "page-1.html", "page-9.html"}));
   EXPECT_EQ(ReadHostFile(work_ / "out/page-1.html"), "new");
   EXPECT_EQ(ReadHostFile(work_ / "out/notes.txt"), "earlier");
+}
+
+// What the commit does to the folder's names, as the folder sees it: each new file takes its
+// earlier namesake's place in one step, the earlier file of a last name goes first, and the
+// earlier files of the set's kind that the new set lacks go before the last name comes.
+TEST_F(HostOutputFolderTest, EachFileReplacesItsNamesakeAndOnlyTheLeftOverOnesGo) {
+  for (const char* name :
+       {"page-1.html", "page-2.html", "page-3.html", "index.html", "notes.txt"}) {
+    WriteHostFile(work_ / "out" / name, "earlier");
+  }
+  platform::HostOutputFolder folder(work_ / "out");
+  for (const char* name : {"index.html", "page-2.html", "page-1.html"}) {
+    folder.Create(name).Write(std::string("new ") + name);
+  }
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (work_ / "out").c_str(), IN_DELETE | IN_MOVED_TO), 0);
+  ASSERT_EQ(folder.Commit([](std::string_view name) { return name.starts_with("page-"); },
+                          {"index.html"}),
+            std::nullopt);
+  std::vector<std::string> events;
+  alignas(inotify_event) char buffer[4096];
+  for (ssize_t size; (size = read(watch, buffer, sizeof buffer)) > 0;) {
+    for (char* at = buffer; at < buffer + size;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(at);
+      const std::string name = event->len ? event->name : "";
+      if (!name.starts_with(".dondon-new-")) {
+        events.push_back(((event->mask & IN_DELETE) ? "gone " : "placed ") + name);
+      }
+      at += sizeof(inotify_event) + event->len;
+    }
+  }
+  close(watch);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"gone index.html", "placed page-1.html", "placed page-2.html",
+                                      "gone page-3.html", "placed index.html"}));
+  EXPECT_EQ(Names(),
+            (std::vector<std::string>{"index.html", "notes.txt", "page-1.html", "page-2.html"}));
+  EXPECT_EQ(ReadHostFile(work_ / "out/page-2.html"), "new page-2.html");
 }
 
 // What a killed run left behind goes with the next commit; a run still writing keeps its own.
