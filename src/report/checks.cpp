@@ -1,5 +1,6 @@
 #include "report/checks.h"
 
+#include <algorithm>
 #include <map>
 
 #include "report/character_kinds.h"
@@ -27,8 +28,14 @@ using analysis::EndingStyle;
 
 // After a verb stem, れ and one of these is the potential with ら dropped; れば (the conditional)
 // and られる are right and never match.
-constexpr std::u32string_view kRaDroppedEndings[] = {
-    U"る", U"ない", U"なかった", U"なく", U"ます", U"ません", U"ました", U"た", U"て"};
+constexpr std::u32string_view kRaDroppedEndings[] = {U"る",   U"ない",   U"なかった", U"なく",
+                                                     U"ます", U"ません", U"ました",   U"た",
+                                                     U"て",   U"そう",   U"ず",       U"れば"};
+// The last kana of an ichidan verb's stem after its kanji (食べ, 起き, 考え, 信じ): a kanji, one of
+// these and れ is the potential without ら. Godan potentials end in the e-row too (書け, 話せ):
+// the list's exceptions name those. れ itself is left out, as 取れ or 入れ before れ is either.
+constexpr std::u32string_view kIchidanStemEnds =
+    U"いきぎしじちぢにひびぴみりえけげせぜてでねへべぺめ";
 // Enough of a sentence's start to hold the longest opener and an exception around it.
 constexpr std::size_t kOpenerReach = 12;
 // What ends a clause rather than a list item; や and と join the items of a list (ブランコや、
@@ -145,18 +152,44 @@ void FindListedWords(Check kind, const WordList& list, const std::vector<std::u3
   }
 }
 
+// Where a verb stem ends right before a れ of `piece`: a listed stem (見, 来, たべ), or a kanji
+// word with the last kana of an ichidan stem (調べ, 着替え) that no exception of the list names.
+std::vector<std::pair<std::size_t, std::size_t>> StemsBeforeRe(const WordList& stems,
+                                                               std::u32string_view piece) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;  // begin, length
+  for (const WordHit& hit : FindWords(stems, piece)) {
+    const std::size_t end = hit.begin + hit.length;
+    if (end < piece.size() && piece[end] == U'れ') found.emplace_back(hit.begin, hit.length);
+  }
+  for (std::size_t re = 2; re < piece.size(); ++re) {
+    if (piece[re] != U'れ' || !Holds(kIchidanStemEnds, piece[re - 1]) ||
+        KindOf(piece[re - 2]) != CharacterKind::Kanji) {
+      continue;
+    }
+    std::size_t begin = re - 2;
+    while (begin > 0 && KindOf(piece[begin - 1]) == CharacterKind::Kanji) --begin;
+    const bool listed = std::any_of(found.begin(), found.end(), [re](const auto& stem) {
+      return stem.first + stem.second == re;
+    });
+    if (!listed && !CoveredByException(stems, piece, begin, re - begin)) {
+      found.emplace_back(begin, re - begin);
+    }
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
 void FindRaDropping(const WordList& stems, const std::vector<std::u32string>& lines,
                     const Sentence& sentence, std::size_t index, std::vector<Finding>& out) {
   const std::u32string_view line = lines[sentence.line - 1];
   for (const auto& [begin, end] : NarrativePieces(line, sentence)) {
     const std::u32string_view piece = line.substr(begin, end - begin);
-    for (const WordHit& hit : FindWords(stems, piece)) {
-      const std::u32string_view after = piece.substr(hit.begin + hit.length);
-      if (after.empty() || after.front() != U'れ') continue;
+    for (const auto& [stemBegin, stemLength] : StemsBeforeRe(stems, piece)) {
+      const std::u32string_view after = piece.substr(stemBegin + stemLength + 1);
       for (const std::u32string_view ending : kRaDroppedEndings) {
-        if (after.substr(1, ending.size()) != ending) continue;
-        const std::u32string& stem = hit.word->word;
-        out.push_back({Check::RaDropping, index, sentence.line, begin + hit.begin,
+        if (after.substr(0, ending.size()) != ending) continue;
+        const std::u32string stem(piece.substr(stemBegin, stemLength));
+        out.push_back({Check::RaDropping, index, sentence.line, begin + stemBegin,
                        stem.size() + 1 + ending.size(),
                        "「" + Utf8Of(stem + U"れ" + std::u32string(ending)) + "」 → " +
                            Utf8Of(stem + U"られ" + std::u32string(ending))});

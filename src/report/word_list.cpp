@@ -31,19 +31,6 @@ bool StartsWith(std::u32string_view text, std::size_t at, std::u32string_view wo
   return text.size() - at >= word.size() && text.substr(at, word.size()) == word;
 }
 
-// True when an exception found in `text` covers the characters [begin, begin + length).
-bool Excused(const WordList& list, std::u32string_view text, std::size_t begin,
-             std::size_t length) {
-  for (const std::u32string& exception : list.exceptions) {
-    const std::size_t from =
-        begin + length > exception.size() ? begin + length - exception.size() : 0;
-    for (std::size_t at = from; at <= begin; ++at) {
-      if (StartsWith(text, at, exception)) return true;
-    }
-  }
-  return false;
-}
-
 bool SameScriptRunsOn(char32_t inWord, char32_t outside) {
   const CharacterKind kind = KindOf(inWord);
   return (kind == CharacterKind::Kanji || kind == CharacterKind::Katakana) &&
@@ -90,10 +77,24 @@ std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_
     return end < text.size() && IsLetter(text[end]) && BeginsWord(text, at) ? end - at : 0;
   }
   if (!word.tail.empty()) end = TailEnd(word.tail, text, end);
-  return end != 0 && BeginsWord(text, at) && EndsWord(text, end) ? end - at : 0;
+  if (end == 0 || !BeginsWord(text, at)) return 0;
+  if (!word.next.empty()) return StartsWith(text, end, word.next) ? end - at : 0;
+  return EndsWord(text, end) ? end - at : 0;
 }
 
 }  // namespace
+
+bool CoveredByException(const WordList& list, std::u32string_view text, std::size_t begin,
+                        std::size_t length) {
+  const std::size_t end = begin + length;
+  for (const std::u32string& exception : list.exceptions) {
+    const std::size_t from = end > exception.size() ? end - exception.size() : 0;
+    for (std::size_t at = from; at < end; ++at) {
+      if (StartsWith(text, at, exception)) return true;
+    }
+  }
+  return false;
+}
 
 std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
   WordList list;
@@ -119,15 +120,19 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
       list.exceptions.push_back(*converted);
       continue;
     }
-    const std::size_t gap = converted->find(U'…');
-    if (gap == 0) {
+    const std::size_t plus = converted->find(U'+');
+    const std::u32string whole = converted->substr(0, plus);
+    const std::size_t gap = whole.find(U'…');
+    if (gap == 0 || whole.empty() ||
+        (plus != std::u32string::npos && plus + 1 == converted->size())) {
       return WordListError{lineNumber};
     }
-    ListedWord listed{*converted, std::string(advice), converted->substr(0, gap), U"", false};
-    if (gap + 1 == converted->size()) {
+    ListedWord listed{whole, std::string(advice), whole.substr(0, gap), U"", false, U""};
+    if (plus != std::u32string::npos) listed.next = converted->substr(plus + 1);
+    if (gap + 1 == whole.size()) {
       listed.runsOn = true;
     } else if (gap != std::u32string::npos) {
-      listed.tail = converted->substr(gap + 1);
+      listed.tail = whole.substr(gap + 1);
     }
     list.words.push_back(std::move(listed));
   }
@@ -148,7 +153,9 @@ std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
          candidate != list.byFirstLetter.end() && candidate->first == text[at]; ++candidate) {
       const ListedWord& word = list.words[candidate->second];
       const std::size_t length = MatchAt(word, text, at);
-      if (length > best.length && !Excused(list, text, at, length)) best = {at, length, &word};
+      if (length > best.length && !CoveredByException(list, text, at, length)) {
+        best = {at, length, &word};
+      }
     }
     if (best.word == nullptr) {
       ++at;

@@ -2,8 +2,9 @@
 // line, optionally followed by spaces and advice (what to write instead); "#" starts a comment;
 // a line "!WORD" names a longer word that is fine although it holds a listed one (やけど holds
 // けど); "…" inside a word stands for a number and a few letters after it (約…ぐらい), and at
-// its end for the letters it runs on into (まだ未… in まだ未完成). Words are compared as the
-// program holds text, so that 〜 and ～ are one character.
+// its end for the letters it runs on into (まだ未… in まだ未完成); "+" parts the word from the
+// letters that must follow it, which the hit leaves out (すごい+楽し: すごい before 楽しい, not
+// before 人). Words are compared as the program holds text, so that 〜 and ～ are one character.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,7 @@ struct ListedWord {
   std::u32string head;  // the part before "…", or the whole word
   std::u32string tail;  // the part after "…", empty without one
   bool runsOn = false;  // ends in "…": a letter follows it, part of the same word
+  std::u32string next;  // after "+": what must follow, not part of the hit
 };
 
 struct WordList {
@@ -52,5 +54,11 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text);
 // to its last sound (あっち in あっちゃん), and no kana word begins after っ (とか in
 // ずっとかんがえた). Between hiragana only the exceptions tell (いっぱい in せいいっぱい).
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text);
+
+// True when an exception of the list found in `text` holds the end of the characters [begin,
+// begin + length): the whole of them (やけど for けど), or their last letters where these begin
+// the next word (てたい for 見てた in 見てたいへん).
+bool CoveredByException(const WordList& list, std::u32string_view text, std::size_t begin,
+                        std::size_t length);
 
 }  // namespace report

@@ -65,8 +65,25 @@ const Case kCases[] = {
     {"spoken in speech is speech", Check::SpokenForm, {"「すごくきれい。」と言った。"}, {}},
     {"spoken two in one sentence",
      Check::SpokenForm,
-     {"すごくちょっとだけ。"},
-     {"すごく", "ちょっと"}},
+     {"すっごくちょっとだけ。"},
+     {"すっごく", "ちょっと"}},
+    {"spoken すごい before an adjective, not before a noun nor as すごく",
+     Check::SpokenForm,
+     {"すごい楽しかった。すごいおおきな犬だ。すごい人だ。すごくきれいだ。先生はすごい。"},
+     {"すごい", "すごい"}},
+    {"spoken 超 before an adjective, not in 超える",
+     Check::SpokenForm,
+     {"超楽しい。ちょーはやい。山を超える。"},
+     {"超", "ちょー"}},
+    {"spoken 〜てる and 〜てた after any verb",
+     Check::SpokenForm,
+     {"本をしらべてる。ふくを着がえてた。", "まどを開けてる。"},
+     {"てる", "てた", "てる"}},
+    {"spoken verbs that end in てる, and て before a word in た",
+     Check::SpokenForm,
+     {"ごみをすてる。なえを育てた。ボールを打てる。しあいに勝てた。本を読んでてたのしかった。",
+      "見てたいへんだった。"},
+     {}},
     {"doubled 一番最初", Check::DoubledExpression, {"一番最初に着いた。"}, {"一番最初"}},
     {"doubled 後で後悔", Check::DoubledExpression, {"後で後悔した。"}, {"後で後悔"}},
     {"doubled 最初 alone", Check::DoubledExpression, {"最初に着いた。"}, {}},
@@ -78,6 +95,32 @@ const Case kCases[] = {
     {"ra 見られる is right", Check::RaDropping, {"星が見られる。"}, {}},
     {"ra 見れば is the conditional", Check::RaDropping, {"空を見れば分かる。"}, {}},
     {"ra 入れる is another verb", Check::RaDropping, {"箱に入れる。"}, {}},
+    // Any kanji with the last kana of an ichidan stem before れ, listed or not.
+    {"ra unlisted ichidan verbs",
+     Check::RaDropping,
+     {"問題を調べれた。服を着替えれない。朝早く起きれる。電車から降りれなかった。"},
+     {"調べれた", "着替えれない", "起きれる", "降りれなかった"}},
+    {"ra endings",
+     Check::RaDropping,
+     {"起きれなくて、寝れず、出れそうもない。起きれれば、食べれませんでした。"},
+     {"起きれなく", "寝れず", "出れそう", "起きれれば", "食べれません"}},
+    {"ra hiragana stems",
+     Check::RaDropping,
+     {"ねれなかった。これる。でれます。たべれる。みつけれた。"},
+     {"ねれなかった", "これる", "でれます", "たべれる", "みつけれた"}},
+    {"ra godan potentials and other verbs are right",
+     Check::RaDropping,
+     {"取れる。帰れる。走れる。切れる。知れる。入れる。書ける。離れる。忘れる。流れる。"
+      "晴れる。生まれる。慣れる。見れば。これから。これら。それる。くれる。かもしれない。"},
+     {}},
+    {"ra godan potentials with れ added are no ra-dropping",
+     Check::RaDropping,
+     {"本が読めれる。話せれない。行けれる。混じれる。"},
+     {}},
+    {"ra the stem after a particle is no stem",
+     Check::RaDropping,
+     {"手にいれる。気にいれない。高ければ行く。"},
+     {}},
     // Sentence length, by the grade's limit (41 counted characters here).
     {"long for grade 2", Check::LongSentence, {k41}, {k41}, 2},
     {"not long for grade 6", Check::LongSentence, {k41}, {}, 6},
@@ -220,6 +263,21 @@ TEST(ReportWordList, CommentsAdviceExceptionsAndAWordWithoutShiftJisForm) {
   const auto refused = report::ParseWordList("けど\n😀\n");
   ASSERT_TRUE(std::holds_alternative<report::WordListError>(refused));
   EXPECT_EQ(std::get<report::WordListError>(refused).line, 2);
+}
+
+TEST(ReportWordList, WhatMustFollowIsPartedByAPlusAndNeverEmpty) {
+  const auto parsed = report::ParseWordList("すごい+楽し とても\n");
+  const auto* list = std::get_if<report::WordList>(&parsed);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->words.size(), 1u);
+  EXPECT_EQ(list->words[0].word, U"すごい");
+  EXPECT_EQ(list->words[0].next, U"楽し");
+  for (const char* wrong : {"すごい+\n", "+楽し\n"}) {
+    SCOPED_TRACE(wrong);
+    const auto refused = report::ParseWordList(wrong);
+    ASSERT_TRUE(std::holds_alternative<report::WordListError>(refused));
+    EXPECT_EQ(std::get<report::WordListError>(refused).line, 1);
+  }
 }
 
 }  // namespace
