@@ -49,6 +49,10 @@ constexpr std::u32string_view kPlainEndings = U"ただるういぬす";
 constexpr std::u32string_view kGreetings[] = {U"ありがとう", U"おめでとう",   U"おはよう",
                                               U"さようなら", U"ごめんなさい", U"ごめんね"};
 constexpr std::u32string_view kFinalParticles = U"ねよなわぞさかの";
+constexpr std::u32string_view kSentenceEnds = U"。．！？!? ";
+constexpr std::u32string_view kExclamationMarks = U"！!";
+constexpr std::u32string_view kDrawnOut = U"ー〜～";
+constexpr long long kShortCry = 4;
 constexpr std::u32string_view kTrailingMarks = U"。．！？!?…‥ー〜～っ ";
 // A sentence that trails off on purpose, or ends in a half-width mark, wants no 。.
 constexpr std::u32string_view kEndsWithoutPeriod = U"…‥―─!?";
@@ -231,42 +235,79 @@ std::map<std::size_t, int> EndingRuns(const std::vector<Sentence>& sentences) {
   return runs;
 }
 
-// Per sentence, the place of the 「 or 『 of its line that is never closed: the sentence is the
-// first of the line that ends at or after it.
-std::map<std::size_t, std::size_t> UnclosedQuotes(const std::vector<std::u32string>& lines,
-                                                  const std::vector<Sentence>& sentences) {
-  std::map<std::size_t, std::size_t> unclosed;
-  std::size_t index = 0;
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    const std::u32string& line = lines[l];
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (IsOpeningBracket(line[i])) open.push_back(i);
-      if (IsClosingBracket(line[i]) && !open.empty()) open.pop_back();
-    }
-    while (index < sentences.size() && sentences[index].line < static_cast<int>(l) + 1) ++index;
-    if (open.empty()) continue;
-    for (std::size_t s = index;
-         s < sentences.size() && sentences[s].line == static_cast<int>(l) + 1; ++s) {
-      if (sentences[s].end >= open.front()) {
-        unclosed[s] = open.front();
-        break;
-      }
-    }
-  }
-  return unclosed;
-}
-
 std::size_t TrimmedLineEnd(std::u32string_view line) {
   std::size_t end = line.size();
   while (end > 0 && (line[end - 1] == U' ' || line[end - 1] == U'\u3000')) --end;
   return end;
 }
 
+// The brackets a child opens and closes within a paragraph, each pair at the same place in the
+// two strings.
+constexpr std::u32string_view kOpeners = U"「『（";
+constexpr std::u32string_view kClosers = U"」』）";
+
+struct BracketProblem {
+  std::size_t begin = 0;  // in the line
+  std::size_t end = 0;    // one past the last character marked
+  std::string detail;
+};
+
+std::string PairOf(std::size_t kind) {
+  return Utf8Of(std::u32string{kOpeners[kind], kClosers[kind]});
+}
+
+// Per sentence, what is wrong with the brackets of its line: the first opening bracket never
+// closed (marked to the line's end), and every closing one that closes nothing open. A problem
+// belongs to the first sentence of the line that ends at or after it.
+std::multimap<std::size_t, BracketProblem> BracketProblems(const std::vector<std::u32string>& lines,
+                                                           const std::vector<Sentence>& sentences) {
+  std::multimap<std::size_t, BracketProblem> problems;
+  std::size_t index = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::u32string& line = lines[l];
+    const int lineNumber = static_cast<int>(l) + 1;
+    while (index < sentences.size() && sentences[index].line < lineNumber) ++index;
+    const auto sentenceAt = [&](std::size_t at) {
+      std::size_t s = index;
+      while (s + 1 < sentences.size() && sentences[s + 1].line == lineNumber &&
+             sentences[s].end < at) {
+        ++s;
+      }
+      return s;
+    };
+    if (index == sentences.size() || sentences[index].line != lineNumber) continue;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (const std::size_t kind = kOpeners.find(line[i]); kind != std::u32string_view::npos) {
+        open.push_back(i);
+        continue;
+      }
+      const std::size_t kind = kClosers.find(line[i]);
+      if (kind == std::u32string_view::npos) continue;
+      if (!open.empty() && line[open.back()] == kOpeners[kind]) {
+        open.pop_back();
+        continue;
+      }
+      problems.emplace(sentenceAt(i),
+                       BracketProblem{i, i + 1, PairOf(kind) + "の始めがありません"});
+    }
+    if (open.empty()) continue;
+    const std::size_t kind = kOpeners.find(line[open.front()]);
+    problems.emplace(sentenceAt(open.front()), BracketProblem{open.front(), TrimmedLineEnd(line),
+                                                              PairOf(kind) + "が閉じていません"});
+  }
+  return problems;
+}
+
 }  // namespace
 
 EndingStyle TeacherStyleOf(std::u32string_view sentence) {
   std::u32string_view text = sentence;
+  while (!text.empty() && Holds(kSentenceEnds, text.back())) text.remove_suffix(1);
+  // やったー！, できた！: a cry, drawn out or of a word or two, in either style
+  const bool exclaimed = text.size() < sentence.size() && Holds(kExclamationMarks, sentence.back());
+  if (!text.empty() && Holds(kDrawnOut, text.back())) return EndingStyle::None;
+  if (exclaimed && CountedLength(text) <= kShortCry) return EndingStyle::None;
   while (!text.empty() && Holds(kTrailingMarks, text.back())) text.remove_suffix(1);
   for (const std::u32string_view greeting : kGreetings) {
     if (text.size() >= greeting.size() && text.substr(text.size() - greeting.size()) == greeting) {
@@ -321,17 +362,15 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
   std::vector<Finding> findings;
   const long long limit = SentenceLimit(grade);
   const std::map<std::size_t, int> runs = EndingRuns(sentences);
-  const std::map<std::size_t, std::size_t> unclosed = UnclosedQuotes(lines, sentences);
+  const std::multimap<std::size_t, BracketProblem> brackets = BracketProblems(lines, sentences);
   const EndingStyle minority = CountNarrativeStyles(lines, sentences).minority;
   const ListedWord* openers[2] = {nullptr, nullptr};  // of the two sentences before
   for (std::size_t index = 0; index < sentences.size(); ++index) {
     const Sentence& s = sentences[index];
     const std::u32string_view line = lines[s.line - 1];
-    if (const auto quote = unclosed.find(index); quote != unclosed.end()) {
-      const std::size_t end = TrimmedLineEnd(line);
-      findings.push_back(
-          {Check::UnclosedQuote, index, s.line, quote->second, end - quote->second,
-           line[quote->second] == U'「' ? "「」が閉じていません" : "『』が閉じていません"});
+    for (auto [problem, last] = brackets.equal_range(index); problem != last; ++problem) {
+      const BracketProblem& p = problem->second;
+      findings.push_back({Check::UnclosedQuote, index, s.line, p.begin, p.end - p.begin, p.detail});
     }
     if (s.quoted) continue;
     const auto whole = [&](Check kind, std::string detail) {

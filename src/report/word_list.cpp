@@ -69,6 +69,19 @@ std::size_t TailEnd(std::u32string_view tail, std::u32string_view text, std::siz
   return 0;
 }
 
+// Whether `next` follows at `at`: as written, or, where it is an adjective (ending in い), in
+// another of its forms (楽しい as 楽しかった, 楽しく, 楽しければ, 楽しそう).
+bool Follows(std::u32string_view next, std::u32string_view text, std::size_t at) {
+  if (StartsWith(text, at, next)) return true;
+  if (next.size() < 2 || next.back() != U'い') return false;
+  const std::u32string_view stem = next.substr(0, next.size() - 1);
+  if (!StartsWith(text, at, stem)) return false;
+  constexpr std::u32string_view kAdjectiveForms[] = {U"かっ", U"く", U"けれ", U"そう"};
+  return std::any_of(
+      std::begin(kAdjectiveForms), std::end(kAdjectiveForms),
+      [&](std::u32string_view form) { return StartsWith(text, at + stem.size(), form); });
+}
+
 // The length of `word` where it stands at `at` in `text`, or 0 where it does not.
 std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_t at) {
   if (!StartsWith(text, at, word.head)) return 0;
@@ -78,7 +91,7 @@ std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_
   }
   if (!word.tail.empty()) end = TailEnd(word.tail, text, end);
   if (end == 0 || !BeginsWord(text, at)) return 0;
-  if (!word.next.empty()) return StartsWith(text, end, word.next) ? end - at : 0;
+  if (!word.next.empty()) return Follows(word.next, text, end) ? end - at : 0;
   return EndsWord(text, end) ? end - at : 0;
 }
 

@@ -3,8 +3,9 @@
 // a line "!WORD" names a longer word that is fine although it holds a listed one (やけど holds
 // けど); "…" inside a word stands for a number and a few letters after it (約…ぐらい), and at
 // its end for the letters it runs on into (まだ未… in まだ未完成); "+" parts the word from the
-// letters that must follow it, which the hit leaves out (すごい+楽し: すごい before 楽しい, not
-// before 人). Words are compared as the program holds text, so that 〜 and ～ are one character.
+// letters that must follow it, which the hit leaves out (すごい+楽しい: すごい before 楽しい or
+// 楽しかった, not before 人); an adjective after it follows in any of its forms. Words are compared
+// as the program holds text, so that 〜 and ～ are one character.
 #pragma once
 
 #include <cstddef>
