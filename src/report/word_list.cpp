@@ -106,6 +106,12 @@ bool CoveredByException(const WordList& list, std::u32string_view text, std::siz
       if (StartsWith(text, at, exception)) return true;
     }
   }
+  for (const std::u32string& exception : list.openExceptions) {
+    const std::size_t from = begin + 1 > exception.size() ? begin + 1 - exception.size() : 0;
+    for (std::size_t at = from; at <= begin; ++at) {
+      if (StartsWith(text, at, exception)) return true;
+    }
+  }
   return false;
 }
 
@@ -130,7 +136,11 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
       return WordListError{lineNumber};
     }
     if (exception) {
-      list.exceptions.push_back(*converted);
+      if (converted->size() > 1 && converted->back() == U'…') {
+        list.openExceptions.push_back(converted->substr(0, converted->size() - 1));
+      } else {
+        list.exceptions.push_back(*converted);
+      }
       continue;
     }
     const std::size_t plus = converted->find(U'+');

@@ -29,6 +29,9 @@ struct ListedWord {
 struct WordList {
   std::vector<ListedWord> words;
   std::vector<std::u32string> exceptions;
+  // "!WORD…": the words beginning with WORD are fine, and no hit begins inside WORD (捨て… for
+  // 捨てる, 捨てた, 捨てます, where てる is listed).
+  std::vector<std::u32string> openExceptions;
   // Every word by its first letter, so that a place is compared only with the words that may
   // begin there: (first letter, index into words), sorted.
   std::vector<std::pair<char32_t, std::size_t>> byFirstLetter;
@@ -58,7 +61,7 @@ std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text);
 
 // True when an exception of the list found in `text` holds the end of the characters [begin,
 // begin + length): the whole of them (やけど for けど), or their last letters where these begin
-// the next word (てたい for 見てた in 見てたいへん).
+// the next word (てたい for 見てた in 見てたいへん); or an open exception holds their start.
 bool CoveredByException(const WordList& list, std::u32string_view text, std::size_t begin,
                         std::size_t length);
 

@@ -80,10 +80,14 @@ const Case kCases[] = {
      Check::SpokenForm,
      {"本をしらべてる。ふくを着がえてた。", "まどを開けてる。"},
      {"てる", "てた", "てる"}},
+    {"spoken 〜てます in polite writing",
+     Check::SpokenForm,
+     {"毎日練習してます。ずっと待ってました。川で遊んでました。"},
+     {"てます", "ってました", "んでました"}},
     {"spoken verbs that end in てる, and て before a word in た",
      Check::SpokenForm,
      {"ごみをすてる。なえを育てた。ボールを打てる。しあいに勝てた。本を読んでてたのしかった。",
-      "見てたいへんだった。"},
+      "ごみを捨てます。ちゃんと待てました。", "見てたいへんだった。"},
      {}},
     {"doubled 一番最初", Check::DoubledExpression, {"一番最初に着いた。"}, {"一番最初"}},
     {"doubled 後で後悔", Check::DoubledExpression, {"後で後悔した。"}, {"後で後悔"}},
@@ -290,9 +294,21 @@ TEST(ReportWordList, CommentsAdviceExceptionsAndAWordWithoutShiftJisForm) {
   EXPECT_EQ(list->words[0].advice, "けれど");
   ASSERT_EQ(list->exceptions.size(), 1u);
   EXPECT_EQ(list->exceptions[0], U"やけど");
+  EXPECT_TRUE(list->openExceptions.empty());
   const auto refused = report::ParseWordList("けど\n😀\n");
   ASSERT_TRUE(std::holds_alternative<report::WordListError>(refused));
   EXPECT_EQ(std::get<report::WordListError>(refused).line, 2);
+}
+
+TEST(ReportWordList, AnOpenExceptionHoldsTheHitsThatBeginInsideIt) {
+  const auto parsed = report::ParseWordList("てる\n!捨て…\n");
+  const auto* list = std::get_if<report::WordList>(&parsed);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->openExceptions.size(), 1u);
+  EXPECT_EQ(list->openExceptions[0], U"捨て");
+  const auto hits = report::FindWords(*list, U"ごみを捨てる。見てる。");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].begin, 8u);
 }
 
 TEST(ReportWordList, WhatMustFollowIsPartedByAPlusAndNeverEmpty) {
