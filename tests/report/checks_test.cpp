@@ -87,7 +87,7 @@ const Case kCases[] = {
     {"spoken verbs that end in てる, and て before a word in た",
      Check::SpokenForm,
      {"ごみをすてる。なえを育てた。ボールを打てる。しあいに勝てた。本を読んでてたのしかった。",
-      "ごみを捨てます。ちゃんと待てました。", "見てたいへんだった。"},
+      "ごみを捨てます。ちゃんと待てました。弟をおだてる。", "見てたいへんだった。"},
      {}},
     {"doubled 一番最初", Check::DoubledExpression, {"一番最初に着いた。"}, {"一番最初"}},
     {"doubled 後で後悔", Check::DoubledExpression, {"後で後悔した。"}, {"後で後悔"}},
