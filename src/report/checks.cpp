@@ -170,8 +170,8 @@ std::vector<std::pair<std::size_t, std::size_t>> StemsBeforeRe(const WordList& s
         KindOf(piece[re - 2]) != CharacterKind::Kanji) {
       continue;
     }
-    std::size_t begin = re - 2;
-    while (begin > 0 && KindOf(piece[begin - 1]) == CharacterKind::Kanji) --begin;
+    // The verb is its last kanji: 毎朝起きれない is 起きれない (着替え, of two, is listed).
+    const std::size_t begin = re - 2;
     const bool listed = std::any_of(found.begin(), found.end(), [re](const auto& stem) {
       return stem.first + stem.second == re;
     });

@@ -103,7 +103,7 @@ const Case kCases[] = {
     // Any kanji with the last kana of an ichidan stem before れ, listed or not.
     {"ra unlisted ichidan verbs",
      Check::RaDropping,
-     {"問題を調べれた。服を着替えれない。朝早く起きれる。電車から降りれなかった。"},
+     {"問題を調べれた。服を着替えれない。毎朝起きれる。電車から降りれなかった。"},
      {"調べれた", "着替えれない", "起きれる", "降りれなかった"}},
     {"ra endings",
      Check::RaDropping,
