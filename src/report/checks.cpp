@@ -257,12 +257,14 @@ std::string PairOf(std::size_t kind) {
 }
 
 // Per sentence, what is wrong with the brackets of its line: the first opening bracket never
-// closed (marked to the line's end), and every closing one that closes nothing open. A problem
+// closed (marked to the line's end), and every closing one that closes nothing open, on its
+// line or left open on the line before. A problem
 // belongs to the first sentence of the line that ends at or after it.
 std::multimap<std::size_t, BracketProblem> BracketProblems(const std::vector<std::u32string>& lines,
                                                            const std::vector<Sentence>& sentences) {
   std::multimap<std::size_t, BracketProblem> problems;
   std::size_t index = 0;
+  std::vector<char32_t> carried;
   for (std::size_t l = 0; l < lines.size(); ++l) {
     const std::u32string& line = lines[l];
     const int lineNumber = static_cast<int>(l) + 1;
@@ -275,6 +277,8 @@ std::multimap<std::size_t, BracketProblem> BracketProblems(const std::vector<std
       }
       return s;
     };
+    std::vector<char32_t> leftOpen;  // the line before's brackets never closed there
+    leftOpen.swap(carried);
     if (index == sentences.size() || sentences[index].line != lineNumber) continue;
     std::vector<std::size_t> open;
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -288,9 +292,16 @@ std::multimap<std::size_t, BracketProblem> BracketProblems(const std::vector<std
         open.pop_back();
         continue;
       }
+      // Speech run on into the next line closes there: its 「 is the finding, not its 」.
+      if (const auto earlier = std::find(leftOpen.begin(), leftOpen.end(), kOpeners[kind]);
+          open.empty() && earlier != leftOpen.end()) {
+        leftOpen.erase(earlier);
+        continue;
+      }
       problems.emplace(sentenceAt(i),
                        BracketProblem{i, i + 1, PairOf(kind) + "の始めがありません"});
     }
+    for (const std::size_t at : open) carried.push_back(line[at]);
     if (open.empty()) continue;
     const std::size_t kind = kOpeners.find(line[open.front()]);
     problems.emplace(sentenceAt(open.front()), BracketProblem{open.front(), TrimmedLineEnd(line),
