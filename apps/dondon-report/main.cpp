@@ -92,7 +92,7 @@ class ProgressLine {
     if (shown_ && done != total && now - last_ < std::chrono::milliseconds(100)) return;
     last_ = now;
     shown_ = true;
-    std::cerr << "\rdondon-report: " << done << " / " << total << " " << what << std::flush;
+    std::cerr << "\rdondon-report: " << what << " " << done << " / " << total << std::flush;
   }
   // Ends the line, so that what follows starts on a line of its own.
   void End() {
@@ -112,15 +112,15 @@ int Run(const report::CommandLine& line, const char* argv0) {
   // the folder the report goes to.
   for (const fs::path& input : line.inputs) {
     if (Within(input, line.out)) {
-      return Fail(platform::kWrongArguments, "the output folder " + line.out.string() +
-                                                 " holds the input " + input.string() +
-                                                 "; choose another --out");
+      return Fail(platform::kWrongArguments, "--out のフォルダ " + line.out.string() +
+                                                 " の中に、読む " + input.string() +
+                                                 " があります。ほかの --out を選んでください");
     }
     if (Within(line.out, input) && HoldsOtherFiles(line.out)) {
       return Fail(platform::kWrongArguments,
-                  "the output folder " + line.out.string() +
-                      " lies among the inputs and holds other files; choose "
-                      "another --out");
+                  "--out のフォルダ " + line.out.string() +
+                      " は読むフォルダの中にあって、作文でないファイルもあります。ほかの --out "
+                      "を選んでください");
     }
   }
   const auto read = report::ReadWordLists(WordListFolder(argv0));
@@ -132,14 +132,18 @@ int Run(const report::CommandLine& line, const char* argv0) {
   const auto written = report::WriteClassReport(
       report::ListInputs(line.inputs, line.out, ZipInflate()), lists, line.options, MadeTime(),
       folder,
-      [&](std::size_t done, std::size_t total) { progress.Show("files read ", done, total); },
-      [&](std::size_t done, std::size_t total) { progress.Show("pages written", done, total); });
+      [&](std::size_t done, std::size_t total) {
+        progress.Show("ファイルを読んでいます", done, total);
+      },
+      [&](std::size_t done, std::size_t total) {
+        progress.Show("ページを書いています", done, total);
+      });
   progress.End();
   if (const auto* failure = std::get_if<std::string>(&written)) return Fail(kFailed, *failure);
   const report::ClassReport& built = std::get<report::ClassReport>(written);
-  std::cout << "dondon-report: " << built.compositions.size() << " compositions, "
-            << built.unreadable.size() << " files not read; "
-            << (line.out / report::kClassPageName).string() << '\n';
+  std::cout << "dondon-report: 作文 " << built.compositions.size() << "編、読めなかったファイル "
+            << built.unreadable.size() << "、" << (line.out / report::kClassPageName).string()
+            << '\n';
   return 0;
 }
 

@@ -52,10 +52,10 @@ std::variant<bool, std::string> CompositionsFolderAsked(std::span<const std::str
     if (arg == "--compositions-folder") {
       asked = true;
     } else if (arg.starts_with("-")) {
-      return "unknown option " + std::string(arg);
+      return "知らないオプションです: " + std::string(arg);
     } else {
       std::cerr << "dondon: " << arg
-                << " is not opened from the command line; choose it from the title screen\n";
+                << " はコマンドラインからは開きません。タイトル画面のメニューで選んでください\n";
     }
   }
   return asked;
@@ -67,8 +67,7 @@ std::optional<int> WindowScale() {
   const char* setting = std::getenv("DONDON_SCALE");
   if (setting == nullptr || *setting == '\0') return std::nullopt;
   if (const auto scale = platform::ParseWindowScale(setting)) return scale;
-  std::cerr << "dondon: DONDON_SCALE wants a whole number from 1 to 8; the window takes the "
-               "display's size\n";
+  std::cerr << "dondon: DONDON_SCALE は 1 から 8 の数です。窓は画面の大きさにします\n";
   return std::nullopt;
 }
 
@@ -78,7 +77,7 @@ platform::Scaling WindowScaling() {
   const char* setting = std::getenv("DONDON_SCALING");
   if (setting == nullptr || *setting == '\0') return platform::Scaling::kSharp;
   if (const auto scaling = platform::ParseScaling(setting)) return *scaling;
-  std::cerr << "dondon: DONDON_SCALING wants sharp or whole; the picture is scaled sharply\n";
+  std::cerr << "dondon: DONDON_SCALING は sharp か whole です。sharp にします\n";
   return platform::Scaling::kSharp;
 }
 

@@ -3,7 +3,8 @@
 // tuning to measure them (tests/report/cases/measure/). Each case is a composition NAME.txt and
 // its marks NAME.marks: one line per mark, the check's key and the characters marked (the word,
 // or the sentence; a text ending in "…" marks what begins with it), "grade N" for the grade
-// the composition was written in, "#" for a note. Precision and recall per check are printed as
+// the composition was written in, "#" for a note. A word check's finding is right where it holds
+// the marked word or the mark holds it. Precision and recall per check are printed as
 // a table for docs/report-checks.md; each check must keep a precision of 95 % and a recall of
 // 90 % or more on either set.
 #include <gtest/gtest.h>
@@ -82,6 +83,13 @@ bool Matches(const Mark& mark, const std::string& check, const std::string& text
       mark.text.compare(mark.text.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0) {
     const std::string prefix = mark.text.substr(0, mark.text.size() - ellipsis.size());
     return text.compare(0, prefix.size(), prefix) == 0;
+  }
+  // A word is marked as the teacher underlines it: the finding may take in the inflection
+  // around it (してた for てた, みたいで for みたい), or the mark more of the phrase.
+  const bool wordCheck =
+      check == "spoken_form" || check == "doubled_expression" || check == "ra_dropping";
+  if (wordCheck && !mark.text.empty() && !text.empty()) {
+    return text.find(mark.text) != std::string::npos || mark.text.find(text) != std::string::npos;
   }
   return text == mark.text;
 }

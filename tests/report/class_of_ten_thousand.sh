@@ -23,7 +23,7 @@ for i in range(10000):
 PY
 said=$(prlimit --as=67108864 "$report" --out "$work/out" "$work/class")
 echo "$said"
-[[ $said == "dondon-report: 10000 compositions, 0 files not read; $work/out/index.html" ]]
+[[ $said == "dondon-report: 作文 10000編、読めなかったファイル 0、$work/out/index.html" ]]
 pages=$(find "$work/out" -name 'composition-*.html' | wc -l)
 [[ $pages -eq 10000 ]]
 tail -c 3 "$work/out/report.json" | grep -q '}'

@@ -87,7 +87,7 @@ TEST_F(ReportProgramTest, SmallClassGivesTheGoldenPagesAndLeavesTheInputsAlone) 
   const auto inputs = FilesUnder(work_ / "class");
   ASSERT_EQ(Run("--grade 3 --out out class"), 0) << said_;
   EXPECT_EQ(ReadFile(work_ / "told"),
-            "dondon-report: 4 compositions, 2 files not read; out/index.html\n");
+            "dondon-report: 作文 4編、読めなかったファイル 2、out/index.html\n");
   const auto made = FilesUnder(work_ / "out");
   const fs::path golden = kSource / "tests/report/golden";
   if (const char* update = std::getenv("DONDON_UPDATE_GOLDEN"); update && *update == '1') {
@@ -119,13 +119,14 @@ TEST_F(ReportProgramTest, TheFilesThatAreNoCompositionsAreListedWithTheirReason)
 
 TEST_F(ReportProgramTest, AWrongCommandLineStopsWithTwoAndWritesNothing) {
   const std::pair<std::string, std::string> cases[] = {
-      {"--grade 7 class", "--grade wants a school grade from 1 to 6, not 7"},
-      {"--kanji-table 2000 class", "--kanji-table wants 1989 or 2020, not 2000"},
-      {"--out", "--out wants a value"},
-      {"--colour class", "unknown option --colour"},
-      {"", "no composition file or folder given"},
-      {"--out class class/taro", "the output folder class holds the input class/taro"},
-      {"--out class/hanako class", "the output folder class/hanako lies among the inputs"},
+      {"--grade 7 class", "--grade のあとには 1 から 6 の学年 を書きます（7 ではなく）"},
+      {"--kanji-table 2000 class",
+       "--kanji-table のあとには 1989 か 2020 を書きます（2000 ではなく）"},
+      {"--out", "--out のあとには フォルダ を書きます"},
+      {"--colour class", "知らないオプションです: --colour"},
+      {"", "作文のファイルもフォルダもありません"},
+      {"--out class class/taro", "--out のフォルダ class の中に、読む class/taro があります"},
+      {"--out class/hanako class", "--out のフォルダ class/hanako は読むフォルダの中にあって"},
   };
   for (const auto& [arguments, said] : cases) {
     SCOPED_TRACE(arguments);
@@ -142,7 +143,7 @@ TEST_F(ReportProgramTest, ARunOverItsOwnEarlierReportSkipsIt) {
   ASSERT_EQ(Run("--out class/report class"), 0) << said_;
   ASSERT_EQ(Run("--out class/report class"), 0) << said_;
   EXPECT_EQ(ReadFile(work_ / "told"),
-            "dondon-report: 4 compositions, 2 files not read; class/report/index.html\n");
+            "dondon-report: 作文 4編、読めなかったファイル 2、class/report/index.html\n");
 }
 
 // With --genko each composition's page shows its manuscript sheets as the manuscript layer draws
@@ -189,7 +190,7 @@ TEST_F(ReportProgramTest, AZipOfTheClassReadsAsTheFolder) {
   std::ofstream(work_ / "class.zip", std::ios::binary) << testing_support::MakeZip(files);
   ASSERT_EQ(Run("--out out class.zip"), 0) << said_;
   EXPECT_EQ(ReadFile(work_ / "told"),
-            "dondon-report: 4 compositions, 2 files not read; out/index.html\n");
+            "dondon-report: 作文 4編、読めなかったファイル 2、out/index.html\n");
   const std::string index = ReadFile(work_ / "out/index.html");
   for (const char* row :
        {"<td>class.zip/class/../../escaped.txt</td><td>ZIPの外をさす名前なので読みません（.. "

@@ -72,6 +72,9 @@ int StoppedOnError(program::Program& program, const FrontEnd& frontEnd,
   // The error handler kept the text on a drive already, or left it to be kept here.
   const auto place = KeptOrSheltered(ended.recoveryFile, ended.textNotKept, frontEnd.shelters);
   const auto onHost = OnTheHost(frontEnd, ended.recoveryFile, place);
+  // Kept: whatever ends the run after this (the page's own copy) finds nothing more to keep.
+  // Kept nowhere, it stays open for a front end that keeps more of it.
+  if (place) program.CompositionOpen = false;
   Say(frontEnd, files::FatalErrorReport(ended.errorCode, onHost));
   // The screen says only that the program cannot go on, not where the text went.
   Ended(frontEnd, ended.textNotKept, place, onHost, false);

@@ -106,10 +106,11 @@ TEST_F(ProgramArguments, UsageOfSeveralLinesNamesTheProgramOnEach) {
 // its window, which there is no display for.
 TEST_F(ProgramArguments, TheWindowProgramSaysAFileNamedIsNotOpened) {
   const auto run = Run({"dondon", DONDON_WINDOW_PATH}, "saku.txt");
-  EXPECT_EQ(run.err.rfind("dondon: saku.txt is not opened from the command line; choose it from "
-                          "the title screen\n",
-                          0),
-            0u)
+  EXPECT_EQ(
+      run.err.rfind("dondon: saku.txt はコマンドラインからは開きません。タイトル画面のメニュー"
+                    "で選んでください\n",
+                    0),
+      0u)
       << run.err;
   EXPECT_NE(run.status, 0);
 }

@@ -148,6 +148,24 @@ TEST(RunEnd, TheTextIsKeptOnceHoweverOftenTheRunIsEnded) {
   EXPECT_EQ(run.test.disk.FileNames(), (std::vector<std::string>{"A:\\RECOV001.TXT"}));
 }
 
+// After an unrecoverable error kept the text, nothing is left open for the front end to keep a
+// second time; where no place took it, it is left open for the front end's own copy.
+TEST(RunEnd, AStopOnAnUnrecoverableErrorLeavesOpenOnlyTextKeptNowhere) {
+  const files::ProgramEnded ends[] = {{72, "a:\\RECOV001.TXT", std::nullopt}, {72, {}, AbcKept()}};
+  for (const files::ProgramEnded& ended : ends) {
+    SCOPED_TRACE(ended.recoveryFile.value_or("kept nowhere"));
+    TypedRun run([&] { throw ended; });
+    EXPECT_EQ(run.End(Named()), 1);
+    EXPECT_EQ(run.test.program.CompositionOpen, !ended.recoveryFile);
+    // A later end (the page's, the window's) writes the text only where it was kept nowhere.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::EndAfterInput(run.test.program, Named(), platform::InputEnd::kTerminated),
+              0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(run.test.disk.FileNames().size(), ended.recoveryFile ? 0u : 1u);
+  }
+}
+
 TEST(RunEnd, AStopOnAnUnrecoverableErrorGivesTheFrontEndsStatus) {
   for (const int status : {1, 0}) {
     TypedRun run([] { throw files::ProgramEnded{72, "a:\\RECOV001.TXT", std::nullopt}; });
