@@ -66,11 +66,21 @@ int ClassOfEnding(std::string_view ending) {
   return OtherClass();
 }
 
-// Runs of endings hear the last sound: 走った。転んだ。 is one ending.
+// Runs of plain endings hear the last sound: 走った。転んだ。 is one ending, and so are いる。
+// なる。する。 and ない。楽しい。; the polite endings stay apart (です, ます, でした …).
 int RunClassOf(int endingClass) {
-  static const int kDa = ClassOfEnding("だ");
-  static const int kTa = ClassOfEnding("た");
-  return endingClass == kDa ? kTa : endingClass;
+  static const std::array<std::pair<int, int>, 6> kHeardAs = {{
+      {ClassOfEnding("だ"), ClassOfEnding("た")},
+      {ClassOfEnding("する"), ClassOfEnding("る")},
+      {ClassOfEnding("である"), ClassOfEnding("る")},
+      {ClassOfEnding("ない"), ClassOfEnding("い")},
+      {ClassOfEnding("よう"), ClassOfEnding("う")},
+      {ClassOfEnding("ろう"), ClassOfEnding("う")},
+  }};
+  for (const auto& [heard, as] : kHeardAs) {
+    if (endingClass == heard) return as;
+  }
+  return endingClass;
 }
 
 std::u32string_view SentenceText(const std::vector<std::u32string>& lines, const Sentence& s) {
