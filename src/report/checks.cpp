@@ -171,25 +171,20 @@ void FindListedWords(Check kind, const WordList& list, const std::vector<std::u3
 std::vector<std::pair<std::size_t, std::size_t>> StemsBeforeRe(const WordList& stems,
                                                                std::u32string_view piece) {
   std::vector<std::pair<std::size_t, std::size_t>> found;  // begin, length
-  for (const WordHit& hit : FindWords(stems, piece)) {
-    const std::size_t end = hit.begin + hit.length;
-    if (end < piece.size() && piece[end] == U'れ') found.emplace_back(hit.begin, hit.length);
-  }
-  for (std::size_t re = 2; re < piece.size(); ++re) {
-    if (piece[re] != U'れ' || !Holds(kIchidanStemEnds, piece[re - 1]) ||
+  for (std::size_t re = 1; re < piece.size(); ++re) {
+    if (piece[re] != U'れ') continue;
+    if (const WordHit listed = LongestWordEndingAt(stems, piece, re); listed.word != nullptr) {
+      found.emplace_back(listed.begin, listed.length);
+      continue;
+    }
+    if (re < 2 || !Holds(kIchidanStemEnds, piece[re - 1]) ||
         KindOf(piece[re - 2]) != CharacterKind::Kanji) {
       continue;
     }
     // The verb is its last kanji: 毎朝起きれない is 起きれない (着替え, of two, is listed).
     const std::size_t begin = re - 2;
-    const bool listed = std::any_of(found.begin(), found.end(), [re](const auto& stem) {
-      return stem.first + stem.second == re;
-    });
-    if (!listed && !CoveredByException(stems, piece, begin, re - begin)) {
-      found.emplace_back(begin, re - begin);
-    }
+    if (!CoveredByException(stems, piece, begin, re - begin)) found.emplace_back(begin, re - begin);
   }
-  std::sort(found.begin(), found.end());
   return found;
 }
 

@@ -160,25 +160,44 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
     list.words.push_back(std::move(listed));
   }
   for (std::size_t i = 0; i < list.words.size(); ++i) {
-    list.byFirstLetter.emplace_back(list.words[i].head.front(), i);
+    const std::u32string& head = list.words[i].head;
+    list.byFirstLetters.push_back({{head[0], head.size() > 1 ? head[1] : U'\0'}, i});
   }
-  std::sort(list.byFirstLetter.begin(), list.byFirstLetter.end());
+  std::sort(list.byFirstLetters.begin(), list.byFirstLetters.end());
   return list;
+}
+
+WordHit LongestWordEndingAt(const WordList& list, std::u32string_view text, std::size_t end) {
+  WordHit best;
+  for (const ListedWord& word : list.words) {
+    const std::size_t length = word.head.size();
+    if (word.runsOn || !word.tail.empty() || !word.next.empty() || length > end ||
+        length <= best.length || text.substr(end - length, length) != word.head ||
+        !BeginsWord(text, end - length) || CoveredByException(list, text, end - length, length)) {
+      continue;
+    }
+    best = {end - length, length, &word};
+  }
+  return best;
 }
 
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
   std::vector<WordHit> hits;
   for (std::size_t at = 0; at < text.size();) {
     WordHit best;
-    const auto first = std::lower_bound(list.byFirstLetter.begin(), list.byFirstLetter.end(),
-                                        std::pair<char32_t, std::size_t>(text[at], 0));
-    for (auto candidate = first;
-         candidate != list.byFirstLetter.end() && candidate->first == text[at]; ++candidate) {
-      const ListedWord& word = list.words[candidate->second];
-      const std::size_t length = MatchAt(word, text, at);
-      if (length > best.length && !CoveredByException(list, text, at, length)) {
-        best = {at, length, &word};
+    // The words of one letter, then those whose second letter follows.
+    for (const char32_t second : {U'\0', at + 1 < text.size() ? text[at + 1] : U'\0'}) {
+      const std::pair<char32_t, char32_t> letters{text[at], second};
+      auto candidate = std::lower_bound(list.byFirstLetters.begin(), list.byFirstLetters.end(),
+                                        std::pair(letters, std::size_t{0}));
+      for (; candidate != list.byFirstLetters.end() && candidate->first == letters; ++candidate) {
+        const ListedWord& word = list.words[candidate->second];
+        const std::size_t length = MatchAt(word, text, at);
+        if (length > best.length && !CoveredByException(list, text, at, length)) {
+          best = {at, length, &word};
+        }
       }
+      if (second == U'\0' && at + 1 >= text.size()) break;
     }
     if (best.word == nullptr) {
       ++at;

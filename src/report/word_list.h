@@ -32,9 +32,10 @@ struct WordList {
   // "!WORD…": the words beginning with WORD are fine, and no hit begins inside WORD (捨て… for
   // 捨てる, 捨てた, 捨てます, where てる is listed).
   std::vector<std::u32string> openExceptions;
-  // Every word by its first letter, so that a place is compared only with the words that may
-  // begin there: (first letter, index into words), sorted.
-  std::vector<std::pair<char32_t, std::size_t>> byFirstLetter;
+  // Every word by its first two letters (the second 0 for a word of one letter), so that a
+  // place is compared only with the words that may begin there: (letters, index into words),
+  // sorted.
+  std::vector<std::pair<std::pair<char32_t, char32_t>, std::size_t>> byFirstLetters;
 };
 
 struct WordHit {
@@ -58,6 +59,10 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text);
 // to its last sound (あっち in あっちゃん), and no kana word begins after っ (とか in
 // ずっとかんがえた). Between hiragana only the exceptions tell (いっぱい in せいいっぱい).
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text);
+
+// The longest listed word (one without "…" or "+") that stands as a word ending right before
+// `end` in `text`, and no exception explains; a hit without a word where there is none.
+WordHit LongestWordEndingAt(const WordList& list, std::u32string_view text, std::size_t end);
 
 // True when an exception of the list found in `text` holds the end of the characters [begin,
 // begin + length): the whole of them (やけど for けど), or their last letters where these begin
