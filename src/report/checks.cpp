@@ -167,7 +167,7 @@ void FindListedWords(Check kind, const WordList& list, const std::vector<std::u3
 }
 
 // Where a verb stem ends right before a れ of `piece`: a listed stem (見, 来, たべ), or a kanji
-// word with the last kana of an ichidan stem (調べ, 着替え) that no exception of the list names.
+// with the last kana of an ichidan stem (調べ, 起き) that no exception of the list names.
 std::vector<std::pair<std::size_t, std::size_t>> StemsBeforeRe(const WordList& stems,
                                                                std::u32string_view piece) {
   std::vector<std::pair<std::size_t, std::size_t>> found;  // begin, length
@@ -263,8 +263,8 @@ std::string PairOf(std::size_t kind) {
 
 // Per sentence, what is wrong with the brackets of its line: the first opening bracket never
 // closed (marked to the line's end), and every closing one that closes nothing open, on its
-// line or left open on the line before. A problem
-// belongs to the first sentence of the line that ends at or after it.
+// line or left open on the line before. A problem belongs to the first sentence of the line
+// that ends at or after it.
 std::multimap<std::size_t, BracketProblem> BracketProblems(const std::vector<std::u32string>& lines,
                                                            const std::vector<Sentence>& sentences) {
   std::multimap<std::size_t, BracketProblem> problems;
