@@ -1,5 +1,6 @@
 #include "report/checks.h"
 
+#include <algorithm>
 #include <map>
 
 #include "report/character_kinds.h"
@@ -27,8 +28,14 @@ using analysis::EndingStyle;
 
 // After a verb stem, れ and one of these is the potential with ら dropped; れば (the conditional)
 // and られる are right and never match.
-constexpr std::u32string_view kRaDroppedEndings[] = {
-    U"る", U"ない", U"なかった", U"なく", U"ます", U"ません", U"ました", U"た", U"て"};
+constexpr std::u32string_view kRaDroppedEndings[] = {U"る",   U"ない",   U"なかった", U"なく",
+                                                     U"ます", U"ません", U"ました",   U"た",
+                                                     U"て",   U"そう",   U"ず",       U"れば"};
+// The last kana of an ichidan verb's stem after its kanji (食べ, 起き, 考え, 信じ): a kanji, one of
+// these and れ is the potential without ら. Godan potentials end in the e-row too (書け, 話せ):
+// the list's exceptions name those. れ itself is left out, as 取れ or 入れ before れ is either.
+constexpr std::u32string_view kIchidanStemEnds =
+    U"いきぎしじちぢにひびぴみりえけげせぜてでねへべぺめ";
 // Enough of a sentence's start to hold the longest opener and an exception around it.
 constexpr std::size_t kOpenerReach = 12;
 // What ends a clause rather than a list item; や and と join the items of a list (ブランコや、
@@ -42,6 +49,10 @@ constexpr std::u32string_view kPlainEndings = U"ただるういぬす";
 constexpr std::u32string_view kGreetings[] = {U"ありがとう", U"おめでとう",   U"おはよう",
                                               U"さようなら", U"ごめんなさい", U"ごめんね"};
 constexpr std::u32string_view kFinalParticles = U"ねよなわぞさかの";
+constexpr std::u32string_view kSentenceEnds = U"。．！？!? ";
+constexpr std::u32string_view kExclamationMarks = U"！!";
+constexpr std::u32string_view kDrawnOut = U"ー〜～";
+constexpr long long kShortCry = 4;
 constexpr std::u32string_view kTrailingMarks = U"。．！？!?…‥ー〜～っ ";
 // A sentence that trails off on purpose, or ends in a half-width mark, wants no 。.
 constexpr std::u32string_view kEndsWithoutPeriod = U"…‥―─!?";
@@ -55,11 +66,21 @@ int ClassOfEnding(std::string_view ending) {
   return OtherClass();
 }
 
-// Runs of endings hear the last sound: 走った。転んだ。 is one ending.
+// Runs of plain endings hear the last sound: 走った。転んだ。 is one ending, and so are いる。
+// なる。する。 and ない。楽しい。; the polite endings stay apart (です, ます, でした …).
 int RunClassOf(int endingClass) {
-  static const int kDa = ClassOfEnding("だ");
-  static const int kTa = ClassOfEnding("た");
-  return endingClass == kDa ? kTa : endingClass;
+  static const std::array<std::pair<int, int>, 6> kHeardAs = {{
+      {ClassOfEnding("だ"), ClassOfEnding("た")},
+      {ClassOfEnding("する"), ClassOfEnding("る")},
+      {ClassOfEnding("である"), ClassOfEnding("る")},
+      {ClassOfEnding("ない"), ClassOfEnding("い")},
+      {ClassOfEnding("よう"), ClassOfEnding("う")},
+      {ClassOfEnding("ろう"), ClassOfEnding("う")},
+  }};
+  for (const auto& [heard, as] : kHeardAs) {
+    if (endingClass == heard) return as;
+  }
+  return endingClass;
 }
 
 std::u32string_view SentenceText(const std::vector<std::u32string>& lines, const Sentence& s) {
@@ -145,18 +166,39 @@ void FindListedWords(Check kind, const WordList& list, const std::vector<std::u3
   }
 }
 
+// Where a verb stem ends right before a れ of `piece`: a listed stem (見, 来, たべ), or a kanji
+// with the last kana of an ichidan stem (調べ, 起き) that no exception of the list names.
+std::vector<std::pair<std::size_t, std::size_t>> StemsBeforeRe(const WordList& stems,
+                                                               std::u32string_view piece) {
+  std::vector<std::pair<std::size_t, std::size_t>> found;  // begin, length
+  for (std::size_t re = 1; re < piece.size(); ++re) {
+    if (piece[re] != U'れ') continue;
+    if (const WordHit listed = LongestWordEndingAt(stems, piece, re); listed.word != nullptr) {
+      found.emplace_back(listed.begin, listed.length);
+      continue;
+    }
+    if (re < 2 || !Holds(kIchidanStemEnds, piece[re - 1]) ||
+        KindOf(piece[re - 2]) != CharacterKind::Kanji) {
+      continue;
+    }
+    // The verb is its last kanji: 毎朝起きれない is 起きれない (着替え, of two, is listed).
+    const std::size_t begin = re - 2;
+    if (!CoveredByException(stems, piece, begin, re - begin)) found.emplace_back(begin, re - begin);
+  }
+  return found;
+}
+
 void FindRaDropping(const WordList& stems, const std::vector<std::u32string>& lines,
                     const Sentence& sentence, std::size_t index, std::vector<Finding>& out) {
   const std::u32string_view line = lines[sentence.line - 1];
   for (const auto& [begin, end] : NarrativePieces(line, sentence)) {
     const std::u32string_view piece = line.substr(begin, end - begin);
-    for (const WordHit& hit : FindWords(stems, piece)) {
-      const std::u32string_view after = piece.substr(hit.begin + hit.length);
-      if (after.empty() || after.front() != U'れ') continue;
+    for (const auto& [stemBegin, stemLength] : StemsBeforeRe(stems, piece)) {
+      const std::u32string_view after = piece.substr(stemBegin + stemLength + 1);
       for (const std::u32string_view ending : kRaDroppedEndings) {
-        if (after.substr(1, ending.size()) != ending) continue;
-        const std::u32string& stem = hit.word->word;
-        out.push_back({Check::RaDropping, index, sentence.line, begin + hit.begin,
+        if (after.substr(0, ending.size()) != ending) continue;
+        const std::u32string stem(piece.substr(stemBegin, stemLength));
+        out.push_back({Check::RaDropping, index, sentence.line, begin + stemBegin,
                        stem.size() + 1 + ending.size(),
                        "「" + Utf8Of(stem + U"れ" + std::u32string(ending)) + "」 → " +
                            Utf8Of(stem + U"られ" + std::u32string(ending))});
@@ -198,42 +240,90 @@ std::map<std::size_t, int> EndingRuns(const std::vector<Sentence>& sentences) {
   return runs;
 }
 
-// Per sentence, the place of the 「 or 『 of its line that is never closed: the sentence is the
-// first of the line that ends at or after it.
-std::map<std::size_t, std::size_t> UnclosedQuotes(const std::vector<std::u32string>& lines,
-                                                  const std::vector<Sentence>& sentences) {
-  std::map<std::size_t, std::size_t> unclosed;
-  std::size_t index = 0;
-  for (std::size_t l = 0; l < lines.size(); ++l) {
-    const std::u32string& line = lines[l];
-    std::vector<std::size_t> open;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      if (IsOpeningBracket(line[i])) open.push_back(i);
-      if (IsClosingBracket(line[i]) && !open.empty()) open.pop_back();
-    }
-    while (index < sentences.size() && sentences[index].line < static_cast<int>(l) + 1) ++index;
-    if (open.empty()) continue;
-    for (std::size_t s = index;
-         s < sentences.size() && sentences[s].line == static_cast<int>(l) + 1; ++s) {
-      if (sentences[s].end >= open.front()) {
-        unclosed[s] = open.front();
-        break;
-      }
-    }
-  }
-  return unclosed;
-}
-
 std::size_t TrimmedLineEnd(std::u32string_view line) {
   std::size_t end = line.size();
   while (end > 0 && (line[end - 1] == U' ' || line[end - 1] == U'\u3000')) --end;
   return end;
 }
 
+// The brackets a child opens and closes within a paragraph, each pair at the same place in the
+// two strings.
+constexpr std::u32string_view kOpeners = U"「『（";
+constexpr std::u32string_view kClosers = U"」』）";
+
+struct BracketProblem {
+  std::size_t begin = 0;  // in the line
+  std::size_t end = 0;    // one past the last character marked
+  std::string detail;
+};
+
+std::string PairOf(std::size_t kind) {
+  return Utf8Of(std::u32string{kOpeners[kind], kClosers[kind]});
+}
+
+// Per sentence, what is wrong with the brackets of its line: the first opening bracket never
+// closed (marked to the line's end), and every closing one that closes nothing open, on its
+// line or left open on the line before. A problem belongs to the first sentence of the line
+// that ends at or after it.
+std::multimap<std::size_t, BracketProblem> BracketProblems(const std::vector<std::u32string>& lines,
+                                                           const std::vector<Sentence>& sentences) {
+  std::multimap<std::size_t, BracketProblem> problems;
+  std::size_t index = 0;
+  std::vector<char32_t> carried;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    const std::u32string& line = lines[l];
+    const int lineNumber = static_cast<int>(l) + 1;
+    while (index < sentences.size() && sentences[index].line < lineNumber) ++index;
+    const auto sentenceAt = [&](std::size_t at) {
+      std::size_t s = index;
+      while (s + 1 < sentences.size() && sentences[s + 1].line == lineNumber &&
+             sentences[s].end < at) {
+        ++s;
+      }
+      return s;
+    };
+    std::vector<char32_t> leftOpen;  // the line before's brackets never closed there
+    leftOpen.swap(carried);
+    if (index == sentences.size() || sentences[index].line != lineNumber) continue;
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+      if (const std::size_t kind = kOpeners.find(line[i]); kind != std::u32string_view::npos) {
+        open.push_back(i);
+        continue;
+      }
+      const std::size_t kind = kClosers.find(line[i]);
+      if (kind == std::u32string_view::npos) continue;
+      if (!open.empty() && line[open.back()] == kOpeners[kind]) {
+        open.pop_back();
+        continue;
+      }
+      // Speech run on into the next line closes there: its 「 is the finding, not its 」.
+      if (const auto earlier = std::find(leftOpen.begin(), leftOpen.end(), kOpeners[kind]);
+          open.empty() && earlier != leftOpen.end()) {
+        leftOpen.erase(earlier);
+        continue;
+      }
+      problems.emplace(sentenceAt(i),
+                       BracketProblem{i, i + 1, PairOf(kind) + "の始めがありません"});
+    }
+    for (const std::size_t at : open) carried.push_back(line[at]);
+    if (open.empty()) continue;
+    const std::size_t kind = kOpeners.find(line[open.front()]);
+    problems.emplace(sentenceAt(open.front()), BracketProblem{open.front(), TrimmedLineEnd(line),
+                                                              PairOf(kind) + "が閉じていません"});
+  }
+  return problems;
+}
+
 }  // namespace
 
 EndingStyle TeacherStyleOf(std::u32string_view sentence) {
   std::u32string_view text = sentence;
+  while (!text.empty() && Holds(kSentenceEnds, text.back())) text.remove_suffix(1);
+  // やったー！, できた！: a cry, drawn out or of a word or two, in either style
+  const bool exclaimed = text.size() < sentence.size() && Holds(kExclamationMarks, sentence.back());
+  if (!text.empty() && Holds(kDrawnOut, text.back())) return EndingStyle::None;
+  if (exclaimed && CountedLength(text) <= kShortCry) return EndingStyle::None;
   while (!text.empty() && Holds(kTrailingMarks, text.back())) text.remove_suffix(1);
   for (const std::u32string_view greeting : kGreetings) {
     if (text.size() >= greeting.size() && text.substr(text.size() - greeting.size()) == greeting) {
@@ -288,17 +378,15 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
   std::vector<Finding> findings;
   const long long limit = SentenceLimit(grade);
   const std::map<std::size_t, int> runs = EndingRuns(sentences);
-  const std::map<std::size_t, std::size_t> unclosed = UnclosedQuotes(lines, sentences);
+  const std::multimap<std::size_t, BracketProblem> brackets = BracketProblems(lines, sentences);
   const EndingStyle minority = CountNarrativeStyles(lines, sentences).minority;
   const ListedWord* openers[2] = {nullptr, nullptr};  // of the two sentences before
   for (std::size_t index = 0; index < sentences.size(); ++index) {
     const Sentence& s = sentences[index];
     const std::u32string_view line = lines[s.line - 1];
-    if (const auto quote = unclosed.find(index); quote != unclosed.end()) {
-      const std::size_t end = TrimmedLineEnd(line);
-      findings.push_back(
-          {Check::UnclosedQuote, index, s.line, quote->second, end - quote->second,
-           line[quote->second] == U'「' ? "「」が閉じていません" : "『』が閉じていません"});
+    for (auto [problem, last] = brackets.equal_range(index); problem != last; ++problem) {
+      const BracketProblem& p = problem->second;
+      findings.push_back({Check::UnclosedQuote, index, s.line, p.begin, p.end - p.begin, p.detail});
     }
     if (s.quoted) continue;
     const auto whole = [&](Check kind, std::string detail) {

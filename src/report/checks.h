@@ -26,7 +26,7 @@ enum class Check {
   RaDropping,         // 見れる, 来れる …
   MixedStyle,         // a sentence of the narrative's rarer style, plain among polite or back
   MissingPeriod,      // a paragraph's last sentence without its 。
-  UnclosedQuote,      // a 「 or 『 never closed in its paragraph
+  UnclosedQuote,      // a 「, 『 or （ never closed in its paragraph, or a closing one alone
 };
 inline constexpr int kCheckCount = 11;
 

@@ -49,13 +49,21 @@ int EndingClassOf(std::u32string_view text) {
   return best;
 }
 
+// The width of the line's leading spaces, in half-width columns.
+int IndentOf(std::u32string_view line) {
+  int width = 0;
+  for (std::size_t at = 0; at < line.size() && IsSpace(line[at]); ++at) {
+    width += line[at] == U' ' ? 1 : 2;
+  }
+  return width;
+}
+
 // A name is set off by several leading spaces, or written with a space between its parts
 // (やまだ　はなこ); a paragraph begins with one space or none.
 bool SetOffAsName(std::u32string_view line) {
+  if (IndentOf(line) > 2) return true;
   std::size_t at = 0;
-  int width = 0;  // in half-width columns
-  for (; at < line.size() && IsSpace(line[at]); ++at) width += line[at] == U' ' ? 1 : 2;
-  if (width > 2) return true;
+  while (at < line.size() && IsSpace(line[at])) ++at;
   for (; at < line.size(); ++at) {
     if (IsSpace(line[at])) return true;
   }
@@ -106,8 +114,12 @@ std::vector<bool> ProseLines(const std::vector<std::u32string>& lines,
     if (roles[i] == LineRole::Prose) {
       prose[i] = true;
     } else if (roles[i] == LineRole::Short) {
-      const bool verse = (i > 0 && roles[i - 1] == LineRole::Short) ||
-                         (i + 1 < lines.size() && roles[i + 1] == LineRole::Short);
+      // A poem's lines stand alike; a paragraph that forgot its 。 right after a poem is
+      // indented as paragraphs are.
+      const auto alike = [&](std::size_t j) {
+        return roles[j] == LineRole::Short && IndentOf(lines[j]) == IndentOf(lines[i]);
+      };
+      const bool verse = (i > 0 && alike(i - 1)) || (i + 1 < lines.size() && alike(i + 1));
       const std::u32string_view text = TrimmedEnd(lines[i]);
       prose[i] = !verse && !SetOffAsName(text) && !IsClosingWord(text);
     }

@@ -40,7 +40,8 @@ struct SentenceSplit {
 //   line of text follows right below it;
 // - a name line: a short line without an end, set off by several spaces at its start or
 //   with a space between its parts (やまだ　はなこ);
-// - verse: short lines without an end, two or more in a row (a poem's lines end without 。);
+// - verse: short lines without an end and with the same indentation, two or more in a row (a
+//   poem's lines end without 。);
 // - a closing word on a line of its own (おわり, おしまい).
 SentenceSplit FindSentences(const std::vector<std::u32string>& lines,
                             const std::vector<analysis::SentenceEndPlace>& ends);

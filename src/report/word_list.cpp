@@ -31,19 +31,6 @@ bool StartsWith(std::u32string_view text, std::size_t at, std::u32string_view wo
   return text.size() - at >= word.size() && text.substr(at, word.size()) == word;
 }
 
-// True when an exception found in `text` covers the characters [begin, begin + length).
-bool Excused(const WordList& list, std::u32string_view text, std::size_t begin,
-             std::size_t length) {
-  for (const std::u32string& exception : list.exceptions) {
-    const std::size_t from =
-        begin + length > exception.size() ? begin + length - exception.size() : 0;
-    for (std::size_t at = from; at <= begin; ++at) {
-      if (StartsWith(text, at, exception)) return true;
-    }
-  }
-  return false;
-}
-
 bool SameScriptRunsOn(char32_t inWord, char32_t outside) {
   const CharacterKind kind = KindOf(inWord);
   return (kind == CharacterKind::Kanji || kind == CharacterKind::Katakana) &&
@@ -82,6 +69,19 @@ std::size_t TailEnd(std::u32string_view tail, std::u32string_view text, std::siz
   return 0;
 }
 
+// Whether `next` follows at `at`: as written, or, where it is an adjective (ending in い), in
+// another of its forms (楽しい as 楽しかった, 楽しく, 楽しければ, 楽しそう).
+bool Follows(std::u32string_view next, std::u32string_view text, std::size_t at) {
+  if (StartsWith(text, at, next)) return true;
+  if (next.size() < 2 || next.back() != U'い') return false;
+  const std::u32string_view stem = next.substr(0, next.size() - 1);
+  if (!StartsWith(text, at, stem)) return false;
+  constexpr std::u32string_view kAdjectiveForms[] = {U"かっ", U"く", U"けれ", U"そう"};
+  return std::any_of(
+      std::begin(kAdjectiveForms), std::end(kAdjectiveForms),
+      [&](std::u32string_view form) { return StartsWith(text, at + stem.size(), form); });
+}
+
 // The length of `word` where it stands at `at` in `text`, or 0 where it does not.
 std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_t at) {
   if (!StartsWith(text, at, word.head)) return 0;
@@ -90,10 +90,30 @@ std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_
     return end < text.size() && IsLetter(text[end]) && BeginsWord(text, at) ? end - at : 0;
   }
   if (!word.tail.empty()) end = TailEnd(word.tail, text, end);
-  return end != 0 && BeginsWord(text, at) && EndsWord(text, end) ? end - at : 0;
+  if (end == 0 || !BeginsWord(text, at)) return 0;
+  if (!word.next.empty()) return Follows(word.next, text, end) ? end - at : 0;
+  return EndsWord(text, end) ? end - at : 0;
 }
 
 }  // namespace
+
+bool CoveredByException(const WordList& list, std::u32string_view text, std::size_t begin,
+                        std::size_t length) {
+  const std::size_t end = begin + length;
+  for (const std::u32string& exception : list.exceptions) {
+    const std::size_t from = end > exception.size() ? end - exception.size() : 0;
+    for (std::size_t at = from; at < end; ++at) {
+      if (StartsWith(text, at, exception)) return true;
+    }
+  }
+  for (const std::u32string& exception : list.openExceptions) {
+    const std::size_t from = begin + 1 > exception.size() ? begin + 1 - exception.size() : 0;
+    for (std::size_t at = from; at <= begin; ++at) {
+      if (StartsWith(text, at, exception)) return true;
+    }
+  }
+  return false;
+}
 
 std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
   WordList list;
@@ -116,39 +136,68 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
       return WordListError{lineNumber};
     }
     if (exception) {
-      list.exceptions.push_back(*converted);
+      if (converted->size() > 1 && converted->back() == U'…') {
+        list.openExceptions.push_back(converted->substr(0, converted->size() - 1));
+      } else {
+        list.exceptions.push_back(*converted);
+      }
       continue;
     }
-    const std::size_t gap = converted->find(U'…');
-    if (gap == 0) {
+    const std::size_t plus = converted->find(U'+');
+    const std::u32string whole = converted->substr(0, plus);
+    const std::size_t gap = whole.find(U'…');
+    if (gap == 0 || whole.empty() ||
+        (plus != std::u32string::npos && plus + 1 == converted->size())) {
       return WordListError{lineNumber};
     }
-    ListedWord listed{*converted, std::string(advice), converted->substr(0, gap), U"", false};
-    if (gap + 1 == converted->size()) {
+    ListedWord listed{whole, std::string(advice), whole.substr(0, gap), U"", false, U""};
+    if (plus != std::u32string::npos) listed.next = converted->substr(plus + 1);
+    if (gap + 1 == whole.size()) {
       listed.runsOn = true;
     } else if (gap != std::u32string::npos) {
-      listed.tail = converted->substr(gap + 1);
+      listed.tail = whole.substr(gap + 1);
     }
     list.words.push_back(std::move(listed));
   }
   for (std::size_t i = 0; i < list.words.size(); ++i) {
-    list.byFirstLetter.emplace_back(list.words[i].head.front(), i);
+    const std::u32string& head = list.words[i].head;
+    list.byFirstLetters.push_back({{head[0], head.size() > 1 ? head[1] : U'\0'}, i});
   }
-  std::sort(list.byFirstLetter.begin(), list.byFirstLetter.end());
+  std::sort(list.byFirstLetters.begin(), list.byFirstLetters.end());
   return list;
+}
+
+WordHit LongestWordEndingAt(const WordList& list, std::u32string_view text, std::size_t end) {
+  WordHit best;
+  for (const ListedWord& word : list.words) {
+    const std::size_t length = word.head.size();
+    if (word.runsOn || !word.tail.empty() || !word.next.empty() || length > end ||
+        length <= best.length || text.substr(end - length, length) != word.head ||
+        !BeginsWord(text, end - length) || CoveredByException(list, text, end - length, length)) {
+      continue;
+    }
+    best = {end - length, length, &word};
+  }
+  return best;
 }
 
 std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
   std::vector<WordHit> hits;
   for (std::size_t at = 0; at < text.size();) {
     WordHit best;
-    const auto first = std::lower_bound(list.byFirstLetter.begin(), list.byFirstLetter.end(),
-                                        std::pair<char32_t, std::size_t>(text[at], 0));
-    for (auto candidate = first;
-         candidate != list.byFirstLetter.end() && candidate->first == text[at]; ++candidate) {
-      const ListedWord& word = list.words[candidate->second];
-      const std::size_t length = MatchAt(word, text, at);
-      if (length > best.length && !Excused(list, text, at, length)) best = {at, length, &word};
+    // The words of one letter, then those whose second letter follows.
+    for (const char32_t second : {U'\0', at + 1 < text.size() ? text[at + 1] : U'\0'}) {
+      const std::pair<char32_t, char32_t> letters{text[at], second};
+      auto candidate = std::lower_bound(list.byFirstLetters.begin(), list.byFirstLetters.end(),
+                                        std::pair(letters, std::size_t{0}));
+      for (; candidate != list.byFirstLetters.end() && candidate->first == letters; ++candidate) {
+        const ListedWord& word = list.words[candidate->second];
+        const std::size_t length = MatchAt(word, text, at);
+        if (length > best.length && !CoveredByException(list, text, at, length)) {
+          best = {at, length, &word};
+        }
+      }
+      if (second == U'\0' && at + 1 >= text.size()) break;
     }
     if (best.word == nullptr) {
       ++at;

@@ -65,8 +65,35 @@ const Case kCases[] = {
     {"spoken in speech is speech", Check::SpokenForm, {"「すごくきれい。」と言った。"}, {}},
     {"spoken two in one sentence",
      Check::SpokenForm,
-     {"すごくちょっとだけ。"},
-     {"すごく", "ちょっと"}},
+     {"すっごくちょっとだけ。"},
+     {"すっごく", "ちょっと"}},
+    {"spoken すごい before an adjective, not before a noun nor as すごく",
+     Check::SpokenForm,
+     {"すごい楽しかった。すごいおおきな犬だ。すごい人だ。すごいはやさだ。すごいたからものだ。",
+      "すごくきれいだ。先生はすごい。"},
+     {"すごい", "すごい"}},
+    {"spoken 超 before an adjective, not in 超える",
+     Check::SpokenForm,
+     {"超楽しい。ちょーはやい。山を超える。超特急に乗った。"},
+     {"超", "ちょー"}},
+    {"spoken 〜てる and 〜てた after any verb",
+     Check::SpokenForm,
+     {"本をしらべてる。ふくを着がえてた。", "まどを開けてる。"},
+     {"てる", "てた", "てる"}},
+    {"spoken 〜てく and 〜とく before an end, not 〜てくる nor やっと",
+     Check::SpokenForm,
+     {"本を持ってく。宿題をやっとくよ。よくわかんない。",
+      "本を持ってくる。手紙を持ってください。やっときた。"},
+     {"ってく", "っとく", "わかんない"}},
+    {"spoken 〜てます in polite writing",
+     Check::SpokenForm,
+     {"毎日練習してます。ずっと待ってました。川で遊んでました。"},
+     {"てます", "ってました", "んでました"}},
+    {"spoken verbs that end in てる, and て before a word in た",
+     Check::SpokenForm,
+     {"ごみをすてる。なえを育てた。ボールを打てる。しあいに勝てた。本を読んでてたのしかった。",
+      "ごみを捨てます。ちゃんと待てました。弟をおだてる。", "見てたいへんだった。"},
+     {}},
     {"doubled 一番最初", Check::DoubledExpression, {"一番最初に着いた。"}, {"一番最初"}},
     {"doubled 後で後悔", Check::DoubledExpression, {"後で後悔した。"}, {"後で後悔"}},
     {"doubled 最初 alone", Check::DoubledExpression, {"最初に着いた。"}, {}},
@@ -78,6 +105,32 @@ const Case kCases[] = {
     {"ra 見られる is right", Check::RaDropping, {"星が見られる。"}, {}},
     {"ra 見れば is the conditional", Check::RaDropping, {"空を見れば分かる。"}, {}},
     {"ra 入れる is another verb", Check::RaDropping, {"箱に入れる。"}, {}},
+    // Any kanji with the last kana of an ichidan stem before れ, listed or not.
+    {"ra unlisted ichidan verbs",
+     Check::RaDropping,
+     {"問題を調べれた。服を着替えれない。毎朝起きれる。電車から降りれなかった。"},
+     {"調べれた", "着替えれない", "起きれる", "降りれなかった"}},
+    {"ra endings",
+     Check::RaDropping,
+     {"起きれなくて、寝れず、出れそうもない。起きれれば、食べれませんでした。"},
+     {"起きれなく", "寝れず", "出れそう", "起きれれば", "食べれません"}},
+    {"ra hiragana stems",
+     Check::RaDropping,
+     {"ねれなかった。これる。でれます。たべれる。みつけれた。"},
+     {"ねれなかった", "これる", "でれます", "たべれる", "みつけれた"}},
+    {"ra godan potentials and other verbs are right",
+     Check::RaDropping,
+     {"取れる。帰れる。走れる。切れる。知れる。入れる。書ける。離れる。忘れる。流れる。"
+      "晴れる。生まれる。慣れる。見れば。これから。これら。それる。くれる。かもしれない。"},
+     {}},
+    {"ra godan potentials with れ added are no ra-dropping",
+     Check::RaDropping,
+     {"本が読めれる。話せれない。行けれる。混じれる。"},
+     {}},
+    {"ra the stem after a particle is no stem",
+     Check::RaDropping,
+     {"手にいれる。気にいれない。高ければ行く。"},
+     {}},
     // Sentence length, by the grade's limit (41 counted characters here).
     {"long for grade 2", Check::LongSentence, {k41}, {k41}, 2},
     {"not long for grade 6", Check::LongSentence, {k41}, {}, 6},
@@ -134,6 +187,14 @@ const Case kCases[] = {
      {"あ、起きました。食べました。行きました。見ました。帰りました。"},
      {"あ、起きました。"}},
     {"た and だ", Check::RepeatedEnding, {"走った。転んだ。言った。"}, {"走った。"}},
+    {"plain endings by their last sound",
+     Check::RepeatedEnding,
+     {"犬がいる。十さいになる。うれしそうにする。", "雨がふらない。さびしい。もうない。"},
+     {"犬がいる。", "雨がふらない。"}},
+    {"polite endings stay apart",
+     Check::RepeatedEnding,
+     {"ねこです。よく食べます。かわいいです。"},
+     {}},
     {"three その他 are no ending", Check::RepeatedEnding, {"えっ。わあ。へえ。"}, {}},
     // Openers: the same one within the two sentences before, as a whole word.
     {"そして twice", Check::RepeatedOpener, {"そして、行った。そして、見た。"}, {"そして"}},
@@ -162,6 +223,15 @@ const Case kCases[] = {
      {"「行こう。」と言いました。帰りました。"},
      {}},
     {"a wish said to oneself", Check::MixedStyle, {"行きました。見ました。また行きたいな。"}, {}},
+    {"a cry drawn out or short is of neither style, a plain sentence with ！ is plain",
+     Check::MixedStyle,
+     {"走りました。やったー！できた！勝ちました。やったー。とても楽しかった！"},
+     {"とても楽しかった！"}},
+    {"polite endings a teacher reads as polite",
+     Check::MixedStyle,
+     {"雨でしたが、行きました。楽しかったと思います。なぜでしょうか。好きなのです。",
+      "行くんです。楽しいですね。見ませんでした。"},
+     {}},
     // The 。 at a paragraph's end; titles, names and verse need none.
     {"no 。 at the end",
      Check::MissingPeriod,
@@ -172,6 +242,10 @@ const Case kCases[] = {
      {"えんそく", "　　　　　やまだ　はなこ", "　山へ行きました。"},
      {}},
     {"verse", Check::MissingPeriod, {"　山へ行きました。", "やまは　たかい", "そらは　あおい"}, {}},
+    {"a paragraph after verse, indented as paragraphs are",
+     Check::MissingPeriod,
+     {"　山へ行きました。", "やまは　たかい", "そらは　あおい", "　また行きたいです"},
+     {"また行きたいです"}},
     {"speech without 。", Check::MissingPeriod, {"　山へ行きました。", "「やっほう」"}, {}},
     {"trailing off", Check::MissingPeriod, {"　山へ行きました。そして……"}, {}},
     {"a text of one line",
@@ -188,6 +262,26 @@ const Case kCases[] = {
      {"ありません", "ありません"}},
     {"unclosed 「", Check::UnclosedQuote, {"　「行こう。と言った。"}, {"「行こう。と言った。"}},
     {"closed 「", Check::UnclosedQuote, {"　「行こう。」と言った。"}, {}},
+    {"unclosed （ and 『",
+     Check::UnclosedQuote,
+     {"　山（高尾山へ行った。", "　『ごんぎつね。を読んだ。"},
+     {"（高尾山へ行った。", "『ごんぎつね。を読んだ。"}},
+    {"a closing bracket that closes nothing",
+     Check::UnclosedQuote,
+     {"　行こう。」と言った。楽しかった）。"},
+     {"」", "）"}},
+    {"brackets nested and closed",
+     Check::UnclosedQuote,
+     {"　「『ごん』（きつね）だ。」と言った。"},
+     {}},
+    {"speech run on into the next line is one finding, on its 「",
+     Check::UnclosedQuote,
+     {"　母が「あのね、", "　きょうはね。」と言った。"},
+     {"「あのね、"}},
+    {"a bracket closed by the other kind",
+     Check::UnclosedQuote,
+     {"　「行こう。』と言った。"},
+     {"「行こう。』と言った。", "』"}},
 };
 
 TEST(ReportChecks, TrueHitsAndNearMisses) {
@@ -217,9 +311,36 @@ TEST(ReportWordList, CommentsAdviceExceptionsAndAWordWithoutShiftJisForm) {
   EXPECT_EQ(list->words[0].advice, "けれど");
   ASSERT_EQ(list->exceptions.size(), 1u);
   EXPECT_EQ(list->exceptions[0], U"やけど");
+  EXPECT_TRUE(list->openExceptions.empty());
   const auto refused = report::ParseWordList("けど\n😀\n");
   ASSERT_TRUE(std::holds_alternative<report::WordListError>(refused));
   EXPECT_EQ(std::get<report::WordListError>(refused).line, 2);
+}
+
+TEST(ReportWordList, AnOpenExceptionHoldsTheHitsThatBeginInsideIt) {
+  const auto parsed = report::ParseWordList("てる\n!捨て…\n");
+  const auto* list = std::get_if<report::WordList>(&parsed);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->openExceptions.size(), 1u);
+  EXPECT_EQ(list->openExceptions[0], U"捨て");
+  const auto hits = report::FindWords(*list, U"ごみを捨てる。見てる。");
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].begin, 8u);
+}
+
+TEST(ReportWordList, WhatMustFollowIsPartedByAPlusAndNeverEmpty) {
+  const auto parsed = report::ParseWordList("すごい+楽し とても\n");
+  const auto* list = std::get_if<report::WordList>(&parsed);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->words.size(), 1u);
+  EXPECT_EQ(list->words[0].word, U"すごい");
+  EXPECT_EQ(list->words[0].next, U"楽し");
+  for (const char* wrong : {"すごい+\n", "+楽し\n"}) {
+    SCOPED_TRACE(wrong);
+    const auto refused = report::ParseWordList(wrong);
+    ASSERT_TRUE(std::holds_alternative<report::WordListError>(refused));
+    EXPECT_EQ(std::get<report::WordListError>(refused).line, 1);
+  }
 }
 
 }  // namespace
