@@ -3,10 +3,10 @@
 // tuning to measure them (tests/report/cases/measure/). Each case is a composition NAME.txt and
 // its marks NAME.marks: one line per mark, the check's key and the characters marked (the word,
 // or the sentence; a text ending in "…" marks what begins with it), "grade N" for the grade
-// the composition was written in, "#" for a note. A word check's finding is right where it holds
-// the marked word or the mark holds it. Precision and recall per check are printed as
-// a table for docs/report-checks.md; each check must keep a precision of 95 % and a recall of
-// 90 % or more on either set.
+// the composition was written in, "#" for a note. A finding of a word (a listed word, an
+// opener) is right where it holds the marked word or the mark holds it. Precision and recall per
+// check are printed as a table for docs/report-checks.md; each check must keep a precision of 95 %
+// and a recall of 90 % or more on either set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,7 +76,8 @@ std::vector<MarkedCase> ReadCases(const std::string& set) {
   return cases;
 }
 
-bool Matches(const Mark& mark, const std::string& check, const std::string& text) {
+// `loosely`: a word's finding and its mark where one holds the other; else only as marked.
+bool Matches(const Mark& mark, const std::string& check, const std::string& text, bool loosely) {
   if (mark.check != check) return false;
   const std::string ellipsis = "…";
   if (mark.text.size() >= ellipsis.size() &&
@@ -85,10 +86,11 @@ bool Matches(const Mark& mark, const std::string& check, const std::string& text
     return text.compare(0, prefix.size(), prefix) == 0;
   }
   // A word is marked as the teacher underlines it: the finding may take in the inflection
-  // around it (してた for てた, みたいで for みたい), or the mark more of the phrase.
-  const bool wordCheck =
-      check == "spoken_form" || check == "doubled_expression" || check == "ra_dropping";
-  if (wordCheck && !mark.text.empty() && !text.empty()) {
+  // around it (してた for てた, みたいで for みたい), or the mark more of the phrase (the whole
+  // sentence a repeated opener begins).
+  const bool wordCheck = check == "spoken_form" || check == "doubled_expression" ||
+                         check == "ra_dropping" || check == "repeated_opener";
+  if (loosely && wordCheck && !mark.text.empty() && !text.empty()) {
     return text.find(mark.text) != std::string::npos || mark.text.find(text) != std::string::npos;
   }
   return text == mark.text;
@@ -125,9 +127,12 @@ Tallies Measure(const std::vector<MarkedCase>& cases) {
                                                   .substr(finding.begin, finding.length));
       Tally& tally = tallies[check];
       ++tally.found;
+      // A mark that names the finding as it is goes before one that holds it.
       bool right = false;
-      for (std::size_t m = 0; m < c.marks.size() && !right; ++m) {
-        if (!named[m] && Matches(c.marks[m], check, text)) right = named[m] = true;
+      for (const bool loosely : {false, true}) {
+        for (std::size_t m = 0; m < c.marks.size() && !right; ++m) {
+          if (!named[m] && Matches(c.marks[m], check, text, loosely)) right = named[m] = true;
+        }
       }
       if (right) {
         ++tally.right;
