@@ -374,12 +374,11 @@ long long SentenceLimit(std::optional<int> grade) {
 
 std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
                                const std::vector<Sentence>& sentences, const WordLists& lists,
-                               std::optional<int> grade) {
+                               std::optional<int> grade, EndingStyle minority) {
   std::vector<Finding> findings;
   const long long limit = SentenceLimit(grade);
   const std::map<std::size_t, int> runs = EndingRuns(sentences);
   const std::multimap<std::size_t, BracketProblem> brackets = BracketProblems(lines, sentences);
-  const EndingStyle minority = CountNarrativeStyles(lines, sentences).minority;
   const ListedWord* openers[2] = {nullptr, nullptr};  // of the two sentences before
   for (std::size_t index = 0; index < sentences.size(); ++index) {
     const Sentence& s = sentences[index];

@@ -72,9 +72,10 @@ inline constexpr int kRepeatedEndingRun = 3;
 inline constexpr long long kListItemLength = 10;
 
 // Checks the narrative sentences (the quoted ones are speech, and children write speech as it
-// is spoken); `lines` are the composition's lines, as FindSentences was given them.
+// is spoken); `lines` are the composition's lines, as FindSentences was given them, and
+// `minority` the rarer style of their narrative (CountNarrativeStyles), whose endings are marked.
 std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
                                const std::vector<Sentence>& sentences, const WordLists& lists,
-                               std::optional<int> grade);
+                               std::optional<int> grade, analysis::EndingStyle minority);
 
 }  // namespace report

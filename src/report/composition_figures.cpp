@@ -75,7 +75,8 @@ CompositionFigures AnalyseComposition(const document::Document& document,
   figures.minorityStyle = Minority(figures);
   figures.teacher = CountNarrativeStyles(figures.lines, figures.sentences);
 
-  figures.findings = RunChecks(figures.lines, figures.sentences, lists, grade);
+  figures.findings =
+      RunChecks(figures.lines, figures.sentences, lists, grade, figures.teacher.minority);
   for (const Finding& finding : figures.findings)
     ++figures.findingCounts[static_cast<int>(finding.kind)];
   figures.readability = ScoreReadability(figures.lines);

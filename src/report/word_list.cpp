@@ -95,24 +95,37 @@ std::size_t MatchAt(const ListedWord& word, std::u32string_view text, std::size_
   return EndsWord(text, end) ? end - at : 0;
 }
 
+// Whether one of `strings` (indexed in `index`, none longer than `longest`) begins before `end`
+// and reaches it.
+bool OneReaches(const std::vector<std::u32string>& strings, const LetterIndex& index,
+                std::size_t longest, std::u32string_view text, std::size_t end) {
+  for (std::size_t at = end > longest ? end - longest : 0; at < end; ++at) {
+    for (const LetterEntry& entry : index.Starting(text[at])) {
+      const std::u32string& string = strings[entry.index];
+      if (at + string.size() >= end && StartsWith(text, at, string)) return true;
+    }
+  }
+  return false;
+}
+
+// `strings` by their first letter, and the length of the longest.
+LetterIndex ByFirstLetter(const std::vector<std::u32string>& strings, std::size_t& longest) {
+  std::vector<LetterEntry> entries;
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    entries.push_back({strings[i][0], U'\0', static_cast<std::uint32_t>(i)});
+    longest = std::max(longest, strings[i].size());
+  }
+  return LetterIndex(std::move(entries));
+}
+
 }  // namespace
 
 bool CoveredByException(const WordList& list, std::u32string_view text, std::size_t begin,
                         std::size_t length) {
-  const std::size_t end = begin + length;
-  for (const std::u32string& exception : list.exceptions) {
-    const std::size_t from = end > exception.size() ? end - exception.size() : 0;
-    for (std::size_t at = from; at < end; ++at) {
-      if (StartsWith(text, at, exception)) return true;
-    }
-  }
-  for (const std::u32string& exception : list.openExceptions) {
-    const std::size_t from = begin + 1 > exception.size() ? begin + 1 - exception.size() : 0;
-    for (std::size_t at = from; at <= begin; ++at) {
-      if (StartsWith(text, at, exception)) return true;
-    }
-  }
-  return false;
+  return OneReaches(list.exceptions, list.exceptionsByLetter, list.longestException, text,
+                    begin + length) ||
+         OneReaches(list.openExceptions, list.openExceptionsByLetter, list.longestOpenException,
+                    text, begin + 1);
 }
 
 std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
@@ -159,11 +172,14 @@ std::variant<WordList, WordListError> ParseWordList(std::string_view text) {
     }
     list.words.push_back(std::move(listed));
   }
+  std::vector<LetterEntry> words;
   for (std::size_t i = 0; i < list.words.size(); ++i) {
     const std::u32string& head = list.words[i].head;
-    list.byFirstLetters.push_back({{head[0], head.size() > 1 ? head[1] : U'\0'}, i});
+    words.push_back({head[0], head.size() > 1 ? head[1] : U'\0', static_cast<std::uint32_t>(i)});
   }
-  std::sort(list.byFirstLetters.begin(), list.byFirstLetters.end());
+  list.wordsByLetters = LetterIndex(std::move(words));
+  list.exceptionsByLetter = ByFirstLetter(list.exceptions, list.longestException);
+  list.openExceptionsByLetter = ByFirstLetter(list.openExceptions, list.longestOpenException);
   return list;
 }
 
@@ -186,18 +202,14 @@ std::vector<WordHit> FindWords(const WordList& list, std::u32string_view text) {
   for (std::size_t at = 0; at < text.size();) {
     WordHit best;
     // The words of one letter, then those whose second letter follows.
-    for (const char32_t second : {U'\0', at + 1 < text.size() ? text[at + 1] : U'\0'}) {
-      const std::pair<char32_t, char32_t> letters{text[at], second};
-      auto candidate = std::lower_bound(list.byFirstLetters.begin(), list.byFirstLetters.end(),
-                                        std::pair(letters, std::size_t{0}));
-      for (; candidate != list.byFirstLetters.end() && candidate->first == letters; ++candidate) {
-        const ListedWord& word = list.words[candidate->second];
-        const std::size_t length = MatchAt(word, text, at);
-        if (length > best.length && !CoveredByException(list, text, at, length)) {
-          best = {at, length, &word};
-        }
+    const char32_t second = at + 1 < text.size() ? text[at + 1] : U'\0';
+    for (const LetterEntry& entry : list.wordsByLetters.Starting(text[at])) {
+      if (entry.second != U'\0' && entry.second != second) continue;
+      const ListedWord& word = list.words[entry.index];
+      const std::size_t length = MatchAt(word, text, at);
+      if (length > best.length && !CoveredByException(list, text, at, length)) {
+        best = {at, length, &word};
       }
-      if (second == U'\0' && at + 1 >= text.size()) break;
     }
     if (best.word == nullptr) {
       ++at;

@@ -15,6 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "report/letter_index.h"
+
 namespace report {
 
 struct ListedWord {
@@ -33,9 +35,13 @@ struct WordList {
   // 捨てる, 捨てた, 捨てます, where てる is listed).
   std::vector<std::u32string> openExceptions;
   // Every word by its first two letters (the second 0 for a word of one letter), so that a
-  // place is compared only with the words that may begin there: (letters, index into words),
-  // sorted.
-  std::vector<std::pair<std::pair<char32_t, char32_t>, std::size_t>> byFirstLetters;
+  // place is compared only with the words that may begin there; the exceptions of both kinds
+  // by their first letter, and the longest of each.
+  LetterIndex wordsByLetters;
+  LetterIndex exceptionsByLetter;
+  LetterIndex openExceptionsByLetter;
+  std::size_t longestException = 0;
+  std::size_t longestOpenException = 0;
 };
 
 struct WordHit {
