@@ -89,10 +89,10 @@ std::u32string_view SentenceText(const std::vector<std::u32string>& lines, const
 
 bool Holds(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
-// The text of the sentence outside brackets, as [begin, end) pieces in line indexes.
-std::vector<std::pair<std::size_t, std::size_t>> NarrativePieces(std::u32string_view line,
-                                                                 const Sentence& s) {
-  std::vector<std::pair<std::size_t, std::size_t>> pieces;
+// The text of a sentence outside brackets, as [begin, end) pieces in line indexes.
+using Pieces = std::vector<std::pair<std::size_t, std::size_t>>;
+Pieces NarrativePieces(std::u32string_view line, const Sentence& s) {
+  Pieces pieces;
   int depth = 0;
   std::size_t begin = s.begin;
   for (std::size_t i = s.begin; i <= s.end; ++i) {
@@ -106,9 +106,9 @@ std::vector<std::pair<std::size_t, std::size_t>> NarrativePieces(std::u32string_
   return pieces;
 }
 
-std::u32string NarrativeText(std::u32string_view line, const Sentence& s) {
+std::u32string NarrativeText(std::u32string_view line, const Pieces& pieces) {
   std::u32string text;
-  for (const auto& [begin, end] : NarrativePieces(line, s)) text += line.substr(begin, end - begin);
+  for (const auto& [begin, end] : pieces) text += line.substr(begin, end - begin);
   return text;
 }
 
@@ -155,10 +155,10 @@ std::string WordDetail(const ListedWord& word) {
   return detail;
 }
 
-void FindListedWords(Check kind, const WordList& list, const std::vector<std::u32string>& lines,
-                     const Sentence& sentence, std::size_t index, std::vector<Finding>& out) {
-  const std::u32string_view line = lines[sentence.line - 1];
-  for (const auto& [begin, end] : NarrativePieces(line, sentence)) {
+void FindListedWords(Check kind, const WordList& list, std::u32string_view line,
+                     const Pieces& pieces, const Sentence& sentence, std::size_t index,
+                     std::vector<Finding>& out) {
+  for (const auto& [begin, end] : pieces) {
     for (const WordHit& hit : FindWords(list, line.substr(begin, end - begin))) {
       out.push_back(
           {kind, index, sentence.line, begin + hit.begin, hit.length, WordDetail(*hit.word)});
@@ -188,10 +188,9 @@ std::vector<std::pair<std::size_t, std::size_t>> StemsBeforeRe(const WordList& s
   return found;
 }
 
-void FindRaDropping(const WordList& stems, const std::vector<std::u32string>& lines,
+void FindRaDropping(const WordList& stems, std::u32string_view line, const Pieces& pieces,
                     const Sentence& sentence, std::size_t index, std::vector<Finding>& out) {
-  const std::u32string_view line = lines[sentence.line - 1];
-  for (const auto& [begin, end] : NarrativePieces(line, sentence)) {
+  for (const auto& [begin, end] : pieces) {
     const std::u32string_view piece = line.substr(begin, end - begin);
     for (const auto& [stemBegin, stemLength] : StemsBeforeRe(stems, piece)) {
       const std::u32string_view after = piece.substr(stemBegin + stemLength + 1);
@@ -351,7 +350,8 @@ NarrativeStyles CountNarrativeStyles(const std::vector<std::u32string>& lines,
   EndingStyle first = EndingStyle::None;
   for (const Sentence& s : sentences) {
     if (s.quoted) continue;
-    const EndingStyle style = TeacherStyleOf(NarrativeText(lines[s.line - 1], s));
+    const std::u32string_view line = lines[s.line - 1];
+    const EndingStyle style = TeacherStyleOf(NarrativeText(line, NarrativePieces(line, s)));
     if (first == EndingStyle::None) first = style;
     if (style == EndingStyle::Plain) ++styles.plain;
     if (style == EndingStyle::Polite) ++styles.polite;
@@ -391,7 +391,8 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
     const auto whole = [&](Check kind, std::string detail) {
       findings.push_back({kind, index, s.line, s.begin, s.end - s.begin + 1, std::move(detail)});
     };
-    const std::u32string narrative = NarrativeText(line, s);
+    const Pieces pieces = NarrativePieces(line, s);
+    const std::u32string narrative = NarrativeText(line, pieces);
     if (s.length > limit) {
       whole(Check::LongSentence,
             std::to_string(s.length) + "字（めやすは" + std::to_string(limit) + "字まで）");
@@ -416,9 +417,10 @@ std::vector<Finding> RunChecks(const std::vector<std::u32string>& lines,
     }
     openers[1] = openers[0];
     openers[0] = opener;
-    FindListedWords(Check::SpokenForm, lists.spokenForms, lines, s, index, findings);
-    FindListedWords(Check::DoubledExpression, lists.doubledExpressions, lines, s, index, findings);
-    FindRaDropping(lists.raDroppingVerbs, lines, s, index, findings);
+    FindListedWords(Check::SpokenForm, lists.spokenForms, line, pieces, s, index, findings);
+    FindListedWords(Check::DoubledExpression, lists.doubledExpressions, line, pieces, s, index,
+                    findings);
+    FindRaDropping(lists.raDroppingVerbs, line, pieces, s, index, findings);
     if (minority != EndingStyle::None && TeacherStyleOf(narrative) == minority) {
       whole(Check::MixedStyle, minority == EndingStyle::Plain
                                    ? "ていねいな文末（です・ます）の中の、ふつうの文末"
