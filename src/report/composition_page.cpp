@@ -374,24 +374,29 @@ std::string CompositionPage(const ClassReport& report, const ReportedComposition
           Card(std::to_string(f.findings.size()), "なおしたいところ") +
           Card(Fixed(f.readability.score, 1), "読みやすさ") +
           Card(SheetsText(f.manuscriptSheets, f.manuscriptLines), "原稿用紙（400字）") + "</div>\n";
-  html +=
-      "<section><h2>本文</h2>\n" + Legend(report.options) + MarkedText(f, marks) + "</section>\n";
-  html += "<section><h2>なおしたいところ</h2>\n" + FindingsList(f) + "</section>\n";
-  html += "<section>" + KanjiSection(f, report.options) + "</section>\n";
-  html += "<section>" + ParagraphSection(f) + "</section>\n";
-  html += "<section>" + EndingSection(f) + "</section>\n";
-  html += "<section>" + ReadabilitySection(f) + "</section>\n";
+  // Appended piece by piece: the text and the sheets are most of the page, not to be copied
+  // into a joined string first.
+  Append(html, "<section><h2>本文</h2>\n", Legend(report.options), MarkedText(f, marks),
+         "</section>\n");
+  Append(html, "<section><h2>なおしたいところ</h2>\n", FindingsList(f), "</section>\n");
+  Append(html, "<section>", KanjiSection(f, report.options), "</section>\n");
+  Append(html, "<section>", ParagraphSection(f), "</section>\n");
+  Append(html, "<section>", EndingSection(f), "</section>\n");
+  Append(html, "<section>", ReadabilitySection(f), "</section>\n");
   if (!composition.sheets.empty()) {
-    html += "<section><h2>原稿用紙（" + std::to_string(composition.sheets.size()) + "枚）</h2>\n";
+    Append(html, "<section><h2>原稿用紙（", std::to_string(composition.sheets.size()),
+           "枚）</h2>\n");
     for (const std::string& sheet : composition.sheets) {
       // Inside the page the sheet is an element of it, so its XML declaration goes.
       const std::size_t start = sheet.find("<svg");
-      html += "<div class=\"sheet\">" + (start == std::string::npos ? sheet : sheet.substr(start)) +
-              "</div>\n";
+      const std::string_view drawing(sheet);
+      Append(html, "<div class=\"sheet\">", drawing.substr(start == std::string::npos ? 0 : start),
+             "</div>\n");
     }
     html += "</section>\n";
   }
-  return html + PageEnd(false);
+  html += PageEnd(false);
+  return html;
 }
 
 }  // namespace report
