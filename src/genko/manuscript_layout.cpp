@@ -300,6 +300,20 @@ void LayOutInto(const document::Document& document, const Settings& settings,
   writer.End();
 }
 
+// The lines of the sheet up to the last that holds anything; 0 for an empty sheet.
+int LinesHolding(const Sheet& sheet) {
+  const auto holdsAnything = [](const ManuscriptLine& line) {
+    return !line.below.empty() ||
+           std::any_of(line.squares.begin(), line.squares.end(), [](const Square& square) {
+             return !square.text.empty() || !square.hanging.empty();
+           });
+  };
+  for (int line = kLinesPerSheet; line-- > 0;) {
+    if (holdsAnything(sheet.lines[static_cast<std::size_t>(line)])) return line + 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 std::vector<Sheet> LayOut(const document::Document& document, const Settings& settings) {
@@ -309,28 +323,29 @@ std::vector<Sheet> LayOut(const document::Document& document, const Settings& se
   return sheets;
 }
 
-void LayOutSheets(const document::Document& document, const Settings& settings,
-                  const EachSheet& each) {
+SheetsLaidOut LayOutSheets(const document::Document& document, const Settings& settings,
+                           const EachSheet& each) {
+  SheetsLaidOut laidOut;
+  const auto hand = [&](const Sheet& sheet) {
+    if (const int lines = LinesHolding(sheet); lines > 0) {
+      laidOut.linesWritten = laidOut.sheets * kLinesPerSheet + lines;
+    }
+    ++laidOut.sheets;
+    each(sheet);
+  };
   std::optional<Sheet> held;
   LayOutInto(document, settings, [&]() -> Sheet& {
-    if (held) each(*held);
+    if (held) hand(*held);
     return held.emplace();
   });
-  each(*held);
+  hand(*held);
+  return laidOut;
 }
 
 int LinesWritten(const std::vector<Sheet>& sheets) {
-  const auto holdsAnything = [](const ManuscriptLine& line) {
-    return !line.below.empty() ||
-           std::any_of(line.squares.begin(), line.squares.end(), [](const Square& square) {
-             return !square.text.empty() || !square.hanging.empty();
-           });
-  };
   for (std::size_t sheet = sheets.size(); sheet-- > 0;) {
-    for (int line = kLinesPerSheet; line-- > 0;) {
-      if (holdsAnything(sheets[sheet].lines[static_cast<std::size_t>(line)])) {
-        return static_cast<int>(sheet) * kLinesPerSheet + line + 1;
-      }
+    if (const int lines = LinesHolding(sheets[sheet]); lines > 0) {
+      return static_cast<int>(sheet) * kLinesPerSheet + lines;
     }
   }
   return 0;

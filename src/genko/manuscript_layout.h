@@ -105,9 +105,13 @@ std::vector<Sheet> LayOut(const document::Document& document, const Settings& se
 int LinesWritten(const std::vector<Sheet>& sheets);
 
 // The same sheets handed to `each` one at a time as each is done, only one of them held: a full
-// composition's sheets are tens of megabytes.
+// composition's sheets are tens of megabytes. Says how many there were, and LinesWritten of them.
+struct SheetsLaidOut {
+  int sheets = 0;
+  int linesWritten = 0;
+};
 using EachSheet = std::function<void(const Sheet& sheet)>;
-void LayOutSheets(const document::Document& document, const Settings& settings,
-                  const EachSheet& each);
+SheetsLaidOut LayOutSheets(const document::Document& document, const Settings& settings,
+                           const EachSheet& each);
 
 }  // namespace genko

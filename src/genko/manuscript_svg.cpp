@@ -183,13 +183,14 @@ std::string SvgSheet(const Sheet& sheet, int number, const SheetGeometry& geomet
 
 }  // namespace
 
-void DrawSvgSheets(const document::Document& document, const Settings& settings,
-                   const std::function<void(const std::string& svg)>& each) {
+SheetsLaidOut DrawSvgSheets(const document::Document& document, const Settings& settings,
+                            const std::function<void(const std::string& svg)>& each) {
   const SheetGeometry geometry = GeometryOf(settings.paper);
   const SheetFrame frame = FrameOf(geometry, settings);
   int number = 0;
-  LayOutSheets(document, settings,
-               [&](const Sheet& sheet) { each(SvgSheet(sheet, ++number, geometry, frame)); });
+  return LayOutSheets(document, settings, [&](const Sheet& sheet) {
+    each(SvgSheet(sheet, ++number, geometry, frame));
+  });
 }
 
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document,

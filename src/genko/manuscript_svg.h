@@ -14,8 +14,8 @@ namespace genko {
 // The document laid out and drawn one sheet at a time, each sheet one self-contained SVG document
 // handed to `each` as it is drawn, on the paper and in the grid colour of `settings`; the text in
 // a Mincho font of the browser's, in vertical writing. Only one sheet and its drawing are held.
-void DrawSvgSheets(const document::Document& document, const Settings& settings,
-                   const std::function<void(const std::string& svg)>& each);
+SheetsLaidOut DrawSvgSheets(const document::Document& document, const Settings& settings,
+                            const std::function<void(const std::string& svg)>& each);
 
 // All the sheets at once, with the default settings or with `settings`.
 std::vector<std::string> ManuscriptSvgSheets(const document::Document& document);

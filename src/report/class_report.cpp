@@ -8,7 +8,6 @@
 #include <tuple>
 
 #include "analysis/composition_heading.h"
-#include "genko/manuscript_svg.h"
 #include "report/child_names.h"
 #include "report/text_format.h"
 #include "sjis/sjis.h"
@@ -169,8 +168,8 @@ void ReadClass(ClassPlan& plan, const WordLists& lists, const MakeOutputs& make,
       reported.fileLineEnds = composition.lineEnds;
       reported.substituted = composition.substituted;
       reported.figures = AnalyseComposition(*composition.document, report.options.table, lists,
-                                            report.options.grade);
-      if (report.options.genko) reported.sheets = genko::ManuscriptSvgSheets(*composition.document);
+                                            report.options.grade,
+                                            report.options.genko ? &reported.sheets : nullptr);
       if (make) made[k] = make(report, reported);
       KeepClassFigures(reported);
     });

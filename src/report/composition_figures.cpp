@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "analysis/sentence_end_places.h"
-#include "genko/manuscript_layout.h"
+#include "genko/manuscript_svg.h"
 #include "report/unicode_lines.h"
 
 namespace report {
@@ -47,7 +47,8 @@ bool AboveGrade(int kanjiClass, int grade) {
 
 CompositionFigures AnalyseComposition(const document::Document& document,
                                       analysis::KanjiTable table, const WordLists& lists,
-                                      std::optional<int> grade) {
+                                      std::optional<int> grade,
+                                      std::vector<std::string>* drawings) {
   CompositionFigures figures;
   figures.lines = UnicodeLines(document);
 
@@ -80,9 +81,13 @@ CompositionFigures AnalyseComposition(const document::Document& document,
   for (const Finding& finding : figures.findings)
     ++figures.findingCounts[static_cast<int>(finding.kind)];
   figures.readability = ScoreReadability(figures.lines);
-  const std::vector<genko::Sheet> sheets = genko::LayOut(document);
-  figures.manuscriptSheets = static_cast<int>(sheets.size());
-  figures.manuscriptLines = genko::LinesWritten(sheets);
+  const genko::SheetsLaidOut sheets =
+      drawings != nullptr
+          ? genko::DrawSvgSheets(document, {},
+                                 [drawings](const std::string& svg) { drawings->push_back(svg); })
+          : genko::LayOutSheets(document, {}, [](const genko::Sheet&) {});
+  figures.manuscriptSheets = sheets.sheets;
+  figures.manuscriptLines = sheets.linesWritten;
   long long narrative = 0;
   long long characters = 0;
   for (const Sentence& s : figures.sentences) {

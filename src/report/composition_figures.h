@@ -58,8 +58,11 @@ struct CompositionFigures {
 // True when the kanji of class `kanjiClass` (0 to 7) is not yet taught by the end of `grade`.
 bool AboveGrade(int kanjiClass, int grade);
 
+// The manuscript sheets are laid out for their count; given `drawings`, each is drawn into it
+// too (as genko::ManuscriptSvgSheets draws them), so that they are laid out only once.
 CompositionFigures AnalyseComposition(const document::Document& document,
                                       analysis::KanjiTable table, const WordLists& lists,
-                                      std::optional<int> grade);
+                                      std::optional<int> grade,
+                                      std::vector<std::string>* drawings = nullptr);
 
 }  // namespace report

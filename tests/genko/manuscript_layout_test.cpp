@@ -184,8 +184,9 @@ TEST(Layout, EachSquareSaysHowItIsDrawn) {
   EXPECT_EQ(squares[12].hanging, "」");
 }
 
-// Sheet by sheet the layout hands on what it lays out whole: a mark hanging at the foot of a
-// sheet's last line stays on that sheet, and the title and an empty composition come too.
+// Sheet by sheet the layout hands on what it lays out whole, and counts them and their lines
+// as they are counted whole: a mark hanging at the foot of a sheet's last line stays on that
+// sheet, and the title and an empty composition come too.
 TEST(Layout, SheetBySheetGivesTheSameSheets) {
   std::vector<std::string> hangingAtTheFoot = {"えんそく", "三年一組　山田　花子"};
   for (int line = 0; line < 17; ++line) hangingAtTheFoot.push_back("あめ。");
@@ -194,8 +195,12 @@ TEST(Layout, SheetBySheetGivesTheSameSheets) {
   for (const auto& paragraphs : {hangingAtTheFoot, std::vector<std::string>{}}) {
     const document::Document document = Utf8Document(paragraphs);
     std::vector<genko::Sheet> handed;
-    genko::LayOutSheets(document, {}, [&](const genko::Sheet& sheet) { handed.push_back(sheet); });
-    EXPECT_EQ(TextLines(handed), TextLines(genko::LayOut(document)));
+    const genko::SheetsLaidOut counted = genko::LayOutSheets(
+        document, {}, [&](const genko::Sheet& sheet) { handed.push_back(sheet); });
+    const std::vector<genko::Sheet> whole = genko::LayOut(document);
+    EXPECT_EQ(TextLines(handed), TextLines(whole));
+    EXPECT_EQ(counted.sheets, static_cast<int>(whole.size()));
+    EXPECT_EQ(counted.linesWritten, genko::LinesWritten(whole));
   }
   const auto sheets = genko::LayOut(Utf8Document(hangingAtTheFoot));
   ASSERT_EQ(sheets.size(), 2u);
