@@ -70,9 +70,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
       const auto chosen = value();
       return chosen == first || chosen == second ? chosen : std::nullopt;
     };
-    const auto wants = [&arg](std::string_view what) {
-      return std::string(arg) + " のあとには " + std::string(what) + " を書きます";
-    };
+    const auto wants = [&arg](std::string_view what) { return platform::ValueWanted(arg, what); };
     if (arg == "--pdf") {
       options.output = Output::kPdf;
     } else if (arg == "--svg") {
@@ -103,7 +101,7 @@ std::variant<Options, std::string> ParseOptions(std::span<const std::string_view
     } else if (arg == "--no-small-kana-first") {
       options.settings.smallKanaStartLine = false;
     } else if (arg.starts_with("--")) {
-      return "知らないオプションです: " + std::string(arg);
+      return platform::UnknownOption(arg);
     } else {
       options.files.emplace_back(arg);
     }

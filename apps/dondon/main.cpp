@@ -52,7 +52,7 @@ std::variant<bool, std::string> CompositionsFolderAsked(std::span<const std::str
     if (arg == "--compositions-folder") {
       asked = true;
     } else if (arg.starts_with("-")) {
-      return "知らないオプションです: " + std::string(arg);
+      return platform::UnknownOption(arg);
     } else {
       std::cerr << "dondon: " << arg
                 << " はコマンドラインからは開きません。タイトル画面のメニューで選んでください\n";

@@ -34,6 +34,16 @@ std::optional<int> AnswerHelpOrVersion(const ProgramUsage& program,
   return 0;
 }
 
+std::string ValueWanted(std::string_view option, std::string_view what, std::string_view given) {
+  std::string said = std::string(option) + " のあとには " + std::string(what) + " を書きます";
+  if (!given.empty()) said += "（" + std::string(given) + " ではなく）";
+  return said;
+}
+
+std::string UnknownOption(std::string_view option) {
+  return "知らないオプションです: " + std::string(option);
+}
+
 int RefuseArguments(const ProgramUsage& program, std::string_view what, std::ostream& err) {
   err << program.name << ": " << what << '\n';
   WriteSynopsis(program, err);

@@ -28,6 +28,12 @@ std::string_view ProjectVersion();
 std::optional<int> AnswerHelpOrVersion(const ProgramUsage& program,
                                        std::span<const std::string_view> args, std::ostream& out);
 
+// What is wrong with an argument, said alike by every program: the option wants `what` after it
+// (and `given` was not that), or the option is unknown.
+std::string ValueWanted(std::string_view option, std::string_view what,
+                        std::string_view given = "");
+std::string UnknownOption(std::string_view option);
+
 // Says on `err` what is wrong with the arguments, then the usage; gives the status to exit with.
 int RefuseArguments(const ProgramUsage& program, std::string_view what, std::ostream& err);
 
