@@ -2,11 +2,10 @@
 // child's page on a tablet of 1024x768 with a composition begun and its on-screen keys, and the teacher's page at
 // 1366x768 with the report's fixture class brought in as a ZIP. Written into docs/screenshots/.
 //   node tests/web/guide-screenshots.mjs   (the site built into build-web/site, or DONDON_SITE)
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { launch, root, serveSite, waitIdle } from './support.mjs';
+import { launch, root, serveSite, waitIdle, zipFolder } from './support.mjs';
 
 const shots = join(root, 'docs/screenshots');
 const server = await serveSite();
@@ -30,16 +29,7 @@ try {
   await child.close();
 
   const zip = join(scratch, '3-1.zip');
-  execFileSync('python3', ['-c', `
-import os, sys, zipfile
-folder, zip_path = sys.argv[1:3]
-with zipfile.ZipFile(zip_path, 'w', zipfile.ZIP_DEFLATED) as archive:
-    for base, _, names in sorted(os.walk(folder)):
-        for name in sorted(names):
-            if name.endswith('.txt'):
-                path = os.path.join(base, name)
-                archive.write(path, os.path.relpath(path, folder))
-`, join(root, 'tests/report/class'), zip]);
+  zipFolder(join(root, 'tests/report/class'), zip);
   const teacher = await browser.newContext();
   const sensei = await teacher.newPage();
   await sensei.setViewport(1366, 768);

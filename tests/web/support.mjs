@@ -19,6 +19,7 @@
 // (site.server.prelude(fn) gives its address). lacks(feature) says why the engine's driver
 // cannot do a thing (compose, print, pageSize, requests, touch, pixelRatio), and a case that
 // needs it is skipped there with that reason: test(name, { skip: lacks('print') }, ...).
+// zipFolder(folder, zip) makes a class's ZIP as another program would.
 import assert from 'node:assert/strict';
 import { after, before } from 'node:test';
 import { execFileSync } from 'node:child_process';
@@ -271,4 +272,18 @@ export async function playedAsReplay(held, script, playInPage, options = {}) {
   } finally {
     await context.close();
   }
+}
+
+// A ZIP of `folder` made by another program (Python's zipfile, deflated, names in UTF-8, the
+// files' dates kept), its entries under `prefix`.
+export function zipFolder(folder, zip, prefix = '') {
+  execFileSync('python3', ['-c', `
+import os, sys, zipfile
+folder, zip_path, prefix = sys.argv[1:4]
+with zipfile.ZipFile(zip_path, 'w', zipfile.ZIP_DEFLATED) as archive:
+    for base, _, names in sorted(os.walk(folder)):
+        for name in sorted(names):
+            path = os.path.join(base, name)
+            archive.write(path, prefix + os.path.relpath(path, folder))
+`, folder, zip, prefix]);
 }

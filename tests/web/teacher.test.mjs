@@ -10,7 +10,7 @@ import {
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { after, test } from 'node:test';
-import { lacks, root, siteAndBrowser } from './support.mjs';
+import { lacks, root, siteAndBrowser, zipFolder } from './support.mjs';
 
 const site = siteAndBrowser();
 const report = process.env.DONDON_REPORT || join(root, 'build/dondon-report');
@@ -52,20 +52,6 @@ function layOut(folder, files) {
     copyFileSync(join(root, source), path);
     utimesSync(path, new Date(date), new Date(date));
   }
-}
-
-// A ZIP of `folder` made by another program (Python's zipfile, deflated, names in UTF-8, the
-// files' dates kept), its entries under `prefix`.
-function zipFolder(folder, zip, prefix = '') {
-  execFileSync('python3', ['-c', `
-import os, sys, zipfile
-folder, zip_path, prefix = sys.argv[1:4]
-with zipfile.ZipFile(zip_path, 'w', zipfile.ZIP_DEFLATED) as archive:
-    for base, _, names in sorted(os.walk(folder)):
-        for name in sorted(names):
-            path = os.path.join(base, name)
-            archive.write(path, prefix + os.path.relpath(path, folder))
-`, folder, zip, prefix]);
 }
 
 // Name and bytes of every entry, read by Python's zipfile.
